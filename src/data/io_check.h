@@ -1,0 +1,7 @@
+#pragma once
+
+#include "data/class_host.h"
+
+// Takes the pending I/O result; when a step failed, clears the grade sheet's message line,
+// shows the error box for the code and returns true, and the caller stops.
+bool CheckIOError(TClassHost& host);
