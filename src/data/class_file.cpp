@@ -38,7 +38,7 @@ std::string ClassFilePath(const std::string& fileName) {
   return parts.Dir + parts.Name + ".TY";
 }
 
-// After a failure has been reported the file is let go; what its closing says is not news.
+// After a reported failure the file is let go quietly: the teacher hears of the first one only.
 void CloseAfterFailure(TRecordFile& file) {
   file.Close();
   IOResult();
