@@ -90,6 +90,12 @@ void TRecordFile::Rewrite() {
   if (IOPending()) return;
   Release();
   Failed = false;
+  // A class file that is a link to the real one (a synced folder, say) is written where the link
+  // points; replacing the link itself would leave the real file behind unsaved.
+  if (char* real = realpath(Path.c_str(), nullptr)) {
+    Path = real;
+    free(real);
+  }
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat info;
   if (stat(Path.c_str(), &info) == 0) {

@@ -181,6 +181,22 @@ TEST_F(RecordFileTest, ClosingWithACodePendingDiscardsTheNewContent) {
   EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
 }
 
+TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
+  ASSERT_EQ(mkdir("real", 0755), 0);
+  WriteFile("real/ALG.TY", Old);
+  ASSERT_EQ(symlink("real/ALG.TY", "ALG.TY"), 0);
+  TRecordFile file(Size);
+  file.Assign("ALG.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), 0);
+  struct stat info {};
+  ASSERT_EQ(lstat("ALG.TY", &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(ReadFile("real/ALG.TY"), Record);
+}
+
 TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {
   const std::string big(26200, 'n');
   WriteFile("OLD.TY", Old);
