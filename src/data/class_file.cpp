@@ -1,0 +1,98 @@
+#include "data/class_file.h"
+
+#include <string>
+
+#include "data/class_record.h"
+#include "data/io_check.h"
+#include "platform/class_file_search.h"
+#include "platform/dos_path.h"
+#include "platform/io_result.h"
+#include "platform/record_file.h"
+
+namespace {
+
+// Every count and number the gradebook indexes with is checked, so that no file, however
+// damaged, makes it read or write outside the record or the tables.
+bool CanBeAClass(const TClassRecord& record) {
+  if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return false;
+  if (record.NumStudents < 0 || record.NumStudents > MaxStudents) return false;
+  for (int t = 1; t <= MaxTerms; ++t) {
+    const TTermRecord& term = record.Term(t);
+    if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) return false;
+    for (int a = 1; a <= term.NumAssignments; ++a) {
+      const int16_t category = term.Assignment(a).Category;
+      if (category < 1 || category > NumCategories) return false;
+    }
+  }
+  return true;
+}
+
+// A typed name becomes NAME.TY, as DOS stored it; a path that already names a class file is
+// kept as it is, so a class goes back to the very file it came from.
+std::string ClassFilePath(const std::string& fileName) {
+  if (HasClassExtension(fileName)) return fileName;
+  TPathParts parts = SplitPath(fileName);
+  for (char& c : parts.Name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return parts.Dir + parts.Name + ".TY";
+}
+
+// After a reported failure the file is let go quietly: the teacher hears of the first one only.
+void CloseAfterFailure(TRecordFile& file) {
+  file.Close();
+  IOResult();
+}
+
+}  // namespace
+
+void LoadClass(TClassHost& host, TClassAccess access) {
+  host.CloseGradeSheet();
+  ClassOpen = false;
+  ClassChanged = false;
+  host.DisableClassCommands();
+  ClassFileName = ExpandPath(ClassFileName);
+
+  TRecordFile ClassFile(ClassRecordSize);
+  ClassFile.Assign(ClassFileName);
+  if (CheckIOError(host)) return;
+  ClassFile.Reset(access == TClassAccess::ReadOnly ? TFileAccess::ReadOnly
+                                                   : TFileAccess::ReadWrite);
+  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
+  ClassFile.Read(&ClassRec);
+  if (!IOPending() && !CanBeAClass(ClassRec)) SetIOResult(ioInvalidData);
+  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
+  ClassFile.Close();
+  if (CheckIOError(host)) return;
+
+  CurrentTerm = 1;
+  for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
+    if (ClassRec.Term(t).NumAssignments > 0) CurrentTerm = t;
+  }
+  ClassOpen = true;
+  ClassChanged = false;
+  host.OpenGradeSheet();
+  host.UpdateCommands();
+}
+
+void SaveClass(TClassHost& host) {
+  if (!ClassOpen) return;
+  if (ClassFileName.empty()) host.AskFileName();
+  // An empty name would save a hidden file named only ".TY"; the class stays unsaved instead.
+  if (ClassFileName.empty()) return;
+  ClassFileName = ExpandPath(ClassFilePath(ClassFileName));
+  host.SetSheetMessage("Saving " + ClassRec.ClassName.Str());
+
+  TRecordFile ClassFile(ClassRecordSize);
+  ClassFile.Assign(ClassFileName);
+  if (CheckIOError(host)) return;
+  ClassFile.Rewrite();
+  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
+  ClassFile.Write(&ClassRec);
+  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
+  ClassFile.Close();
+  if (CheckIOError(host)) return;
+
+  host.SetSheetMessage("");
+  ClassChanged = false;
+}

@@ -1,0 +1,92 @@
+#include "data/roster.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/class_record.h"
+
+namespace {
+
+void SwapStudents(int i, int j) {
+  std::swap(ClassRec.StudentName(i), ClassRec.StudentName(j));
+  for (TTermRecord& term : ClassRec.Terms) std::swap(term.ScoreRow(i), term.ScoreRow(j));
+}
+
+void ChangeTerm(TClassHost& host, int16_t term) {
+  CurrentTerm = term;
+  host.RetitleGradeSheet();
+  host.FocusFirstScore();
+  host.UpdateCommands();
+}
+
+}  // namespace
+
+int16_t NewStudentSlot() {
+  if (ClassRec.NumStudents >= MaxStudents) return 0;
+  const int16_t s = static_cast<int16_t>(ClassRec.NumStudents + 1);
+  ClassRec.StudentName(s) = "";
+  for (TTermRecord& term : ClassRec.Terms) {
+    for (int a = 1; a <= term.NumAssignments; ++a) term.Score(s, a) = NoScore;
+  }
+  return s;
+}
+
+void SortStudents() {
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (int i = 1; i < ClassRec.NumStudents; ++i) {
+      if (ClassRec.StudentName(i).View() > ClassRec.StudentName(i + 1).View()) {
+        SwapStudents(i, i + 1);
+        exchanged = true;
+      }
+    }
+  }
+}
+
+void DropStudent(TClassHost& host, int s) {
+  if (s < 1 || s > ClassRec.NumStudents) return;
+  for (int i = s; i < ClassRec.NumStudents; ++i) {
+    ClassRec.StudentName(i) = ClassRec.StudentName(i + 1);
+    for (TTermRecord& term : ClassRec.Terms) {
+      std::copy_n(term.ScoreRow(i + 1), MaxAssignments, term.ScoreRow(i));
+    }
+  }
+  ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents - 1);
+  host.UpdateCommands();
+  ClassChanged = true;
+}
+
+int16_t NewAssignmentSlot() {
+  TTermRecord& term = ClassRec.Term(CurrentTerm);
+  if (term.NumAssignments >= MaxAssignments) return 0;
+  const int16_t a = static_cast<int16_t>(term.NumAssignments + 1);
+  TAssignmentRec& entry = term.Assignment(a);
+  entry.Name = "";
+  entry.PointsPossible = 0;
+  entry.Category = 1;
+  for (int s = 1; s <= ClassRec.NumStudents; ++s) term.Score(s, a) = NoScore;
+  return a;
+}
+
+void DropAssignment(TClassHost& host, int a) {
+  TTermRecord& term = ClassRec.Term(CurrentTerm);
+  if (a < 1 || a > term.NumAssignments) return;
+  for (int i = a; i < term.NumAssignments; ++i) {
+    term.Assignment(i) = term.Assignment(i + 1);
+    for (int s = 1; s <= ClassRec.NumStudents; ++s) term.Score(s, i) = term.Score(s, i + 1);
+  }
+  term.NumAssignments = static_cast<int16_t>(term.NumAssignments - 1);
+  host.UpdateCommands();
+  ClassChanged = true;
+}
+
+void NextTerm(TClassHost& host) {
+  if (CurrentTerm >= ClassRec.TermsPerYear) return;
+  ChangeTerm(host, static_cast<int16_t>(CurrentTerm + 1));
+}
+
+void PrevTerm(TClassHost& host) {
+  if (CurrentTerm <= 1) return;
+  ChangeTerm(host, static_cast<int16_t>(CurrentTerm - 1));
+}

@@ -1,0 +1,24 @@
+// The operations that reshape the class: new and dropped students and assignments, the roster's
+// order, and moving between terms. A student's name and its score rows in all four term blocks
+// always move together, whatever TermsPerYear is, so a hidden fourth term stays in step.
+#pragma once
+
+#include <cstdint>
+
+#include "data/class_host.h"
+
+// Prepares slot NumStudents + 1 (empty name, NoScore for every assignment in use in each block)
+// without counting it; 0 when the roster is full.
+int16_t NewStudentSlot();
+// Puts the students in ascending byte order of their names; equal names keep their order.
+void SortStudents();
+// Removes student s (1..NumStudents); the old last slot is retired by the count alone.
+void DropStudent(TClassHost& host, int s);
+// Prepares assignment slot NumAssignments + 1 of the current term without counting it; 0 when
+// the term is full.
+int16_t NewAssignmentSlot();
+// Removes assignment a (1..NumAssignments) of the current term.
+void DropAssignment(TClassHost& host, int a);
+// Moves to the next or the previous term; at the last or the first term nothing happens.
+void NextTerm(TClassHost& host);
+void PrevTerm(TClassHost& host);

@@ -1,0 +1,18 @@
+// The list of class files in the current directory.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TClassFileEntry {
+  std::string ListName;  // the name before its first dot, as the list shows it
+  std::string FileName;  // the entry's real name, which is the file to open
+};
+
+// Whether a file name ends in ".TY", in any letter case: the mark of a class file.
+bool HasClassExtension(std::string_view name);
+
+// Every entry of the current directory whose name ends in ".TY" in any letter case, files and
+// subdirectories, hidden ones too; sorted by list name in byte order, one entry per list name.
+std::vector<TClassFileEntry> FindClassFiles();

@@ -1,0 +1,157 @@
+#include "platform/record_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/io_result.h"
+
+namespace {
+
+constexpr mode_t PermissionBits = 07777;
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+// A renamed file is only durable once its directory entry is on disk too. File systems that
+// cannot sync a directory say EINVAL; there is nothing more to do for them.
+int SyncDirectory(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int err = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  close(fd);
+  return err;
+}
+
+}  // namespace
+
+TRecordFile::TRecordFile(std::size_t recordSize) : RecordSize(recordSize) {}
+
+TRecordFile::~TRecordFile() {
+  Release();
+}
+
+void TRecordFile::Fail(int code) {
+  Release();
+  Failed = true;
+  SetIOResult(code);
+}
+
+void TRecordFile::Release() {
+  if (Fd >= 0) close(Fd);
+  Fd = -1;
+  if (!TempPath.empty()) unlink(TempPath.c_str());
+  TempPath.clear();
+}
+
+void TRecordFile::Assign(const std::string& path) {
+  if (IOPending()) return;
+  Release();
+  Failed = false;
+  Path = path;
+  // A name that open() would see cut at a NUL byte names another file.
+  if (path.empty() || path.find('\0') != std::string::npos) Fail(ioPathNotFound);
+}
+
+void TRecordFile::Reset(TFileAccess access) {
+  if (IOPending()) return;
+  Release();
+  Failed = false;
+  const int flags = access == TFileAccess::ReadWrite ? O_RDWR : O_RDONLY;
+  // Non-blocking only so that a pipe named like a class file cannot hang the open.
+  const int fd = open(Path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Fail(IOCodeFromErrno(errno, false));
+  Fd = fd;
+  struct stat info;
+  if (fstat(fd, &info) != 0) return Fail(IOCodeFromErrno(errno, false));
+  if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
+  if (access == TFileAccess::ReadWrite && (info.st_mode & S_IWUSR) == 0) {
+    return Fail(ioAccessDenied);
+  }
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    return Fail(IOCodeFromErrno(errno, false));
+  }
+}
+
+void TRecordFile::Rewrite() {
+  if (IOPending()) return;
+  Release();
+  Failed = false;
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat info;
+  if (stat(Path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
+    if ((info.st_mode & S_IWUSR) == 0) return Fail(ioAccessDenied);
+    mode = info.st_mode & PermissionBits;
+  } else if (errno != ENOENT) {
+    return Fail(IOCodeFromErrno(errno, true));
+  }
+
+  std::string pattern = Path + ".tmpXXXXXX";
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  // The file itself need not exist yet, so a missing name here is a missing directory.
+  if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
+  Fd = fd;
+  TempPath = pattern;
+  if (fchmod(fd, mode) != 0) return Fail(IOCodeFromErrno(errno, true));
+}
+
+void TRecordFile::Read(void* record) {
+  if (IOPending()) return;
+  if (Fd < 0) return Fail(ioFileNotOpen);
+  auto* bytes = static_cast<char*>(record);
+  std::size_t done = 0;
+  while (done < RecordSize) {
+    const ssize_t n = read(Fd, bytes + done, RecordSize - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(IOCodeFromErrno(errno, false));
+    if (n == 0) return Fail(ioDiskReadError);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void TRecordFile::Write(const void* record) {
+  if (IOPending()) return;
+  if (Fd < 0) return Fail(ioFileNotOpen);
+  const auto* bytes = static_cast<const char*>(record);
+  std::size_t done = 0;
+  while (done < RecordSize) {
+    const ssize_t n = write(Fd, bytes + done, RecordSize - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(IOCodeFromErrno(errno, true));
+    if (n == 0) return Fail(ioDiskWriteError);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void TRecordFile::Close() {
+  if (Failed || IOPending()) return Release();
+  if (Fd < 0) return Fail(ioFileNotOpen);
+  if (TempPath.empty()) {
+    const int result = close(Fd);
+    Fd = -1;
+    if (result != 0) Fail(IOCodeFromErrno(errno, false));
+    return;
+  }
+  int err = fsync(Fd) == 0 ? 0 : errno;
+  if (close(Fd) != 0 && err == 0) err = errno;
+  Fd = -1;
+  if (err == 0 && rename(TempPath.c_str(), Path.c_str()) != 0) err = errno;
+  if (err != 0) return Fail(IOCodeFromErrno(err, true));
+  TempPath.clear();
+  err = SyncDirectory(DirectoryOf(Path));
+  if (err != 0) Fail(IOCodeFromErrno(err, true));
+}

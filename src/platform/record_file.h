@@ -1,0 +1,44 @@
+// A file of fixed-size records, as DOS typed files were: every step leaves its result pending
+// (see io_result.h) and does nothing while a code is pending.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+enum class TFileAccess { ReadWrite, ReadOnly };
+
+class TRecordFile {
+ public:
+  explicit TRecordFile(std::size_t recordSize);
+  ~TRecordFile();
+  TRecordFile(const TRecordFile&) = delete;
+  TRecordFile& operator=(const TRecordFile&) = delete;
+
+  // Names the file that the next Reset or Rewrite opens.
+  void Assign(const std::string& path);
+  // Opens the existing file. Read-write access refuses a file without its owner's write
+  // permission with code 5, as DOS refused a read-only file, whoever runs the program.
+  void Reset(TFileAccess access = TFileAccess::ReadWrite);
+  // Starts a new content for the file. It is written to a temporary file beside it; only a
+  // Close that follows a fully successful write puts it in place of the old file.
+  void Rewrite();
+  // Reads one record; a file that ends before a whole record gives code 100.
+  void Read(void* record);
+  // Writes one record; a write that stops short, a full disk, gives code 101.
+  void Write(const void* record);
+  // Releases the file. A failed step has already let go of the descriptor and of an unfinished
+  // new content; closing after it, or with a code pending, reports nothing more.
+  void Close();
+
+  bool IsOpen() const { return Fd >= 0; }
+
+ private:
+  void Fail(int code);
+  void Release();
+
+  std::size_t RecordSize;
+  std::string Path;
+  std::string TempPath;  // the new content while it is being written
+  int Fd = -1;
+  bool Failed = false;
+};

@@ -1,0 +1,397 @@
+#include "data/class_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "class_state_test.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+std::string RecordBytes() {
+  return std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize);
+}
+
+void SetRecordBytes(const std::string& bytes) {
+  std::memcpy(&ClassRec, bytes.data(), ClassRecordSize);
+}
+
+class ClassFileTest : public ClassStateTest {
+ protected:
+  void SetUp() override {
+    ClassStateTest::SetUp();
+    ASSERT_TRUE(Dir.Ready);
+    ASSERT_EQ(mkdir("Sub.Dir", 0755), 0);
+  }
+
+  // A class whose every byte beyond the counts is noise, so that a lost or moved byte shows.
+  static std::string SampleClass() {
+    std::mt19937 noise(42);
+    std::string bytes(ClassRecordSize, '\0');
+    for (char& b : bytes) b = static_cast<char>(noise());
+    SetRecordBytes(bytes);
+    ClassRec.ClassName = "Algebra I";
+    ClassRec.TermsPerYear = 4;
+    ClassRec.NumStudents = 3;
+    ClassRec.GradingMethod = gmCategoryWeights;
+    const int counts[MaxTerms] = {2, 5, 0, 1};
+    for (int t = 1; t <= MaxTerms; ++t) {
+      ClassRec.Term(t).NumAssignments = static_cast<int16_t>(counts[t - 1]);
+      for (int a = 1; a <= counts[t - 1]; ++a) {
+        ClassRec.Term(t).Assignment(a).Category = static_cast<int16_t>(1 + a % 4);
+      }
+    }
+    return RecordBytes();
+  }
+
+  std::string Full(const std::string& name) const { return Dir.Path + "/" + name; }
+
+  TScratchDir Dir;
+};
+
+TEST_F(ClassFileTest, SavedAndLoadedClassIsByteIdentical) {
+  const std::string saved = SampleClass();
+  ClassOpen = true;
+  ClassChanged = true;
+  Host.TypedName = "period3";
+  SaveClass(Host);
+  EXPECT_EQ(Host.Log,
+            (TLog{"AskFileName", "SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
+  EXPECT_FALSE(ClassChanged);
+  EXPECT_EQ(ClassFileName, Full("PERIOD3.TY"));
+  EXPECT_EQ(ReadFile("PERIOD3.TY"), saved);
+  EXPECT_EQ(ListDir(), (TLog{"PERIOD3.TY", "Sub.Dir"}));
+
+  ClassRec = TClassRecord{};
+  ClassOpen = false;
+  ClassChanged = true;
+  Host.Log.clear();
+  ClassFileName = "PERIOD3.TY";
+  LoadClass(Host);
+  EXPECT_EQ(Host.Log,
+            (TLog{"CloseGradeSheet", "DisableClassCommands", "OpenGradeSheet", "UpdateCommands"}));
+  EXPECT_TRUE(ClassOpen);
+  EXPECT_FALSE(ClassChanged);
+  EXPECT_EQ(ClassFileName, Full("PERIOD3.TY"));
+  EXPECT_TRUE(RecordBytes() == saved);
+}
+
+TEST_F(ClassFileTest, LoadTakesTheFirstRecordOfAFileOfAtLeastOne) {
+  const std::string record = SampleClass();
+  for (const std::string& content : {record, record + "x"}) {
+    WriteFile("ALG.TY", content);
+    ClassRec = TClassRecord{};
+    ClassFileName = "ALG.TY";
+    LoadClass(Host);
+    EXPECT_TRUE(ClassOpen) << content.size();
+    EXPECT_TRUE(RecordBytes() == record) << content.size();
+  }
+}
+
+TEST_F(ClassFileTest, FailedLoadLeavesNoClassOpen) {
+  const std::string record = SampleClass();
+  WriteFile("SHORT.TY", record.substr(0, ClassRecordSize - 1));
+  WriteFile("EMPTY.TY", "");
+  WriteFile("RO.TY", record);
+  chmod("RO.TY", 0444);
+  mkdir("D.TY", 0755);
+  struct Case {
+    const char* name;
+    const char* expanded;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"GONE.TY", "GONE.TY", "MS/DOS Error 2"},
+      {"SHORT.TY", "SHORT.TY", "Error 100 - Disk read error"},
+      {"EMPTY.TY", "EMPTY.TY", "Error 100 - Disk read error"},
+      {"./RO.TY", "RO.TY", "MS/DOS Error 5"},
+      {"D.TY", "D.TY", "MS/DOS Error 5"},
+      {"Sub.Dir/../none/X.TY", "none/X.TY", "MS/DOS Error 2"},
+  };
+  for (const Case& c : cases) {
+    ClassOpen = true;
+    ClassChanged = true;
+    ClassFileName = c.name;
+    Host.Log.clear();
+    LoadClass(Host);
+    EXPECT_EQ(Host.Log, (TLog{"CloseGradeSheet", "DisableClassCommands",
+                              "SetSheetMessage:", std::string("ShowErrorBox:") + c.text}))
+        << c.name;
+    EXPECT_FALSE(ClassOpen) << c.name;
+    EXPECT_FALSE(ClassChanged) << c.name;
+    EXPECT_EQ(ClassFileName, Full(c.expanded)) << c.name;
+  }
+  EXPECT_EQ(ReadFile("RO.TY"), record);
+  EXPECT_EQ(ListDir(), (TLog{"D.TY", "EMPTY.TY", "RO.TY", "SHORT.TY", "Sub.Dir"}));
+}
+
+TEST_F(ClassFileTest, ReadOnlyAccessLoadsAReadOnlyFile) {
+  const std::string record = SampleClass();
+  WriteFile("RO.TY", record);
+  chmod("RO.TY", 0444);
+  ClassRec = TClassRecord{};
+  ClassFileName = "RO.TY";
+  LoadClass(Host, TClassAccess::ReadOnly);
+  EXPECT_TRUE(ClassOpen);
+  EXPECT_TRUE(RecordBytes() == record);
+}
+
+struct THostileCase {
+  std::string name;  // the field and its value, as the test's name
+  std::function<void()> damage;
+};
+
+void PrintTo(const THostileCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string CaseName(const std::string& field, int value) {
+  return field + "_" + (value < 0 ? "minus" : "") + std::to_string(value < 0 ? -value : value);
+}
+
+class HostileFileTest : public ClassFileTest, public ::testing::WithParamInterface<THostileCase> {};
+
+TEST_P(HostileFileTest, IsRefusedWithCode13AndLeftUntouched) {
+  SampleClass();
+  GetParam().damage();
+  const std::string bytes = RecordBytes();
+  WriteFile("BAD.TY", bytes);
+  ClassFileName = "BAD.TY";
+  LoadClass(Host);
+  EXPECT_EQ(Host.Log.back(), "ShowErrorBox:MS/DOS Error 13");
+  EXPECT_FALSE(ClassOpen);
+  EXPECT_FALSE(ClassChanged);
+  EXPECT_EQ(ReadFile("BAD.TY"), bytes);
+}
+
+// One damaged field each; the values a file can hold but a class cannot.
+std::vector<THostileCase> HostileCases() {
+  std::vector<THostileCase> cases;
+  for (const int16_t v : {0, 2, 5, -1, 0x0300}) {
+    cases.push_back({CaseName("TermsPerYear", v), [v] { ClassRec.TermsPerYear = v; }});
+  }
+  for (const int16_t v : {-1, 41, 0x2800, -32768}) {
+    cases.push_back({CaseName("NumStudents", v), [v] { ClassRec.NumStudents = v; }});
+  }
+  for (int t = 1; t <= MaxTerms; ++t) {
+    for (const int16_t v : {-1, 61, 32767}) {
+      cases.push_back({CaseName("NumAssignmentsOfTerm" + std::to_string(t), v), [t, v] {
+                         ClassRec.TermsPerYear = 3;
+                         ClassRec.Term(t).NumAssignments = v;
+                       }});
+    }
+    for (const int16_t v : {0, 5, -1}) {
+      cases.push_back({CaseName("CategoryInTerm" + std::to_string(t), v), [t, v] {
+                         ClassRec.TermsPerYear = 3;
+                         ClassRec.Term(t).NumAssignments = 60;
+                         for (int a = 1; a <= 60; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+                         ClassRec.Term(t).Assignment(60).Category = v;
+                       }});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBadField, HostileFileTest, ::testing::ValuesIn(HostileCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
+  const std::function<void()> cases[] = {
+      [] { ClassRec.NumStudents = MaxStudents; },
+      [] { ClassRec.NumStudents = 0; },
+      [] { ClassRec.TermsPerYear = 3; },
+      [] { ClassRec.GradingMethod = 2; },
+      [] {
+        for (TTermRecord& term : ClassRec.Terms) {
+          term.NumAssignments = MaxAssignments;
+          for (int a = 1; a <= MaxAssignments; ++a) term.Assignment(a).Category = 1 + a % 4;
+        }
+      },
+      // An assignment slot beyond the count is not in use; its category is noise.
+      [] { ClassRec.Term(1).Assignment(3).Category = 0; },
+  };
+  for (const auto& change : cases) {
+    SampleClass();
+    change();
+    const std::string bytes = RecordBytes();
+    WriteFile("EDGE.TY", bytes);
+    ClassFileName = "EDGE.TY";
+    LoadClass(Host);
+    EXPECT_TRUE(ClassOpen);
+    EXPECT_TRUE(RecordBytes() == bytes);
+  }
+}
+
+TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
+  struct Case {
+    int16_t termsPerYear;
+    int counts[MaxTerms];
+    int16_t term;
+  };
+  const Case cases[] = {
+      {4, {3, 1, 0, 0}, 2}, {4, {0, 0, 0, 0}, 1}, {4, {0, 0, 0, 2}, 4},
+      {4, {0, 2, 0, 0}, 2}, {3, {2, 0, 1, 7}, 3}, {3, {2, 0, 0, 7}, 1},
+  };
+  for (const Case& c : cases) {
+    SampleClass();
+    ClassRec.TermsPerYear = c.termsPerYear;
+    for (int t = 1; t <= MaxTerms; ++t) {
+      ClassRec.Term(t).NumAssignments = static_cast<int16_t>(c.counts[t - 1]);
+      for (int a = 1; a <= c.counts[t - 1]; ++a) ClassRec.Term(t).Assignment(a).Category = 2;
+    }
+    WriteFile("T.TY", RecordBytes());
+    CurrentTerm = 1;
+    ClassFileName = "T.TY";
+    LoadClass(Host);
+    ASSERT_TRUE(ClassOpen);
+    EXPECT_EQ(CurrentTerm, c.term)
+        << c.termsPerYear << " terms, " << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
+  }
+}
+
+TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
+  struct Case {
+    const char* name;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"period3", "PERIOD3.TY"},
+      {"Alg.txt", "ALG.TY"},
+      {"a.b.c", "A.TY"},
+      {"Sub.Dir/biology", "Sub.Dir/BIOLOGY.TY"},
+      {"Sub.Dir/lower.ty", "Sub.Dir/lower.ty"},
+      {"./Sub.Dir/../mixed.Ty", "mixed.Ty"},
+      {"\xE9t\xE9", "\xE9T\xE9.TY"},
+  };
+  const std::string record = SampleClass();
+  ClassOpen = true;
+  for (const Case& c : cases) {
+    ClassFileName = c.name;
+    ClassChanged = true;
+    SaveClass(Host);
+    EXPECT_FALSE(ClassChanged) << c.name;
+    EXPECT_EQ(ClassFileName, Full(c.saved)) << c.name;
+    EXPECT_EQ(ReadFile(c.saved), record) << c.name;
+  }
+  EXPECT_EQ(ListDir(),
+            (TLog{"A.TY", "ALG.TY", "PERIOD3.TY", "Sub.Dir", "mixed.Ty", "\xE9T\xE9.TY"}));
+  EXPECT_EQ(ListDir("Sub.Dir"), (TLog{"BIOLOGY.TY", "lower.ty"}));
+}
+
+TEST_F(ClassFileTest, LoadedClassSavesBackToItsOwnFileFromAnywhere) {
+  WriteFile("Sub.Dir/lower.ty", SampleClass());
+  ClassFileName = "Sub.Dir/lower.ty";
+  LoadClass(Host);
+  ASSERT_TRUE(ClassOpen);
+  ClassRec.ClassName = "Geometry";
+  ClassChanged = true;
+  ASSERT_EQ(chdir("Sub.Dir"), 0);
+  Host.Log.clear();
+  SaveClass(Host);
+  ASSERT_EQ(chdir(".."), 0);
+  EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Geometry", "SetSheetMessage:"}));
+  EXPECT_EQ(ClassFileName, Full("Sub.Dir/lower.ty"));
+  EXPECT_EQ(ReadFile("Sub.Dir/lower.ty"), RecordBytes());
+  EXPECT_EQ(ListDir("Sub.Dir"), TLog{"lower.ty"});
+}
+
+TEST_F(ClassFileTest, SecondSaveOfAnUnchangedClassWritesAgain) {
+  const std::string record = SampleClass();
+  ClassOpen = true;
+  ClassFileName = "ALG";
+  SaveClass(Host);
+  ASSERT_FALSE(ClassChanged);
+  WriteFile("ALG.TY", "overwritten meanwhile");
+  Host.Log.clear();
+  SaveClass(Host);
+  EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
+  EXPECT_EQ(ReadFile("ALG.TY"), record);
+}
+
+TEST_F(ClassFileTest, NoNameGivenWritesNothing) {
+  for (const std::optional<std::string>& typed : {std::optional<std::string>(), {""}}) {
+    ClassOpen = true;
+    ClassChanged = true;
+    ClassFileName.clear();
+    Host.TypedName = typed;
+    Host.Log.clear();
+    SaveClass(Host);
+    EXPECT_EQ(Host.Log, TLog{"AskFileName"});
+    EXPECT_TRUE(ClassChanged);
+    EXPECT_TRUE(ClassFileName.empty());
+  }
+  EXPECT_EQ(ListDir(), TLog{"Sub.Dir"});
+}
+
+TEST_F(ClassFileTest, SaveDoesNothingWhileNoClassIsOpen) {
+  ClassFileName = "ALG";
+  ClassChanged = true;
+  SaveClass(Host);
+  EXPECT_TRUE(Host.Log.empty());
+  EXPECT_EQ(ClassFileName, "ALG");
+  EXPECT_EQ(ListDir(), TLog{"Sub.Dir"});
+}
+
+TEST_F(ClassFileTest, FailedSaveKeepsTheChangesAndTheOldFile) {
+  const std::string old = "the old class";
+  WriteFile("RO.TY", old);
+  chmod("RO.TY", 0444);
+  mkdir("D.TY", 0755);
+  struct Case {
+    const char* name;
+    const char* saved;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"ro", "RO.TY", "MS/DOS Error 5"},
+      {"D.TY", "D.TY", "MS/DOS Error 5"},
+      {"none/x", "none/X.TY", "MS/DOS Error 3"},
+  };
+  SampleClass();
+  ClassOpen = true;
+  for (const Case& c : cases) {
+    ClassChanged = true;
+    ClassFileName = c.name;
+    Host.Log.clear();
+    SaveClass(Host);
+    EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I",
+                              "SetSheetMessage:", std::string("ShowErrorBox:") + c.text}))
+        << c.name;
+    EXPECT_TRUE(ClassChanged) << c.name;
+    EXPECT_EQ(ClassFileName, Full(c.saved)) << c.name;
+  }
+  EXPECT_EQ(ReadFile("RO.TY"), old);
+  EXPECT_EQ(ListDir(), (TLog{"D.TY", "RO.TY", "Sub.Dir"}));
+  EXPECT_TRUE(ListDir("D.TY").empty());
+}
+
+TEST_F(ClassFileTest, FullDiskSaveReports101AndKeepsTheOldFile) {
+  const std::string old = "the old class";
+  WriteFile("ALG.TY", old);
+  SampleClass();
+  ClassOpen = true;
+  ClassChanged = true;
+  ClassFileName = "ALG.TY";
+  // The child reports what it saw as bits: the fork keeps gtest's checks out of its reach.
+  const int faults = RunWithFileSizeLimit(1000, [&] {
+    SaveClass(Host);
+    return (ClassChanged ? 0 : 1) | (ClassFileName == Full("ALG.TY") ? 0 : 2) |
+           (Host.Log == TLog{"SetSheetMessage:Saving Algebra I",
+                             "SetSheetMessage:", "ShowErrorBox:MS/DOS Error 101"}
+                ? 0
+                : 4);
+  });
+  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(ReadFile("ALG.TY"), old);
+  EXPECT_EQ(ListDir(), (TLog{"ALG.TY", "Sub.Dir"}));
+}
+
+}  // namespace

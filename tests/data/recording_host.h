@@ -1,0 +1,35 @@
+// A screen stand-in that logs every step asked of it, in order, and answers the Filename dialog
+// with a prepared name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/class_host.h"
+#include "data/class_record.h"
+
+class TRecordingHost : public TClassHost {
+ public:
+  std::vector<std::string> Log;
+  // What the teacher types in the Filename dialog; none means the dialog is cancelled.
+  std::optional<std::string> TypedName;
+
+  void OpenGradeSheet() override { Log.push_back("OpenGradeSheet"); }
+  void CloseGradeSheet() override { Log.push_back("CloseGradeSheet"); }
+  void DisableClassCommands() override { Log.push_back("DisableClassCommands"); }
+  void UpdateCommands() override { Log.push_back("UpdateCommands"); }
+  void RetitleGradeSheet() override { Log.push_back("RetitleGradeSheet"); }
+  void FocusFirstScore() override { Log.push_back("FocusFirstScore"); }
+  void SetSheetMessage(std::string_view text) override {
+    Log.push_back("SetSheetMessage:" + std::string(text));
+  }
+  void ShowErrorBox(std::string_view text) override {
+    Log.push_back("ShowErrorBox:" + std::string(text));
+  }
+  void AskFileName() override {
+    Log.push_back("AskFileName");
+    if (TypedName) ClassFileName = *TypedName;
+  }
+};

@@ -1,0 +1,201 @@
+#include "platform/record_file.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/io_result.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+constexpr std::size_t Size = 64;
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.Ready);
+    IOResult();
+  }
+  void TearDown() override { IOResult(); }
+
+  static mode_t Mode(const char* name) {
+    struct stat info {};
+    stat(name, &info);
+    return info.st_mode & 07777;
+  }
+  static int OpenDescriptors() {
+    int count = 0;
+    DIR* fds = opendir("/proc/self/fd");
+    while (readdir(fds) != nullptr) ++count;
+    closedir(fds);
+    return count;
+  }
+
+  TScratchDir Dir;
+  const std::string Record = std::string(Size / 2, 'a') + std::string(Size / 2, 'b');
+  const std::string Old = std::string(Size, 'o');
+};
+
+TEST_F(RecordFileTest, ReadsTheFirstRecordOfAFileOfAtLeastOneRecord) {
+  for (const std::string& content : {Record, Record + "tail"}) {
+    WriteFile("R.TY", content);
+    TRecordFile file(Size);
+    std::string buffer(Size, '\0');
+    file.Assign("R.TY");
+    file.Reset();
+    file.Read(buffer.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(buffer, Record);
+  }
+}
+
+TEST_F(RecordFileTest, OpeningFailuresGiveDosCodes) {
+  WriteFile("RO.TY", Old);
+  chmod("RO.TY", 0444);
+  WriteFile("plain", Old);
+  mkdir("D.TY", 0755);
+  struct Case {
+    const char* path;
+    bool create;
+    int code;
+  };
+  const Case cases[] = {
+      {"MISSING.TY", false, ioFileNotFound}, {"none/X.TY", true, ioPathNotFound},
+      {"plain/X.TY", false, ioPathNotFound}, {"plain/X.TY", true, ioPathNotFound},
+      {"RO.TY", false, ioAccessDenied},      {"RO.TY", true, ioAccessDenied},
+      {"D.TY", false, ioAccessDenied},       {"D.TY", true, ioAccessDenied},
+      {"", false, ioPathNotFound},
+  };
+  for (const Case& c : cases) {
+    TRecordFile file(Size);
+    file.Assign(c.path);
+    if (c.create) {
+      file.Rewrite();
+    } else {
+      file.Reset();
+    }
+    EXPECT_EQ(IOResult(), c.code) << c.path << (c.create ? " create" : " open");
+    EXPECT_FALSE(file.IsOpen()) << c.path;
+    file.Close();
+    EXPECT_EQ(IOResult(), 0) << "closing after a failure reports nothing more";
+  }
+  EXPECT_EQ(ReadFile("RO.TY"), Old);
+  EXPECT_EQ(ListDir(), (std::vector<std::string>{"D.TY", "RO.TY", "plain"}));
+}
+
+TEST_F(RecordFileTest, ReadOnlyAccessReadsAReadOnlyFile) {
+  WriteFile("RO.TY", Record);
+  chmod("RO.TY", 0444);
+  TRecordFile file(Size);
+  std::string buffer(Size, '\0');
+  file.Assign("RO.TY");
+  file.Reset(TFileAccess::ReadOnly);
+  file.Read(buffer.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(buffer, Record);
+}
+
+TEST_F(RecordFileTest, ShortReadGives100AndClosingReleasesTheDescriptor) {
+  WriteFile("S.TY", Record.substr(0, Size - 1));
+  const int before = OpenDescriptors();
+  TRecordFile file(Size);
+  std::string buffer(Size, '\0');
+  file.Assign("S.TY");
+  file.Reset();
+  file.Read(buffer.data());
+  EXPECT_EQ(IOResult(), ioDiskReadError);
+  file.Close();
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST_F(RecordFileTest, StepsDoNothingWhileACodeIsPending) {
+  WriteFile("R.TY", Old);
+  TRecordFile file(Size);
+  SetIOResult(ioFileNotFound);
+  file.Assign("R.TY");
+  file.Reset();
+  EXPECT_FALSE(file.IsOpen());
+  file.Rewrite();
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(IOResult(), ioFileNotFound);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"R.TY"});
+}
+
+TEST_F(RecordFileTest, ReadingOrWritingAFileNotOpenGives103) {
+  TRecordFile file(Size);
+  std::string buffer(Size, '\0');
+  file.Read(buffer.data());
+  EXPECT_EQ(IOResult(), ioFileNotOpen);
+  file.Write(buffer.data());
+  EXPECT_EQ(IOResult(), ioFileNotOpen);
+}
+
+TEST_F(RecordFileTest, ReplacingKeepsPermissionBitsAndANewFileFollowsTheUmask) {
+  WriteFile("OLD.TY", Old);
+  chmod("OLD.TY", 0620);
+  const mode_t mask = umask(027);
+  for (const char* name : {"OLD.TY", "NEW.TY"}) {
+    TRecordFile file(Size);
+    file.Assign(name);
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(ReadFile(name), Record);
+  }
+  umask(mask);
+  EXPECT_EQ(Mode("OLD.TY"), 0620u);
+  EXPECT_EQ(Mode("NEW.TY"), 0640u);
+  EXPECT_EQ(ListDir(), (std::vector<std::string>{"NEW.TY", "OLD.TY"}));
+}
+
+TEST_F(RecordFileTest, NewContentStaysAsideUntilClosed) {
+  WriteFile("OLD.TY", Old);
+  TRecordFile file(Size);
+  file.Assign("OLD.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  EXPECT_EQ(ReadFile("OLD.TY"), Old);
+  EXPECT_EQ(ListDir().size(), 2u);
+  file.Close();
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(ReadFile("OLD.TY"), Record);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
+}
+
+TEST_F(RecordFileTest, ClosingWithACodePendingDiscardsTheNewContent) {
+  WriteFile("OLD.TY", Old);
+  TRecordFile file(Size);
+  file.Assign("OLD.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  SetIOResult(ioGeneralFailure);
+  file.Close();
+  EXPECT_EQ(IOResult(), ioGeneralFailure);
+  EXPECT_EQ(ReadFile("OLD.TY"), Old);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
+}
+
+TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {
+  const std::string big(26200, 'n');
+  WriteFile("OLD.TY", Old);
+  const int code = RunWithFileSizeLimit(1000, [&] {
+    TRecordFile file(big.size());
+    file.Assign("OLD.TY");
+    file.Rewrite();
+    file.Write(big.data());
+    const int result = IOResult();
+    file.Close();
+    return IOResult() == 0 ? result : 0;
+  });
+  EXPECT_EQ(code, ioDiskWriteError);
+  EXPECT_EQ(ReadFile("OLD.TY"), Old);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
+}
+
+}  // namespace
