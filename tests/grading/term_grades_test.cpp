@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "../fixtures/class_builder.h"
+#include "fixtures/class_builder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../fixtures/class_builder.h"
+#include "fixtures/class_builder.h"
 #include "grading/padded_text.h"
 
 namespace {

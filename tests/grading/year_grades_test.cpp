@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "../fixtures/class_builder.h"
+#include "fixtures/class_builder.h"
 
 namespace {
 

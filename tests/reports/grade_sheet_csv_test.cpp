@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "../fixtures/class_builder.h"
+#include "fixtures/class_builder.h"
 #include "platform/code_page.h"
 
 namespace {

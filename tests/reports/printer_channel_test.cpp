@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/code_page.h"
 #include "report_fixture.h"
@@ -23,12 +22,12 @@ class PrinterChannel : public ReportTest {
 
   // A stand-in for the spooler, first on PATH: it keeps what it reads, then exits as told.
   void FakeSpooler(int exitStatus) {
-    const std::filesystem::path bin = Dir / "bin";
+    const std::string bin = Path("bin");
     std::filesystem::create_directory(bin);
-    std::ofstream(bin / "lp") << "#!/bin/sh\n[ $# -eq 0 ] || exit 9\ncat > '" << Path("spooled")
-                              << "'\nexit " << exitStatus << "\n";
-    chmod((bin / "lp").c_str(), 0755);
-    setenv("PATH", (bin.string() + ":" + getenv("PATH")).c_str(), 1);
+    WriteFile(bin + "/lp", "#!/bin/sh\n[ $# -eq 0 ] || exit 9\ncat > '" + Path("spooled") +
+                               "'\nexit " + std::to_string(exitStatus) + "\n");
+    chmod((bin + "/lp").c_str(), 0755);
+    setenv("PATH", (bin + ":" + getenv("PATH")).c_str(), 1);
     unsetenv("TALLYRA_PRINTER");
   }
 };
@@ -44,27 +43,27 @@ TEST_F(PrinterChannel, EveryReportIsFramedAndAppended) {
   }
   EXPECT_TRUE(PrintTermSummary(Host));
   EXPECT_EQ(ReadFile(Path("printer.out")), once + once);
-  EXPECT_TRUE(Host.Errors.empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PrinterChannel, MissingFolderIsReportedOnceAndTheNextPrintWorks) {
   SetPrinter(Path("no/such/folder/printer.out"));
   EXPECT_FALSE(PrintTermSummary(Host));
-  EXPECT_EQ(Host.Errors, std::vector<std::string>{"MS/DOS Error 3"});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"MS/DOS Error 3"});
   EXPECT_FALSE(PrintToFile(PrintTermSummary).empty());
-  EXPECT_EQ(Host.Errors.size(), 1u);
+  EXPECT_EQ(Errors().size(), 1u);
 }
 
 TEST_F(PrinterChannel, FullDeviceFailsTheProbe) {
   SetPrinter("/dev/full");
   EXPECT_FALSE(PrintTermSummary(Host));
-  EXPECT_EQ(Host.Errors, std::vector<std::string>{"MS/DOS Error 101"});
+  EXPECT_EQ(Errors(), std::vector<std::string>{"MS/DOS Error 101"});
 }
 
 TEST_F(PrinterChannel, FailingCommandIsOffLineOnce) {
   SetPrinter("|false");
   EXPECT_FALSE(PrintTermSummary(Host));
-  EXPECT_EQ(Host.Errors, std::vector<std::string>{OffLine});
+  EXPECT_EQ(Errors(), std::vector<std::string>{OffLine});
 }
 
 TEST_F(PrinterChannel, CommandGetsTheReportInUtf8) {
@@ -76,7 +75,7 @@ TEST_F(PrinterChannel, CommandGetsTheReportInUtf8) {
   const std::string piped = ReadFile(Path("piped"));
   EXPECT_EQ(piped, CodePageToUtf8(bytes));
   EXPECT_NE(piped.find("     Müller, Zoë......."), std::string::npos);
-  EXPECT_TRUE(Host.Errors.empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PrinterChannel, SpoolerGetsTheReportInUtf8) {
@@ -85,16 +84,16 @@ TEST_F(PrinterChannel, SpoolerGetsTheReportInUtf8) {
   FakeSpooler(0);
   EXPECT_TRUE(PrintTermSummary(Host));
   EXPECT_EQ(ReadFile(Path("spooled")), CodePageToUtf8(bytes));
-  EXPECT_TRUE(Host.Errors.empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PrinterChannel, RefusedOrMissingSpoolerIsOffLine) {
   FakeSpooler(1);
   EXPECT_FALSE(PrintTermSummary(Host));
-  EXPECT_EQ(Host.Errors, std::vector<std::string>{OffLine});
+  EXPECT_EQ(Errors(), std::vector<std::string>{OffLine});
   setenv("PATH", Path("empty").c_str(), 1);
   EXPECT_FALSE(PrintTermSummary(Host));
-  EXPECT_EQ(Host.Errors, (std::vector<std::string>{OffLine, OffLine}));
+  EXPECT_EQ(Errors(), (std::vector<std::string>{OffLine, OffLine}));
 }
 
 TEST_F(PrinterChannel, PrinterThatStopsMidReportIsReportedOnce) {
@@ -104,9 +103,9 @@ TEST_F(PrinterChannel, PrinterThatStopsMidReportIsReportedOnce) {
   for (int a = 0; a < MaxAssignments; ++a) b.Assignment(1, "Assignment", 10, 1);
   SetPrinter("|head -c 1 >/dev/null");
   EXPECT_FALSE(PrintStudentGrades(Host));
-  EXPECT_EQ(Host.Errors, std::vector<std::string>{OffLine});
+  EXPECT_EQ(Errors(), std::vector<std::string>{OffLine});
   EXPECT_GT(PrintToFile(PrintStudentGrades).size(), 65536u);
-  EXPECT_EQ(Host.Errors.size(), 1u);
+  EXPECT_EQ(Errors().size(), 1u);
 }
 
 TEST(ReportFields, RightAlignedAndNeverCut) {
