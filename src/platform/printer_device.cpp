@@ -211,7 +211,7 @@ void TPrinterDevice::Release(bool report) {
 }
 
 // Whether the child ended well within the wait limit; past it the child and its group are
-// killed.
+// killed. A job that is let go without a report is only given a tenth of the wait.
 bool TPrinterDevice::AwaitChild(bool report) {
   const TClock::time_point deadline = TClock::now() + (report ? WaitLimit : WaitLimit / 10);
   int status = 0;
