@@ -1,0 +1,19 @@
+#include "grading/padded_text.h"
+
+namespace {
+
+std::string Padded(std::string_view text, int16_t width, char fill) {
+  std::string padded(text);
+  if (width > 0 && padded.size() < static_cast<std::size_t>(width)) padded.resize(width, fill);
+  return padded;
+}
+
+}  // namespace
+
+std::string PadDots(std::string_view text, int16_t width) {
+  return Padded(text, width, '.');
+}
+
+std::string PadBlanks(std::string_view text, int16_t width) {
+  return Padded(text, width, ' ');
+}

@@ -1,0 +1,22 @@
+// A student's term percentage and its letter grade, computed afresh from the class record on every
+// call: nothing is stored, so the grade sheet and the reports can ask as often as they redraw.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Whole percent, truncated; above 100 with bonus points; NoGrade when nothing could be earned.
+constexpr int16_t NoGrade = -1;
+
+// Points earned against points possible over the term's assignments of one category.
+int16_t CategoryPercent(int16_t term, int16_t student, int16_t category);
+// Points earned against points possible over every assignment of the term.
+int16_t PointsPercent(int16_t term, int16_t student);
+// The mean of the category percentages, each counted by its weight.
+int16_t WeightedPercent(int16_t term, int16_t student);
+// The term percentage by the class's grading method.
+int16_t TermPercent(int16_t term, int16_t student);
+// -1 for NoGrade, 0 (F) up to 12 (A+): the highest cutoff the percentage reaches.
+int16_t LetterIndex(int16_t percent);
+// The two-character letter of a percentage: "--" for NoGrade, "F " below every cutoff.
+std::string_view LetterGrade(int16_t percent);

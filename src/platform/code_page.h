@@ -1,0 +1,22 @@
+// DOS code page 437, the character set of every text in a class file, on screen and on paper,
+// against Unicode, in which a Linux terminal and a print spooler take their text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The character a byte shows on a DOS screen: 0x01..0x1F and 0x7F are the faces, suits, arrows
+// and the house, 0x00 a blank, 0xB0..0xDF the shades and box lines.
+char32_t CodePageToUnicode(uint8_t byte);
+// The byte that shows a character, or none when the code page has no such character. The
+// controls U+0000..U+001F and U+007F give their own bytes.
+std::optional<uint8_t> UnicodeToCodePage(char32_t ch);
+
+// Text in the code page as UTF-8. Control bytes stay controls, so the line ends and the form
+// feed of a printed report keep their meaning.
+std::string CodePageToUtf8(std::string_view text);
+// UTF-8 text in the code page; a character the code page lacks, or a byte that is not UTF-8,
+// becomes "?".
+std::string Utf8ToCodePage(std::string_view text);

@@ -1,0 +1,68 @@
+// The DOS printer device "PRN" on a POSIX system. TALLYRA_PRINTER chooses where it goes: unset
+// or empty, the print spooler `lp` (which follows PRINTER and LPDEST); a path, a file that the
+// exact printer bytes are appended to, as a printer adds pages; "|command", that command's
+// standard input. The spooler and a command get the text in UTF-8, a file the code page bytes.
+//
+// Every step works like a DOS file step: a failure leaves its code in the pending I/O result,
+// and a step that finds a code pending does nothing, so the first failing write of a report
+// swallows every later one. A spooler or command that cannot start, stops taking the text,
+// exits with a failure or stalls beyond the wait limit counts as a printer that is off-line.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <string_view>
+
+struct TPrinterTarget {
+  enum class TKind { Spooler, File, Command, Stream };
+  TKind Kind = TKind::Spooler;
+  std::string Where;  // the file's path, or the command line
+  int Fd = -1;        // a Stream: a descriptor that belongs to the caller and stays open
+};
+
+// The target TALLYRA_PRINTER names at this moment.
+TPrinterTarget PrnTarget();
+
+// How long the device waits for a spooler or command that takes nothing, or does not end,
+// before it gives up on it.
+constexpr std::chrono::milliseconds PrinterWaitLimit{10000};
+
+class TPrinterDevice {
+ public:
+  TPrinterDevice() = default;
+  TPrinterDevice(const TPrinterDevice&) = delete;
+  TPrinterDevice& operator=(const TPrinterDevice&) = delete;
+  ~TPrinterDevice() { Close(); }
+
+  void Bind(const TPrinterTarget& target);
+  // Opens the bound target for output: opens the file or starts the spooler or command.
+  void Rewrite();
+  // Bytes in the code page; each write goes out at once.
+  void Write(std::string_view bytes);
+  // Ends the output and, for a spooler or command, waits for its exit status: a job the
+  // spooler refused is known only now.
+  void Finish();
+  // Lets go of whatever is still open without reporting anything.
+  void Close();
+
+  bool IsOpen() const { return Fd >= 0; }
+  void SetWaitLimit(std::chrono::milliseconds limit) { WaitLimit = limit; }
+
+ private:
+  bool IsPipe() const;
+  void StartChild();
+  void StopChild();
+  void WriteAll(std::string_view bytes);
+  void Release(bool report);
+  bool AwaitChild(bool report);
+
+  TPrinterTarget Target;
+  int Fd = -1;
+  pid_t Child = -1;
+  bool SignalSaved = false;
+  struct sigaction SavedPipeAction {};
+  std::chrono::milliseconds WaitLimit = PrinterWaitLimit;
+};

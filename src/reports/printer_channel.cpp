@@ -1,0 +1,72 @@
+#include "reports/printer_channel.h"
+
+#include "data/io_check.h"
+
+TPrinterDevice PrinterFile;
+
+namespace {
+
+std::optional<TPrinterTarget> Route;
+
+constexpr std::string_view Margin = "     ";
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view FormFeed = "\f";
+
+}  // namespace
+
+void RoutePrinter(std::optional<TPrinterTarget> target) {
+  Route = std::move(target);
+}
+
+bool OpenPrinter(TClassHost& host) {
+  PrinterFile.Bind(Route ? *Route : PrnTarget());
+  if (CheckIOError(host)) return false;
+  PrinterFile.Rewrite();
+  if (CheckIOError(host)) return false;
+  PrinterFile.Write(LineEnd);
+  if (CheckIOError(host)) {
+    ClosePrinter();
+    return false;
+  }
+  return true;
+}
+
+void ClosePrinter() {
+  PrinterFile.Close();
+}
+
+bool PrintReport(TClassHost& host, void (*body)()) {
+  if (!OpenPrinter(host)) return false;
+  PrintEmptyLine();
+  PrintEmptyLine();
+  body();
+  PrinterFile.Write(std::string(FormFeed) + std::string(LineEnd));
+  // A spooler's refusal shows only in its exit status, so the device is finished before the
+  // one check that reports any failure of the whole report.
+  PrinterFile.Finish();
+  const bool failed = CheckIOError(host);
+  ClosePrinter();
+  return !failed;
+}
+
+void PrintLine(std::string_view text) {
+  std::string line(Margin);
+  line += text;
+  line += LineEnd;
+  PrinterFile.Write(line);
+}
+
+void PrintEmptyLine() {
+  PrinterFile.Write(LineEnd);
+}
+
+std::string Field(int number, int width) {
+  return Field(std::to_string(number), width);
+}
+
+std::string Field(std::string_view text, int width) {
+  std::string field;
+  if (static_cast<int>(text.size()) < width) field.assign(width - text.size(), ' ');
+  field += text;
+  return field;
+}

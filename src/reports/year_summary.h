@@ -1,0 +1,7 @@
+#pragma once
+
+#include "data/class_host.h"
+
+// Every student's letter of each term of the year, the semester grades of a year of quarters,
+// and the final grade.
+bool PrintYearSummary(TClassHost& host);

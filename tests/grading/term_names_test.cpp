@@ -1,0 +1,51 @@
+#include "grading/term_names.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/class_builder.h"
+#include "grading/padded_text.h"
+
+namespace {
+
+TEST(TermName, FollowsTheTermsPerYear) {
+  TClassBuilder b("Biology", 3);
+  EXPECT_EQ(TermName(1), "1st Trimester");
+  EXPECT_EQ(TermName(2), "2nd Trimester");
+  EXPECT_EQ(TermName(3), "3rd Trimester");
+  ClassRec.TermsPerYear = 4;
+  EXPECT_EQ(TermName(2), "2nd Quarter");
+  EXPECT_EQ(TermName(4), "4th Quarter");
+}
+
+TEST(TermName, GradeSheetTitleNamesTheCurrentTerm) {
+  TClassBuilder b("Biology");
+  CurrentTerm = 2;
+  EXPECT_EQ(GradeSheetTitle(), "Biology (2nd Quarter)");
+  ClassRec.ClassName = "";
+  CurrentTerm = 3;
+  EXPECT_EQ(GradeSheetTitle(), " (3rd Quarter)");
+}
+
+TEST(PaddedText, FillsOnTheRightAndNeverCuts) {
+  struct Case {
+    const char* Text;
+    int16_t Width;
+    const char* Dots;
+    const char* Blanks;
+  };
+  const Case cases[] = {
+      {"Abel, Ann", 22, "Abel, Ann.............", "Abel, Ann             "},
+      {"Twenty characters!!!", 22, "Twenty characters!!!..", "Twenty characters!!!  "},
+      {"Exactly", 7, "Exactly", "Exactly"},
+      {"Too long", 3, "Too long", "Too long"},
+      {"", 3, "...", "   "},
+      {"Zero", 0, "Zero", "Zero"},
+      {"Negative", -5, "Negative", "Negative"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PadDots(c.Text, c.Width), c.Dots);
+    EXPECT_EQ(PadBlanks(c.Text, c.Width), c.Blanks);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+TEST(CodePage, EveryByteHasItsOwnCharacterAndBack) {
+  std::set<char32_t> seen;
+  for (int b = 1; b < 256; ++b) {
+    const char32_t ch = CodePageToUnicode(static_cast<uint8_t>(b));
+    EXPECT_TRUE(seen.insert(ch).second) << "byte " << b;
+    EXPECT_EQ(UnicodeToCodePage(ch), b) << "byte " << b;
+  }
+  EXPECT_EQ(CodePageToUnicode(0x00), U' ');
+}
+
+TEST(CodePage, GlyphsOfTheScreen) {
+  struct Case {
+    uint8_t Byte;
+    char32_t Ch;
+  };
+  const Case cases[] = {
+      {0x01, U'☺'}, {0x0D, U'♪'}, {0x18, U'↑'}, {0x1F, U'▼'}, {0x41, U'A'}, {0x7F, U'⌂'},
+      {0x81, U'ü'}, {0x82, U'é'}, {0x9E, U'₧'}, {0xB0, U'░'}, {0xB3, U'│'}, {0xC9, U'╔'},
+      {0xCD, U'═'}, {0xDB, U'█'}, {0xE1, U'ß'}, {0xE6, U'µ'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodePageToUnicode(c.Byte), c.Ch) << int{c.Byte};
+}
+
+TEST(CodePage, CharactersOutsideTheCodePage) {
+  EXPECT_EQ(UnicodeToCodePage(U'€'), std::nullopt);
+  EXPECT_EQ(UnicodeToCodePage(U'Œ'), std::nullopt);
+  EXPECT_EQ(UnicodeToCodePage(U'\U0001F600'), std::nullopt);
+  EXPECT_EQ(UnicodeToCodePage(U'\r'), 0x0D);
+  EXPECT_EQ(UnicodeToCodePage(U'β'), 0xE1);
+}
+
+TEST(CodePage, TextKeepsItsControls) {
+  EXPECT_EQ(CodePageToUtf8("M\x81ller, Zo\x89\r\n\x0C\r\n"), "Müller, Zoë\r\n\f\r\n");
+  EXPECT_EQ(CodePageToUtf8("\xC9\xCD\xBB"), "╔═╗");
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(all)), all);
+}
+
+TEST(CodePage, Utf8ToTheCodePage) {
+  struct Case {
+    const char* Utf8;
+    const char* Bytes;
+  };
+  const Case cases[] = {
+      {"Müller, Zoë", "M\x81ller, Zo\x89"},
+      {"Ñandú",
+       "\xA5"
+       "and\xA3"},
+      {"5 €", "5 ?"},
+      {"\xF0\x9F\x98\x80!", "?!"},  // a character beyond the code page, four bytes long
+      {"a\xC3", "a?"},              // cut short
+      {"\xC0\xAF", "??"},           // overlong
+      {"\xED\xA0\x80", "???"},      // a surrogate
+      {"\xC3x", "?x"},              // the next character survives a broken one
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8ToCodePage(c.Utf8), c.Bytes) << c.Utf8;
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "platform/printer_device.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/io_result.h"
+
+namespace {
+
+class PrinterDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tallyra-printer-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Dir = pattern;
+    IOResult();
+    Device.SetWaitLimit(std::chrono::milliseconds(200));
+  }
+  void TearDown() override {
+    Device.Close();
+    std::filesystem::remove_all(Dir);
+  }
+
+  static TPrinterTarget Command(std::string command) {
+    return {TPrinterTarget::TKind::Command, std::move(command), -1};
+  }
+  std::string File(const std::string& name) const { return (Dir / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::filesystem::path Dir;
+  TPrinterDevice Device;
+};
+
+TEST_F(PrinterDevice, CommandThatNeverEndsIsStoppedAndOffLine) {
+  Device.Bind(Command("sleep 30"));
+  Device.Rewrite();
+  Device.Write("\r\n");
+  EXPECT_EQ(IOResult(), 0);
+  Device.Finish();
+  EXPECT_EQ(IOResult(), ioPrinterOutOfPaper);
+  EXPECT_FALSE(Device.IsOpen());
+}
+
+TEST_F(PrinterDevice, CommandThatTakesNothingIsStoppedAndOffLine) {
+  Device.Bind(Command("sleep 30"));
+  Device.Rewrite();
+  const std::string page(4096, 'x');
+  for (int i = 0; i < 64 && !IOPending(); ++i) Device.Write(page);
+  EXPECT_EQ(IOResult(), ioPrinterOutOfPaper);
+  Device.Finish();
+  EXPECT_EQ(IOResult(), 0) << "the stall is the one failure";
+}
+
+TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
+  TPrinterTarget target{TPrinterTarget::TKind::File, File("out"), -1};
+  Device.Bind(target);
+  Device.Rewrite();
+  Device.Write("first\r\n");
+  SetIOResult(ioWriteFault);
+  Device.Write("second\r\n");
+  Device.Finish();
+  EXPECT_EQ(IOResult(), ioWriteFault);
+  EXPECT_EQ(Read(File("out")), "first\r\n");
+}
+
+TEST_F(PrinterDevice, PipeWithoutReaderIsNotReady) {
+  ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
+  Device.Bind({TPrinterTarget::TKind::File, File("fifo"), -1});
+  Device.Rewrite();
+  EXPECT_EQ(IOResult(), ioDriveNotReady);
+  EXPECT_FALSE(Device.IsOpen());
+}
+
+TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  Device.Bind({TPrinterTarget::TKind::Stream, "", ends[1]});
+  Device.Rewrite();
+  Device.Write("M\x81ller\f");
+  Device.Finish();
+  EXPECT_EQ(IOResult(), 0);
+  ASSERT_EQ(write(ends[1], "!", 1), 1) << "the descriptor is still open";
+  close(ends[1]);
+  char got[16] = {};
+  EXPECT_EQ(read(ends[0], got, sizeof got), 8);
+  EXPECT_STREQ(got, "M\x81ller\f!");
+  close(ends[0]);
+}
+
+TEST(PrnTarget, ChosenByTheSetting) {
+  const char* saved = getenv("TALLYRA_PRINTER");
+  const std::string keep = saved ? saved : "";
+  struct Case {
+    const char* Setting;
+    TPrinterTarget::TKind Kind;
+    const char* Where;
+  };
+  const Case cases[] = {
+      {nullptr, TPrinterTarget::TKind::Spooler, ""},
+      {"", TPrinterTarget::TKind::Spooler, ""},
+      {"/tmp/printer.prn", TPrinterTarget::TKind::File, "/tmp/printer.prn"},
+      {"|lpr -P office", TPrinterTarget::TKind::Command, "lpr -P office"},
+  };
+  for (const Case& c : cases) {
+    if (c.Setting) {
+      setenv("TALLYRA_PRINTER", c.Setting, 1);
+    } else {
+      unsetenv("TALLYRA_PRINTER");
+    }
+    const TPrinterTarget target = PrnTarget();
+    EXPECT_EQ(target.Kind, c.Kind);
+    EXPECT_EQ(target.Where, c.Where);
+  }
+  if (saved) {
+    setenv("TALLYRA_PRINTER", keep.c_str(), 1);
+  } else {
+    unsetenv("TALLYRA_PRINTER");
+  }
+}
+
+}  // namespace

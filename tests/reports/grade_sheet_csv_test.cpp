@@ -1,0 +1,55 @@
+#include "reports/grade_sheet_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fixtures/class_builder.h"
+#include "platform/code_page.h"
+
+namespace {
+
+TEST(GradeSheetCsv, TextCellsAreQuotedAndNeverFormulas) {
+  struct Case {
+    const char* Text;
+    const char* Cell;
+  };
+  const Case cases[] = {
+      {"Abel, Ann", "\"Abel, Ann\""},
+      {"Plain", "Plain"},
+      {"Say \"hi\"", "\"Say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"=SUM(A1:A9)", "'=SUM(A1:A9)"},
+      {"+1", "'+1"},
+      {"-2, -3", "\"'-2, -3\""},
+      {"@cmd", "'@cmd"},
+      {"\tTab", "'\tTab"},
+      {"\rReturn", "\"'\rReturn\""},
+      {"Smith=5", "Smith=5"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvText(c.Text), c.Cell) << c.Text;
+}
+
+TEST(GradeSheetCsv, OneRowPerStudentInUtf8) {
+  TClassBuilder b("Biology");
+  const int16_t abel = b.Student("Abel, Ann");
+  const int16_t muller = b.Student(Utf8ToCodePage("Müller"));
+  b.Student("=Cole");
+  const int16_t test = b.Assignment(2, "Test, part 1", 100, 1);
+  const int16_t quiz = b.Assignment(2, "Quiz", 10, 1);
+  b.Score(2, abel, test, 95).Score(2, abel, quiz, 10).Score(2, muller, quiz, 7);
+  b.Assignment(3, "Other term", 10, 1);
+  std::ostringstream out;
+  EXPECT_TRUE(WriteGradeSheetCsv(2, out));
+  EXPECT_EQ(out.str(),
+            "Student,\"Test, part 1\",Quiz,Percent,Grade\r\n"
+            "\"Abel, Ann\",95,10,95,A\r\n"
+            "Müller,,7,6,F\r\n"
+            "'=Cole,,,0,F\r\n");
+  std::ostringstream empty;
+  EXPECT_TRUE(WriteGradeSheetCsv(1, empty));
+  EXPECT_EQ(empty.str(), "Student,Percent,Grade\r\n\"Abel, Ann\",,\r\nMüller,,\r\n'=Cole,,\r\n");
+}
+
+}  // namespace

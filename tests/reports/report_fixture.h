@@ -1,0 +1,73 @@
+// What the report tests share: a scratch folder, a host that records what the screen is asked,
+// and the printer pointed at a file in the folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/recording_host.h"
+#include "fixtures/biology_class.h"
+#include "platform/io_result.h"
+#include "support/scratch_dir.h"
+
+// Keeps an environment variable as it was before the test.
+class TSavedVariable {
+ public:
+  explicit TSavedVariable(const char* name) : Name(name) {
+    if (const char* value = getenv(name)) Value = value;
+  }
+  ~TSavedVariable() {
+    if (Value) {
+      setenv(Name, Value->c_str(), 1);
+    } else {
+      unsetenv(Name);
+    }
+  }
+
+ private:
+  const char* Name;
+  std::optional<std::string> Value;
+};
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scratch.Ready);
+    IOResult();
+  }
+  void TearDown() override {
+    EXPECT_EQ(IOResult(), 0) << "no code may stay pending after a report";
+  }
+
+  std::string Path(const std::string& name) const { return Scratch.Path + "/" + name; }
+
+  void SetPrinter(const std::string& value) { setenv("TALLYRA_PRINTER", value.c_str(), 1); }
+
+  // The texts of the error boxes shown so far.
+  std::vector<std::string> Errors() const {
+    const std::string box = "ShowErrorBox:";
+    std::vector<std::string> texts;
+    for (const std::string& step : Host.Log) {
+      if (step.starts_with(box)) texts.push_back(step.substr(box.size()));
+    }
+    return texts;
+  }
+
+  // The printer's bytes of one report, through a file target.
+  std::string PrintToFile(bool (*report)(TClassHost&)) {
+    const std::string out = Path("printer.out");
+    std::remove(out.c_str());
+    SetPrinter(out);
+    EXPECT_TRUE(report(Host));
+    return ReadFile(out);
+  }
+
+  TScratchDir Scratch;
+  TRecordingHost Host;
+  TSavedVariable SavedPrinter{"TALLYRA_PRINTER"};
+  TSavedVariable SavedPath{"PATH"};
+};
