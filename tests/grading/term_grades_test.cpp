@@ -67,6 +67,9 @@ struct TPercentCase {
   int16_t Expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TPercentCase& c, std::ostream* out) { *out << c.Name; }
+
 class TermPercentCases : public ::testing::TestWithParam<TPercentCase> {};
 
 TEST_P(TermPercentCases, OneStudentOneTerm) {

@@ -24,6 +24,8 @@ struct TYearCase {
   const char* Final;
 };
 
+void PrintTo(const TYearCase& c, std::ostream* out) { *out << c.Name; }
+
 class YearGrades : public ::testing::TestWithParam<TYearCase> {};
 
 TEST_P(YearGrades, FromTheTermLetters) {
