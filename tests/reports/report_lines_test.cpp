@@ -36,6 +36,8 @@ struct TDistributionCase {
   char Group;
 };
 
+void PrintTo(const TDistributionCase& c, std::ostream* out) { *out << c.Name; }
+
 class Distribution : public ReportTest, public ::testing::WithParamInterface<TDistributionCase> {};
 
 TEST_P(Distribution, BlankCutoffsFallThrough) {
