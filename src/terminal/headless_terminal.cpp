@@ -55,14 +55,17 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
     gapGiven_ = true;
     return false;
   }
-  // Probes run only when the program is about to wait, that is after it idled and showed.
+  // Probes run only when the program is about to wait, that is after it idled and showed. A
+  // probe may hand the program work of its own, so the wait after one is no proof of the end.
+  bool probed = false;
   while (timeoutMs > 0 && !script_.empty() && script_.front().probe) {
     std::function<void()> probe = std::move(script_.front().probe);
     script_.pop_front();
     probe();
+    probed = true;
   }
   if (script_.empty() || script_.front().probe) {
-    if (timeoutMs > 0) exhausted_ = true;
+    if (timeoutMs > 0 && !probed) exhausted_ = true;
     return false;
   }
   event = script_.front().event;

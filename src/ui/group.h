@@ -63,6 +63,7 @@ class TGroup : public TView {
   void Forget(TView* view);
   void ResetCurrent();
   void FocusView(TView* view, bool enable);
+  void MoveToFront(TView* view);
   friend class TView;
 
   std::vector<TView*> subviews_;

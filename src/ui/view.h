@@ -71,8 +71,9 @@ class TView {
   uint8_t MapColor(uint8_t index) const;
   void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);
   void WriteStr(int x, int y, std::string_view text, uint8_t color);
-  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);   // one buffer row per line
-  void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);  // the same row h times
+  // WriteBuf takes w x h cells row after row from the buffer; WriteLine repeats its first w.
+  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);
+  void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);
   // Composes this view into the screen, clipped to `clip` (screen coordinates).
   void DrawInto(TScreen& screen, const TRect& clip);
 
