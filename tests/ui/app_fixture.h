@@ -24,7 +24,17 @@ class TTestApp : public TApplication {
     }
   }
 
+  // Serves help requests the way the program does, wherever they arise, noting the context.
+  void GetEvent(TEvent& event) override {
+    TApplication::GetEvent(event);
+    if (event.What == evCommand && event.Message.Command == cmHelp) {
+      helpContexts.push_back(TopView()->GetHelpCtx());
+      ClearEvent(event);
+    }
+  }
+
   std::vector<uint16_t> commands;
+  std::vector<uint16_t> helpContexts;
 };
 
 // A selectable view that logs what reaches it and can be told to take keys or refuse to close.
