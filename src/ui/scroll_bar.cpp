@@ -110,10 +110,9 @@ void TScrollBar::Step(TPart part) {
   }
 }
 
+// Only a move changes the value, so a click on the thumb leaves it where it is.
 void TScrollBar::DragThumb(TEvent& event) {
-  do {
-    SetValue(ValueAt(Along(MakeLocal(event.Mouse.Where))));
-  } while (MouseEvent(event, evMouseMove));
+  while (MouseEvent(event, evMouseMove)) SetValue(ValueAt(Along(MakeLocal(event.Mouse.Where))));
 }
 
 // Arrows and page areas step once per click and again with every auto event while the button
