@@ -177,16 +177,20 @@ void TGroup::Draw() {
 void TGroup::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.What == evNothing) return;
+  // A handler may insert or remove views, and one that takes the event may have destroyed
+  // itself: walk a copy, and stop as soon as the event is gone.
   const std::vector<TView*> views = subviews_;
   if ((event.What & (evKeyboard | evCommand)) != 0) {
     phase_ = TPhase::preProcess;
     for (TView* v : views) {
+      if (event.What == evNothing) break;
       if ((v->Options & ofPreProcess) != 0) DoHandleEvent(v, event);
     }
     phase_ = TPhase::focused;
     DoHandleEvent(current_, event);
     phase_ = TPhase::postProcess;
     for (TView* v : views) {
+      if (event.What == evNothing) break;
       if ((v->Options & ofPostProcess) != 0) DoHandleEvent(v, event);
     }
     phase_ = TPhase::focused;
@@ -198,7 +202,10 @@ void TGroup::HandleEvent(TEvent& event) {
       }
     }
   } else if ((event.What & evBroadcast) != 0) {
-    for (TView* v : views) DoHandleEvent(v, event);
+    for (TView* v : views) {
+      if (event.What == evNothing) break;
+      DoHandleEvent(v, event);
+    }
   }
 }
 
