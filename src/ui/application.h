@@ -23,8 +23,6 @@ class TApplication : public TGroup {
   TDeskTop* DeskTop() const { return deskTop_; }
   TMenuBar* MenuBar() const { return menuBar_; }
   TStatusLine* StatusLine() const { return statusLine_; }
-  TTerminal& Terminal() const { return terminal_; }
-  const TScreen& Screen() const { return screen_; }
 
   // A derived constructor installs these; each replaces (and destroys) the one before.
   TMenuBar* SetMenuBar(std::unique_ptr<TMenuBar> menuBar);

@@ -42,12 +42,7 @@ class TCommandSet {
   void Enable(const TCommandSet& commands) { bits_ |= commands.bits_; }
   void Disable(const TCommandSet& commands) { bits_ &= ~commands.bits_; }
   void EnableAll() { bits_.set(); }
-  bool IsEmpty() const { return bits_.none(); }
 
-  TCommandSet& operator+=(uint16_t command) {
-    Enable(command);
-    return *this;
-  }
   friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
  private:

@@ -18,9 +18,4 @@ class TBackground : public TView {
 class TDeskTop : public TGroup {
  public:
   explicit TDeskTop(const TRect& bounds);
-
-  TBackground* Background() const { return background_; }
-
- private:
-  TBackground* background_;
 };

@@ -60,10 +60,7 @@ class TMenuBar : public TView {
   TMenuBar(const TRect& bounds, std::vector<TSubMenu> menus);
   ~TMenuBar() override;
 
-  const std::vector<TSubMenu>& Menus() const { return menus_; }
-  int OpenTitle() const { return title_; }
   int HighlightedItem() const { return item_; }
-  bool BoxOpen() const { return box_ != nullptr; }
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;

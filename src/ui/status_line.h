@@ -30,7 +30,6 @@ class TStatusLine : public TView {
   virtual std::string Hint(uint16_t helpCtx);
   // Follows the help context of the topmost view and redraws when it changed.
   void Update();
-  uint16_t CurrentHelpCtx() const { return helpCtx_; }
 
   void Draw() override;
   void HandleEvent(TEvent& event) override;

@@ -30,7 +30,6 @@ class TWindow : public TGroup {
 
   const std::string& GetTitle() const { return title_; }
   void SetTitle(std::string title);
-  TFrame* Frame() const { return frame_; }
   bool IsZoomed() const;
 
   // Closes the window if it agrees, which destroys it when its owner owns it.
