@@ -157,7 +157,7 @@ void TGroup::EndModal(uint16_t command) {
 void TGroup::Draw() {
   TScreen& screen = *drawScreen_;
   const TRect clip = drawClip_;
-  for (TView* v : std::vector<TView*>(subviews_)) {
+  for (TView* v : subviews_) {
     if (!v->GetState(sfVisible)) continue;
     v->DrawInto(screen, clip);
     if (!v->GetState(sfShadow) || (ShadowSize.x == 0 && ShadowSize.y == 0)) continue;

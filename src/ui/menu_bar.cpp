@@ -94,10 +94,6 @@ TMenuBar::TMenuBar(const TRect& bounds, std::vector<TSubMenu> menus)
   Options |= ofPreProcess;
 }
 
-TMenuBar::~TMenuBar() {
-  CloseBox();
-}
-
 TPalette TMenuBar::GetPalette() const {
   return {kMenuPalette, sizeof kMenuPalette - 1};
 }
@@ -330,6 +326,7 @@ void TMenuBar::HandleKey(uint16_t keyCode) {
 }
 
 void TMenuBar::Track(TEvent& event) {
+  if (event.What == evMouseMove && event.Mouse.Buttons == 0) return;  // hovering chooses nothing
   const int title = TitleAt(event.Mouse.Where);
   const bool inBox = box_ != nullptr && box_->MouseInView(event.Mouse.Where);
   if (event.What == evMouseDown && title < 0 && !inBox) {

@@ -58,7 +58,6 @@ class TMenuBox : public TView {
 class TMenuBar : public TView {
  public:
   TMenuBar(const TRect& bounds, std::vector<TSubMenu> menus);
-  ~TMenuBar() override;
 
   int HighlightedItem() const { return item_; }
 

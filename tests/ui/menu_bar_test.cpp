@@ -173,6 +173,17 @@ TEST_F(MenuBarTest, MouseOpensATitleAndChoosesAnItem) {
   EXPECT_EQ(Run(), (std::vector<uint16_t>{121}));
 }
 
+TEST_F(MenuBarTest, DraggingOverATitleOpensItHoveringDoesNot) {
+  term.Key(kbAltC);
+  term.MouseMove({12, 0}, 0);
+  term.Then([&] { EXPECT_EQ(Hint(), "ctx 1001"); });
+  term.MouseMove({12, 0});
+  term.Then([&] { EXPECT_EQ(Hint(), "ctx 1009"); });
+  term.Key(kbEsc);
+  term.Key(kbEsc);
+  Run();
+}
+
 TEST_F(MenuBarTest, CommandSetChangesShowInTheOpenBox) {
   term.Key(kbAltC);
   term.Then([&] {
