@@ -22,8 +22,6 @@ class TButton : public TView {
   // Issues the command, unless the command is disabled.
   virtual void Press();
 
-  const std::string& Title() const { return title_; }
-  uint16_t Command() const { return command_; }
   bool IsDefault() const { return (flags_ & bfDefault) != 0; }
   // The default button looks and acts as the default only while no other button has the focus.
   bool AmDefault() const;

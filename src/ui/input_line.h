@@ -23,7 +23,6 @@ class TInputLine : public TView {
   void SelectAll(bool enable);
 
   const std::string& Text() const { return data_; }
-  int MaxLen() const { return maxLen_; }
   // The caret as an index into the text, 0 before the first character.
   int CurPos() const { return curPos_; }
   int SelStart() const { return selStart_; }

@@ -14,8 +14,6 @@ class TLabel : public TStaticText {
   TPalette GetPalette() const override;
   void HandleEvent(TEvent& event) override;
 
-  TView* Link() const { return link_; }
-
  private:
   void FocusLink(TEvent& event);
 

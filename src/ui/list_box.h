@@ -25,7 +25,6 @@ class TListBox : public TListViewer {
 
   // Shows another list (or none) from its first entry.
   void NewList(TStringCollection* list);
-  TStringCollection* List() const { return list_; }
 
  private:
   TStringCollection* list_ = nullptr;

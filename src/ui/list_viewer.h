@@ -32,9 +32,7 @@ class TListViewer : public TView {
   int Range() const { return range_; }
   int Focused() const { return focused_; }
   int TopItem() const { return topItem_; }
-  int NumCols() const { return numCols_; }
   int ColWidth() const { return Size.x / numCols_ + 1; }
-  TScrollBar* ScrollBar() const { return scrollBar_; }
 
  private:
   int Rows() const { return Size.y > 0 ? Size.y : 1; }

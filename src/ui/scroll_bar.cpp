@@ -41,10 +41,6 @@ void TScrollBar::SetValue(int value) {
   SetParams(value, min_, max_, pgStep_, arStep_);
 }
 
-void TScrollBar::SetRange(int min, int max) {
-  SetParams(value_, min, max, pgStep_, arStep_);
-}
-
 void TScrollBar::SetStep(int pgStep, int arStep) {
   SetParams(value_, min_, max_, pgStep, arStep);
 }

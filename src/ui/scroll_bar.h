@@ -16,7 +16,6 @@ class TScrollBar : public TView {
   // Clamps the value into min..max; a change of value is announced to the owner.
   void SetParams(int value, int min, int max, int pgStep, int arStep);
   void SetValue(int value);
-  void SetRange(int min, int max);
   void SetStep(int pgStep, int arStep);
 
   int Value() const { return value_; }

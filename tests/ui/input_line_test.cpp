@@ -215,6 +215,19 @@ TEST_F(InputLineTest, MousePlacesTheCaretAndDragSelects) {
   EXPECT_EQ(term.Pending(), 0u);
 }
 
+TEST_F(InputLineTest, DataLoadedWhileFocusedIsOfferedForReplacing) {
+  TInputLine* line = MakeLine("", 10);
+  term.Type("hello");
+  term.Then([&] {
+    const char shorter[] = {2, 'h', 'i'};
+    line->SetData(shorter);
+    EXPECT_EQ(line->CurPos(), 2);
+  });
+  term.Type("yo");
+  Exec();
+  EXPECT_EQ(line->Text(), "yo");
+}
+
 TEST_F(InputLineTest, DataIsALengthByteAndMaxLenBytes) {
   TInputLine* line = MakeLine("", 8);
   EXPECT_EQ(line->DataSize(), 9u);
