@@ -13,11 +13,23 @@ constexpr char kPalette[] = "\x13\x14\x15";
 constexpr uint8_t kLeftArrow = 0x11;
 constexpr uint8_t kRightArrow = 0x10;
 
-// The control letters a text field answers to beyond the cursor keys.
-constexpr uint8_t kCtrlG = 0x07;  // delete under the caret
-constexpr uint8_t kCtrlH = 0x08;  // delete before the caret
-constexpr uint8_t kCtrlV = 0x16;  // insert or overwrite
-constexpr uint8_t kCtrlY = 0x19;  // clear the field
+// Ctrl-Y empties the field.
+constexpr uint8_t kCtrlY = 0x19;
+
+// A field's editing key: the cursor keys, with the WordStar control letters as theirs (Ctrl-G
+// deletes, Ctrl-H rubs out and Ctrl-V toggles overwriting, as Del, Backspace and Ins do).
+uint16_t EditingKey(const TKeyEvent& key) {
+  switch (key.CharCode()) {
+    case 0x07:
+      return kbDel;
+    case 0x08:
+      return kbBack;
+    case 0x16:
+      return kbIns;
+    default:
+      return CtrlToArrow(key.KeyCode);
+  }
+}
 
 bool Shifted(const TKeyEvent& key) {
   return (key.ShiftState & (kbLeftShift | kbRightShift)) != 0;
@@ -150,7 +162,7 @@ bool TInputLine::HandleKey(const TKeyEvent& key) {
   const bool extend = Shifted(key);
   const int len = static_cast<int>(data_.size());
   const uint8_t ch = key.CharCode();
-  switch (CtrlToArrow(key.KeyCode)) {
+  switch (EditingKey(key)) {
     case kbLeft:
       MoveCaret(curPos_ - 1, extend);
       return true;
@@ -169,6 +181,10 @@ bool TInputLine::HandleKey(const TKeyEvent& key) {
     case kbCtrlRight:
       MoveCaret(WordRight(), extend);
       return true;
+    case kbBack:
+      if (selStart_ == selEnd_ && curPos_ > 0) MoveCaret(curPos_ - 1, true);
+      DeleteSelection();
+      return true;
     case kbDel:
       if (selStart_ == selEnd_ && curPos_ < len) MoveCaret(curPos_ + 1, true);
       DeleteSelection();
@@ -179,24 +195,10 @@ bool TInputLine::HandleKey(const TKeyEvent& key) {
     default:
       break;
   }
-  switch (ch) {
-    case kCtrlH:
-      if (selStart_ == selEnd_ && curPos_ > 0) MoveCaret(curPos_ - 1, true);
-      DeleteSelection();
-      return true;
-    case kCtrlG:
-      if (selStart_ == selEnd_ && curPos_ < len) MoveCaret(curPos_ + 1, true);
-      DeleteSelection();
-      return true;
-    case kCtrlV:
-      SetState(sfCursorIns, !Overwrite());
-      return true;
-    case kCtrlY:
-      data_.clear();
-      MoveCaret(0, false);
-      return true;
-    default:
-      break;
+  if (ch == kCtrlY) {
+    data_.clear();
+    MoveCaret(0, false);
+    return true;
   }
   if (ch >= ' ') {
     InsertChar(static_cast<char>(ch));
