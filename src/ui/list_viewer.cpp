@@ -53,7 +53,6 @@ void TListViewer::FocusItemNum(int item) {
 void TListViewer::SetRange(int range) {
   range_ = std::max(range, 0);
   if (focused_ >= range_) focused_ = 0;
-  if (topItem_ > focused_) topItem_ = 0;
   UpdateScrollBar();
   FocusItem(focused_);
 }
