@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "ui/dialog.h"
 #include "ui/keys.h"
+#include "ui/status_line.h"
 #include "ui/window.h"
 
 namespace {
@@ -123,6 +125,42 @@ TEST_F(AppTest, CaretTakesTheInsertShape) {
     app.PutEvent(TEvent::MakeCommand(cmQuit));
   });
   app.Run();
+}
+
+TEST_F(AppTest, TheScreenIsShownOncePerPassAndOnlyWhenSomethingChanged) {
+  auto* w = app.DeskTop()->Insert(std::make_unique<TWindow>(TRect(0, 0, 20, 6), "W", 1));
+  std::vector<int> shows;
+  term.Then([&] { shows.push_back(term.Shows()); });
+  for (int i = 0; i < 3; ++i) term.MouseMove({79, 0});
+  term.Then([&] {
+    shows.push_back(term.Shows());
+    w->SetTitle("V");
+    w->SetTitle("X");
+  });
+  term.MouseMove({79, 0});
+  term.Then([&] {
+    shows.push_back(term.Shows());
+    app.PutEvent(TEvent::MakeCommand(cmQuit));
+  });
+  app.Run();
+  EXPECT_EQ(shows, (std::vector<int>{1, 1, 2}));
+  EXPECT_NE(term.Find(" X "), (TPoint{-1, -1}));
+}
+
+TEST_F(AppTest, ViewsRunOnTheApplicationStandInFrontOfTheBars) {
+  app.SetStatusLine(std::make_unique<TStatusLine>(
+      TRect(0, 24, 80, 25), std::vector<TStatusDef>{{0, 0xFFFF, {{"~F1~ Help", kbF1, cmHelp}}}}));
+  auto dialog = std::make_unique<TDialog>(TRect(0, 0, 50, 25), "Help");
+  dialog->Options |= ofCentered;
+  dialog->Insert(std::make_unique<TProbeView>(TRect(1, 1, 5, 2), "P", log));
+  term.Then([&] {
+    EXPECT_EQ(term.Find(" Help "), (TPoint{37, 0}));  // centred on the whole screen
+    EXPECT_EQ(term.CharAt(15, 24), 0xC8);
+    EXPECT_EQ(dialog->Owner(), &app);
+  });
+  term.Key(kbEsc);
+  EXPECT_EQ(app.ExecView(dialog.get()), cmCancel);
+  EXPECT_EQ(app.Current(), app.DeskTop());
 }
 
 }  // namespace
