@@ -120,4 +120,29 @@ TEST_F(StatusLineTest, DisabledCommandShowsDimmedAndItsKeyGoesOn) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "P:key"), 1);
 }
 
+TEST(StatusDefsTest, TheHelpContextPicksTheKeysShown) {
+  struct Case {
+    uint16_t helpCtx;
+    std::string labels;
+  };
+  const Case cases[] = {{0, " F1 Help  Alt-X Exit "},
+                        {999, " F1 Help  Alt-X Exit "},
+                        {1000, " F1 Help "},
+                        {1048, " F1 Help "},
+                        {1049, ""}};
+  for (const Case& c : cases) {
+    THeadlessTerminal term;
+    TTestApp app(term);
+    app.SetStatusLine(std::make_unique<TStatusLine>(
+        TRect(0, 24, 80, 25),
+        std::vector<TStatusDef>{
+            {0, 999, {{"~F1~ Help", kbF1, cmHelp}, {"~Alt-X~ Exit", kbAltX, cmQuit}}},
+            {1000, 1048, {{"~F1~ Help", kbF1, cmHelp}}}}));
+    app.DeskTop()->HelpCtx = c.helpCtx;
+    term.Then([&] { app.PutEvent(TEvent::MakeCommand(cmQuit)); });
+    app.Run();
+    EXPECT_EQ(term.RowText(24), c.labels + std::string(80 - c.labels.size(), ' ')) << c.helpCtx;
+  }
+}
+
 }  // namespace
