@@ -1,0 +1,80 @@
+#include "terminal/headless_terminal.h"
+
+#include <utility>
+
+#include "ui/keys.h"
+
+THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette) : videoPalette_(videoPalette) {}
+
+void THeadlessTerminal::Push(const TEvent& event) {
+  script_.push_back({event, {}});
+}
+
+void THeadlessTerminal::Key(uint16_t keyCode, uint8_t shiftState) {
+  Push(TEvent::MakeKey(keyCode, shiftState));
+}
+
+void THeadlessTerminal::Type(std::string_view text) {
+  for (char c : text) Key(CharToKeyCode(static_cast<uint8_t>(c)));
+}
+
+void THeadlessTerminal::MouseDown(TPoint where, uint8_t buttons) {
+  Push(TEvent::MakeMouse(evMouseDown, where, buttons));
+}
+
+void THeadlessTerminal::MouseUp(TPoint where, uint8_t buttons) {
+  Push(TEvent::MakeMouse(evMouseUp, where, buttons));
+}
+
+void THeadlessTerminal::MouseMove(TPoint where, uint8_t buttons) {
+  Push(TEvent::MakeMouse(evMouseMove, where, buttons));
+}
+
+void THeadlessTerminal::MouseAuto(TPoint where, uint8_t buttons) {
+  Push(TEvent::MakeMouse(evMouseAuto, where, buttons));
+}
+
+void THeadlessTerminal::Click(TPoint where) {
+  MouseDown(where);
+  MouseUp(where);
+}
+
+void THeadlessTerminal::DoubleClick(TPoint where) {
+  Click(where);
+  Push(TEvent::MakeMouse(evMouseDown, where, mbLeftButton, true));
+  MouseUp(where);
+}
+
+void THeadlessTerminal::Then(std::function<void()> probe) {
+  script_.push_back({TEvent{}, std::move(probe)});
+}
+
+bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
+  if (exhausted_) return false;
+  if (timeoutMs == 0 && !gapGiven_) {
+    gapGiven_ = true;
+    return false;
+  }
+  // Probes run only when the program is about to wait, that is after it idled and showed. A
+  // probe may hand the program work of its own, so the wait after one is no proof of the end.
+  bool probed = false;
+  while (timeoutMs > 0 && !script_.empty() && script_.front().probe) {
+    std::function<void()> probe = std::move(script_.front().probe);
+    script_.pop_front();
+    probe();
+    probed = true;
+  }
+  if (script_.empty() || script_.front().probe) {
+    if (timeoutMs > 0 && !probed) exhausted_ = true;
+    return false;
+  }
+  event = script_.front().event;
+  script_.pop_front();
+  gapGiven_ = false;
+  return true;
+}
+
+void THeadlessTerminal::Show(const TScreen& screen) {
+  screen_ = screen;
+  ++shows_;
+}

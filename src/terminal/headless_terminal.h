@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/palette.h"
+#include "ui/terminal.h"
+
+// The terminal of the screen tests: a script of keys, Mouse events and probes played to the
+// program, the last Screen it showed, and a count of beeps.
+//
+// The script plays like a typist slower than the program: before each scripted event the
+// program finds no input once, so it idles and shows the screen, and probes (test code that
+// reads the screen) run at exactly those moments. When the script has run out and the program
+// waits for more, the terminal reports itself exhausted and its input closed, and every modal
+// loop ends, so a test never hangs; a test that expected the script to suffice checks
+// Exhausted().
+class THeadlessTerminal : public TTerminal {
+ public:
+  explicit THeadlessTerminal(uint16_t videoPalette = apColor);
+
+  void Key(uint16_t keyCode, uint8_t shiftState = 0);
+  void Type(std::string_view text);  // each character as the key the PC keyboard gives for it
+  void MouseDown(TPoint where, uint8_t buttons = mbLeftButton);
+  void MouseUp(TPoint where, uint8_t buttons = 0);
+  void MouseMove(TPoint where, uint8_t buttons = mbLeftButton);
+  void MouseAuto(TPoint where, uint8_t buttons = mbLeftButton);
+  void Click(TPoint where);        // down and up at one point
+  void DoubleClick(TPoint where);  // a click, then a down flagged double, and its up
+  void Then(std::function<void()> probe);
+
+  bool GetEvent(TEvent& event, int timeoutMs) override;
+  bool InputClosed() const override { return exhausted_; }
+  void Show(const TScreen& screen) override;
+  void Beep() override { ++beeps_; }
+  TPoint Size() const override { return {TScreen::kWidth, TScreen::kHeight}; }
+  uint16_t VideoPalette() const override { return videoPalette_; }
+
+  const TScreen& Screen() const { return screen_; }
+  std::string RowText(int y) const { return screen_.RowText(y); }
+  uint8_t CharAt(int x, int y) const { return screen_.CharAt(x, y); }
+  uint8_t AttrAt(int x, int y) const { return screen_.AttrAt(x, y); }
+  TPoint Find(std::string_view text) const { return screen_.Find(text); }
+  int Beeps() const { return beeps_; }
+  int Shows() const { return shows_; }
+  bool Exhausted() const { return exhausted_; }
+  size_t Pending() const { return script_.size(); }
+
+ private:
+  struct TStep {
+    TEvent event;
+    std::function<void()> probe;  // set for a probe step
+  };
+
+  void Push(const TEvent& event);
+
+  std::deque<TStep> script_;
+  TScreen screen_;
+  uint16_t videoPalette_;
+  bool gapGiven_ = false;
+  bool exhausted_ = false;
+  int beeps_ = 0;
+  int shows_ = 0;
+};

@@ -1,0 +1,49 @@
+#include "ui/draw_buffer.h"
+
+int TDrawBuffer::MoveChar(int indent, uint8_t ch, uint8_t attr, int count) {
+  int n = 0;
+  for (int i = indent; i < kMaxWidth && n < count; ++i, ++n) cells_[i] = {ch, attr};
+  return n;
+}
+
+int TDrawBuffer::MoveStr(int indent, std::string_view text, uint8_t attr) {
+  int n = 0;
+  for (char c : text) {
+    if (indent + n >= kMaxWidth) break;
+    cells_[indent + n] = {static_cast<uint8_t>(c), attr};
+    ++n;
+  }
+  return n;
+}
+
+int TDrawBuffer::MoveCStr(int indent, std::string_view text, uint16_t attrs) {
+  int n = 0;
+  bool high = false;
+  for (char c : text) {
+    if (c == '~') {
+      high = !high;
+      continue;
+    }
+    if (indent + n >= kMaxWidth) break;
+    cells_[indent + n] = {static_cast<uint8_t>(c),
+                          static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF)};
+    ++n;
+  }
+  return n;
+}
+
+void TDrawBuffer::PutChar(int indent, uint8_t ch) {
+  if (indent >= 0 && indent < kMaxWidth) cells_[indent].Ch = ch;
+}
+
+void TDrawBuffer::PutAttribute(int indent, uint8_t attr) {
+  if (indent >= 0 && indent < kMaxWidth) cells_[indent].Attr = attr;
+}
+
+int CStrLen(std::string_view text) {
+  int n = 0;
+  for (char c : text) {
+    if (c != '~') ++n;
+  }
+  return n;
+}

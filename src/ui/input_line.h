@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "ui/view.h"
+
+// A one-line text field of at most MaxLen characters. Its data is a short string: a length byte
+// followed by MaxLen bytes, so the records of a dialog add up field after field.
+class TInputLine : public TView {
+ public:
+  TInputLine(const TRect& bounds, int maxLen);
+
+  void Draw() override;
+  TPalette GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  void SetState(uint16_t state, bool enable) override;
+  size_t DataSize() override;
+  void GetData(void* record) override;
+  void SetData(const void* record) override;
+
+  // Selects the whole text with the caret after it, or drops the selection.
+  void SelectAll(bool enable);
+
+  const std::string& Text() const { return data_; }
+  // The caret as an index into the text, 0 before the first character.
+  int CurPos() const { return curPos_; }
+  int SelStart() const { return selStart_; }
+  int SelEnd() const { return selEnd_; }
+  int FirstPos() const { return firstPos_; }
+  bool Overwrite() const { return GetState(sfCursorIns); }
+
+ private:
+  bool HandleKey(const TKeyEvent& key);
+  void HandleMouse(TEvent& event);
+  // Moves the caret; with `extend` the selection runs from the anchor to the new place.
+  void MoveCaret(int pos, bool extend);
+  void DeleteSelection();
+  void InsertChar(char ch);
+  int WordLeft() const;
+  int WordRight() const;
+  int MousePos(const TEvent& event) const;
+  // Scrolls so the caret is in view and puts the screen caret on it.
+  void AdjustView();
+
+  std::string data_;
+  int maxLen_;
+  int curPos_ = 0;
+  int firstPos_ = 0;
+  int selStart_ = 0;
+  int selEnd_ = 0;
+  int anchor_ = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/geometry.h"
+
+// One character cell: a DOS code page byte and a text attribute (background in the high nibble).
+struct TCell {
+  uint8_t Ch = ' ';
+  uint8_t Attr = 0x07;
+
+  friend bool operator==(const TCell&, const TCell&) = default;
+};
+
+struct TCaret {
+  TPoint Where;
+  bool Visible = false;
+  bool Block = false;  // the insert-mode shape
+
+  friend bool operator==(const TCaret&, const TCaret&) = default;
+};
+
+// The 80 x 25 cells the views compose and a Terminal shows.
+class TScreen {
+ public:
+  static constexpr int kWidth = 80;
+  static constexpr int kHeight = 25;
+
+  TScreen() = default;
+
+  TCell& At(int x, int y) { return cells_[y][x]; }
+  const TCell& At(int x, int y) const { return cells_[y][x]; }
+  TRect Extent() const { return {0, 0, kWidth, kHeight}; }
+  void Fill(TCell cell);
+
+  TCaret Caret;
+
+  // Readers that keep screen tests short.
+  std::string RowText(int y) const;
+  uint8_t CharAt(int x, int y) const { return At(x, y).Ch; }
+  uint8_t AttrAt(int x, int y) const { return At(x, y).Attr; }
+  // Top-left cell of the first occurrence of the text within one row, or (-1, -1).
+  TPoint Find(std::string_view text) const;
+
+  friend bool operator==(const TScreen&, const TScreen&) = default;
+
+ private:
+  TCell cells_[kHeight][kWidth];
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/event.h"
+#include "ui/geometry.h"
+#include "ui/screen.h"
+
+// What the application needs of a terminal. The real one lives in terminal/ on ncurses; tests
+// use the headless one there.
+class TTerminal {
+ public:
+  virtual ~TTerminal() = default;
+
+  // Waits at most timeoutMs for the next key or Mouse event; false when none came.
+  virtual bool GetEvent(TEvent& event, int timeoutMs) = 0;
+  // True once no input will ever come again (the terminal went away, a script ran out); the
+  // application then ends every modal loop instead of waiting.
+  virtual bool InputClosed() const = 0;
+  // Shows the cells and the caret; called once per pass of the event loop.
+  virtual void Show(const TScreen& screen) = 0;
+  virtual void Beep() = 0;
+  virtual TPoint Size() const = 0;
+  // apColor, apBlackWhite or apMonochrome, from what the terminal can show.
+  virtual uint16_t VideoPalette() const = 0;
+};

@@ -1,0 +1,250 @@
+#include "ui/input_line.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr uint8_t kShift = kbLeftShift;
+
+struct TKey {
+  uint16_t code;
+  uint8_t shift = 0;
+};
+
+// A key script is typed text and keys in order; each step is one or the other.
+struct TStep {
+  std::string text;
+  TKey key;
+};
+
+TStep K(uint16_t code, uint8_t shift = 0) {
+  return {"", {code, shift}};
+}
+TStep T(std::string text) {
+  return {std::move(text), {}};
+}
+
+struct TLineBench : TDialogBench {
+  TInputLine* MakeLine(const std::string& initial, int maxLen, int width = 22, int y = 3) {
+    auto* line = Add(std::make_unique<TInputLine>(TRect(5, y, 5 + width, y + 1), maxLen));
+    std::vector<unsigned char> record(static_cast<size_t>(maxLen) + 1);
+    record[0] = static_cast<unsigned char>(initial.size());
+    std::copy(initial.begin(), initial.end(), record.begin() + 1);
+    line->SetData(record.data());
+    return line;
+  }
+
+  void Play(const std::vector<TStep>& steps) {
+    for (const TStep& s : steps) {
+      if (s.text.empty()) {
+        term.Key(s.key.code, s.key.shift);
+      } else {
+        term.Type(s.text);
+      }
+    }
+  }
+};
+
+class InputLineTest : public ::testing::Test, public TLineBench {};
+
+TEST(InputLineScriptTest, KeyScripts) {
+  struct Case {
+    const char* what;
+    std::string initial;
+    int maxLen;
+    std::vector<TStep> script;
+    std::string text;
+    int caret;
+  };
+  const Case cases[] = {
+      {"typing", "", 10, {T("abc")}, "abc", 3},
+      {"insert inside", "", 10, {T("abc"), K(kbLeft), K(kbLeft), T("X")}, "aXbc", 2},
+      {"Home and Del", "", 10, {T("abc"), K(kbHome), K(kbDel)}, "bc", 0},
+      {"Backspace", "", 10, {T("abc"), K(kbBack)}, "ab", 2},
+      {"Backspace at the start", "", 10, {T("ab"), K(kbHome), K(kbBack)}, "ab", 0},
+      {"Ctrl-S and Ctrl-G", "", 10, {T("abc"), K(kbCtrlS), K(kbCtrlS), K(0x2207)}, "ac", 1},
+      {"Ctrl-A, Ctrl-D, Ctrl-F",
+       "",
+       10,
+       {T("abc"), K(kbCtrlA), K(kbCtrlD), T("X"), K(kbCtrlF), T("Y")},
+       "aXbcY",
+       5},
+      {"Ctrl-H rubs out, Ctrl-V overwrites",
+       "",
+       10,
+       {T("abc"), K(0x2308), K(kbHome), K(0x2F16), T("X")},
+       "Xb",
+       1},
+      {"Ins overwrites", "", 10, {T("abc"), K(kbHome), K(kbIns), T("XY")}, "XYc", 2},
+      {"overwrite past the end appends", "", 10, {T("ab"), K(kbIns), T("cd")}, "abcd", 4},
+      {"Ins twice inserts again",
+       "",
+       10,
+       {T("ab"), K(kbHome), K(kbIns), K(kbIns), T("X")},
+       "Xab",
+       1},
+      {"maximum length", "", 5, {T("abcdefg")}, "abcde", 5},
+      {"full line refuses inserts", "", 3, {T("abc"), K(kbHome), T("X")}, "abc", 0},
+      {"Shift-Left selection replaced",
+       "",
+       10,
+       {T("abcd"), K(kbLeft, kShift), K(kbLeft, kShift), T("X")},
+       "abX",
+       3},
+      {"Shift-Home selection deleted",
+       "",
+       10,
+       {T("abcd"), K(kbLeft), K(kbHome, kShift), K(kbDel)},
+       "d",
+       0},
+      {"Shift-End from the start",
+       "",
+       10,
+       {T("abcd"), K(kbHome), K(kbRight), K(kbEnd, kShift), K(kbBack)},
+       "a",
+       1},
+      {"a plain arrow drops the selection",
+       "",
+       10,
+       {T("abcd"), K(kbLeft, kShift), K(kbLeft), T("X")},
+       "abXcd",
+       3},
+      {"Ctrl-Y clears", "", 10, {T("abc"), K(0x1519)}, "", 0},
+      {"word left and right",
+       "",
+       20,
+       {T("one two"), K(kbCtrlLeft), T("X"), K(kbCtrlLeft), K(kbCtrlLeft), K(kbCtrlRight), T("Y")},
+       "one YXtwo",
+       5},
+      {"loaded text is selected, typing replaces it", "hello", 10, {T("x")}, "x", 1},
+      {"loaded text, End keeps it", "hello", 10, {K(kbEnd), T("!")}, "hello!", 6},
+      {"loaded text, Del removes it all", "hello", 10, {K(kbDel)}, "", 0},
+      {"keys the line leaves alone",
+       "ab",
+       10,
+       {K(kbUp), K(kbPgDn), K(kbCtrlE), K(kbAltX)},
+       "ab",
+       2},
+  };
+  for (const Case& c : cases) {
+    TLineBench b;
+    TInputLine* line = b.MakeLine(c.initial, c.maxLen);
+    b.Play(c.script);
+    b.term.Then([&] {
+      EXPECT_EQ(line->Text(), c.text) << c.what;
+      EXPECT_EQ(line->CurPos(), c.caret) << c.what;
+    });
+    b.Exec();
+    EXPECT_EQ(b.term.Pending(), 0u) << c.what;
+  }
+}
+
+TEST_F(InputLineTest, ScrollsWithArrowMarks) {
+  // Four characters show between the arrow columns.
+  TInputLine* line = MakeLine("", 20, 6);
+  term.Type("abcdefgh");
+  term.Then([&] {
+    EXPECT_EQ(Text(5, 3, 6),
+              "\x11"
+              "efgh ");
+    EXPECT_EQ(line->FirstPos(), 4);
+    EXPECT_EQ(Attr(5, 3), Role(21));
+    EXPECT_EQ(Attr(6, 3), Role(19));
+    EXPECT_EQ(term.Screen().Caret.Where, Global(10, 3));
+  });
+  term.Key(kbHome);
+  term.Then([&] {
+    EXPECT_EQ(Text(5, 3, 6), " abcd\x10");
+    EXPECT_EQ(Attr(10, 3), Role(21));
+    EXPECT_EQ(term.Screen().Caret.Where, Global(6, 3));
+  });
+  term.Key(kbRight);
+  term.Key(kbRight);
+  term.Key(kbRight);
+  term.Key(kbRight);
+  term.Key(kbRight);
+  term.Then([&] {
+    EXPECT_EQ(Text(5, 3, 6),
+              "\x11"
+              "bcde\x10");
+  });
+  Exec();
+  EXPECT_EQ(term.Pending(), 0u);
+}
+
+TEST_F(InputLineTest, SelectionShowsOnlyWhileFocused) {
+  TInputLine* line = MakeLine("abc", 10);
+  MakeLine("", 10, 22, 5);
+  term.Then([&] {
+    // Not focused: no selection colour although the loaded text is selected.
+    EXPECT_EQ(Attr(6, 3), Role(19));
+  });
+  term.Key(kbShiftTab);
+  term.Then([&] {
+    ASSERT_EQ(dialog->Current(), line);
+    EXPECT_EQ(Attr(6, 3), Role(20));
+    EXPECT_EQ(Attr(8, 3), Role(20));
+    EXPECT_EQ(Attr(9, 3), Role(19));
+    EXPECT_EQ(line->SelStart(), 0);
+    EXPECT_EQ(line->SelEnd(), 3);
+  });
+  Exec();
+  EXPECT_NE(Role(19), Role(20));
+}
+
+TEST_F(InputLineTest, MousePlacesTheCaretAndDragSelects) {
+  TInputLine* line = MakeLine("hello world", 20);
+  term.Click(Global(8, 3));  // over the third character
+  term.Then([&] {
+    EXPECT_EQ(line->CurPos(), 2);
+    EXPECT_EQ(line->SelEnd(), line->SelStart());
+  });
+  term.MouseDown(Global(7, 3));
+  term.MouseMove(Global(11, 3));
+  term.MouseUp(Global(11, 3));
+  term.Then([&] {
+    EXPECT_EQ(line->SelStart(), 1);
+    EXPECT_EQ(line->SelEnd(), 5);
+  });
+  term.Click(Global(26, 3));  // past the end of the text
+  term.Then([&] { EXPECT_EQ(line->CurPos(), 11); });
+  term.DoubleClick(Global(8, 3));
+  term.Then([&] { EXPECT_EQ(line->SelEnd() - line->SelStart(), 11); });
+  Exec();
+  EXPECT_EQ(term.Pending(), 0u);
+}
+
+TEST_F(InputLineTest, DataLoadedWhileFocusedIsOfferedForReplacing) {
+  TInputLine* line = MakeLine("", 10);
+  term.Type("hello");
+  term.Then([&] {
+    const char shorter[] = {2, 'h', 'i'};
+    line->SetData(shorter);
+    EXPECT_EQ(line->CurPos(), 2);
+  });
+  term.Type("yo");
+  Exec();
+  EXPECT_EQ(line->Text(), "yo");
+}
+
+TEST_F(InputLineTest, DataIsALengthByteAndMaxLenBytes) {
+  TInputLine* line = MakeLine("", 8);
+  EXPECT_EQ(line->DataSize(), 9u);
+  term.Type("ALG");
+  Exec();
+  unsigned char record[9];
+  std::fill(std::begin(record), std::end(record), 0xEE);
+  line->GetData(record);
+  EXPECT_EQ(record[0], 3);
+  EXPECT_EQ(std::string(record + 1, record + 4), "ALG");
+  EXPECT_EQ(record[8], 0);  // nothing of an earlier record shows through
+}
+
+}  // namespace
