@@ -1,0 +1,355 @@
+#include "terminal/ncurses_terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "ui/keys.h"
+
+namespace {
+
+// SGR mouse reports (1006) of presses, releases and motion while a button is held (1002).
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+// What a signal handler needs to give the terminal back: it may only write and set the tty mode,
+// so the bytes are composed beforehand.
+struct TRestore {
+  volatile sig_atomic_t Armed = 0;
+  termios Mode{};
+  char Bytes[512] = {};
+  size_t Length = 0;
+};
+TRestore gRestore;
+volatile sig_atomic_t gResized = 0;
+
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                 SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+struct sigaction gPrevious[std::size(kFatalSignals)];
+struct sigaction gPreviousWinch;
+
+void RestoreAndRaise(int signal) {
+  if (gRestore.Armed) {
+    gRestore.Armed = 0;
+    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, gRestore.Bytes, gRestore.Length);
+    tcsetattr(STDIN_FILENO, TCSANOW, &gRestore.Mode);
+  }
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);
+}
+
+void NoteResize(int) {
+  gResized = 1;
+}
+
+void AppendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  const size_t n = std::strlen(value);
+  if (gRestore.Length + n > sizeof gRestore.Bytes) return;
+  std::memcpy(gRestore.Bytes + gRestore.Length, value, n);
+  gRestore.Length += n;
+}
+
+void AppendBytes(std::string_view bytes) {
+  if (gRestore.Length + bytes.size() > sizeof gRestore.Bytes) return;
+  std::memcpy(gRestore.Bytes + gRestore.Length, bytes.data(), bytes.size());
+  gRestore.Length += bytes.size();
+}
+
+void WriteAll(std::string_view bytes) {
+  std::fflush(stdout);
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The wide characters need a UTF-8 locale; where the environment names none, the one that C
+// libraries always carry stands in.
+void ChooseUtf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// The key sequences this terminal's description names. Where it names none (or names them only
+// for keypad mode), the decoder still knows what xterm, VTE, tmux and the console send.
+std::vector<TKeySequence> KnownSequences() {
+  struct TCapability {
+    const char* Name;
+    uint16_t KeyCode;
+  };
+  static constexpr TCapability kCapabilities[] = {
+      {"kf1", kbF1},         {"kf2", kbF2},         {"kf3", kbF3},         {"kf4", kbF4},
+      {"kf5", kbF5},         {"kf6", kbF6},         {"kf7", kbF7},         {"kf8", kbF8},
+      {"kf9", kbF9},         {"kf10", kbF10},       {"kcbt", kbShiftTab},  {"kpp", kbPgUp},
+      {"knp", kbPgDn},       {"kPRV5", kbCtrlPgUp}, {"kNXT5", kbCtrlPgDn}, {"khome", kbHome},
+      {"kend", kbEnd},       {"kich1", kbIns},      {"kdch1", kbDel},      {"kcuu1", kbUp},
+      {"kcud1", kbDown},     {"kcub1", kbLeft},     {"kcuf1", kbRight},    {"kLFT5", kbCtrlLeft},
+      {"kRIT5", kbCtrlRight}};
+  std::vector<TKeySequence> known;
+  for (const TCapability& c : kCapabilities) {
+    const char* value = tigetstr(c.Name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) continue;
+    known.push_back({value, c.KeyCode});
+  }
+  return known;
+}
+
+}  // namespace
+
+bool TNcursesTerminal::Open(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "Tallyra runs in a terminal; its input or output is not one.";
+    return false;
+  }
+  ChooseUtf8Locale();
+  tcgetattr(STDIN_FILENO, &gRestore.Mode);
+
+  // Installed before ncurses starts, so that it keeps its own hands off these signals. A signal
+  // the caller ignores (nohup ignores SIGHUP) stays ignored.
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = RestoreAndRaise;
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
+    sigaction(kFatalSignals[i], nullptr, &gPrevious[i]);
+    if (gPrevious[i].sa_handler != SIG_IGN) sigaction(kFatalSignals[i], &action, nullptr);
+  }
+  action.sa_handler = NoteResize;
+  sigaction(SIGWINCH, &action, &gPreviousWinch);
+  handlersInstalled_ = true;
+
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    error = "Tallyra does not know this terminal type (TERM).";
+    Close();
+    return false;
+  }
+  open_ = true;
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);
+  curs_set(0);
+  termios mode{};
+  tcgetattr(STDIN_FILENO, &mode);
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+  def_prog_mode();
+
+  if (has_colors()) {
+    start_color();
+    depth_ = DepthForColours(COLORS);
+  }
+  const int combinations = depth_ == TColourDepth::Sixteen ? 256 : 64;
+  pairsFit_ = COLOR_PAIRS > combinations;
+  videoPalette_ = VideoPaletteFor(has_colors() ? COLORS : 0, std::getenv("NO_COLOR"));
+  decoder_ = TKeyDecoder(KnownSequences());
+
+  gRestore.Length = 0;
+  AppendCapability("sgr0");
+  AppendCapability("cnorm");
+  AppendBytes(kMouseOff);
+  AppendCapability("rmcup");
+  gRestore.Armed = 1;
+
+  WriteAll(kMouseOn);
+  size_ = {COLS, LINES};
+  if (TooSmall()) {
+    // The xterm window operation that asks for a text area of so many rows and columns; a
+    // dimension that is large enough already stays.
+    char grow[32];
+    std::snprintf(grow, sizeof grow, "\x1b[8;%d;%dt", std::max(size_.y, int{TScreen::kHeight}),
+                  std::max(size_.x, int{TScreen::kWidth}));
+    WriteAll(grow);
+  }
+  return true;
+}
+
+TNcursesTerminal::~TNcursesTerminal() {
+  Close();
+}
+
+void TNcursesTerminal::Close() {
+  if (open_) {
+    WriteAll(kMouseOff);
+    endwin();
+    open_ = false;
+  }
+  gRestore.Armed = 0;
+  if (!handlersInstalled_) return;
+  for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
+    sigaction(kFatalSignals[i], &gPrevious[i], nullptr);
+  }
+  sigaction(SIGWINCH, &gPreviousWinch, nullptr);
+  handlersInstalled_ = false;
+}
+
+bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
+  const int64_t deadline = NowMs() + std::max(timeoutMs, 0);
+  for (;;) {
+    if (gResized) FollowResize();
+    if (TakeEvent(event)) return true;
+    const int64_t now = NowMs();
+    if (mouse_.Auto(now, event)) return true;
+    if (decoder_.Waiting() && now - lastByteAt_ >= kEscDelayMs) {
+      decoder_.Timeout();
+      continue;
+    }
+    if (inputClosed_ || now >= deadline) return false;
+    int64_t wait = deadline - now;
+    if (decoder_.Waiting()) wait = std::min(wait, lastByteAt_ + kEscDelayMs - now);
+    if (const int64_t due = mouse_.AutoDueIn(now); due >= 0) wait = std::min(wait, due);
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&input, 1, static_cast<int>(std::max<int64_t>(wait, 0)));
+    if (ready < 0 && errno != EINTR) inputClosed_ = true;
+    if (ready > 0) ReadInput();
+  }
+}
+
+bool TNcursesTerminal::TakeEvent(TEvent& event) {
+  for (int refused = decoder_.TakeRefused(); refused > 0; --refused) Beep();
+  while (decoder_.Next(event)) {
+    if (event.What & evMouse) {
+      // Nothing of the program is on view while the notice is up, so there is nothing to hit.
+      if (TooSmall()) continue;
+      mouse_.Track(event, NowMs());
+    }
+    return true;
+  }
+  return false;
+}
+
+void TNcursesTerminal::ReadInput() {
+  uint8_t bytes[256];
+  const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+    inputClosed_ = true;
+    return;
+  }
+  for (ssize_t i = 0; i < n; ++i) decoder_.Add(bytes[i]);
+  if (n > 0) lastByteAt_ = NowMs();
+}
+
+void TNcursesTerminal::FollowResize() {
+  gResized = 0;
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
+  resizeterm(ws.ws_row, ws.ws_col);
+  size_ = {COLS, LINES};
+  terminalKnown_ = false;
+  if (haveScreen_) {
+    Redraw();
+  } else if (TooSmall()) {
+    ShowNotice();
+  }
+}
+
+bool TNcursesTerminal::TooSmall() const {
+  return size_.x < TScreen::kWidth || size_.y < TScreen::kHeight;
+}
+
+void TNcursesTerminal::ShowNotice() {
+  char size[64];
+  std::snprintf(size, sizeof size, "This one is %d x %d.", size_.x, size_.y);
+  const std::string_view lines[] = {"Tallyra needs a terminal of 80 x 25 characters.", size};
+  erase();
+  const int top = std::max(0, size_.y / 2 - 1);
+  for (int i = 0; i < 2; ++i) {
+    const int width = std::min<int>(static_cast<int>(lines[i].size()), size_.x);
+    mvaddnstr(top + i, std::max(0, (size_.x - width) / 2), lines[i].data(), width);
+  }
+  curs_set(0);
+  wnoutrefresh(stdscr);
+  doupdate();
+  terminalKnown_ = false;
+}
+
+void TNcursesTerminal::Show(const TScreen& screen) {
+  shown_ = screen;
+  haveScreen_ = true;
+  Redraw();
+}
+
+void TNcursesTerminal::Redraw() {
+  if (TooSmall()) {
+    ShowNotice();
+    return;
+  }
+  if (!terminalKnown_) erase();
+  for (int y = 0; y < TScreen::kHeight; ++y) {
+    for (int x = 0; x < TScreen::kWidth; ++x) {
+      const TCell& cell = shown_.At(x, y);
+      if (terminalKnown_ && cell == onTerminal_.At(x, y)) continue;
+      DrawCell(x, y, cell);
+      onTerminal_.At(x, y) = cell;
+    }
+  }
+  terminalKnown_ = true;
+  const TCaret& caret = shown_.Caret;
+  if (caret.Visible && TRect(0, 0, TScreen::kWidth, TScreen::kHeight).Contains(caret.Where)) {
+    curs_set(caret.Block ? 2 : 1);
+    wmove(stdscr, caret.Where.y, caret.Where.x);
+  } else {
+    curs_set(0);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
+  const TCellLook look = LookOf(cell.Attr, depth_);
+  attr_t attrs = A_NORMAL;
+  if (look.Bold) attrs |= A_BOLD;
+  if (look.Reverse) attrs |= A_REVERSE;
+  if (look.Underline) attrs |= A_UNDERLINE;
+  const wchar_t text[2] = {look.Hidden ? L' ' : static_cast<wchar_t>(CodePageToUnicode(cell.Ch)),
+                           L'\0'};
+  cchar_t wide{};
+  setcchar(&wide, text, attrs, depth_ == TColourDepth::None ? 0 : PairOf(look), nullptr);
+  mvwadd_wch(stdscr, y, x, &wide);
+}
+
+short TNcursesTerminal::PairOf(const TCellLook& look) {
+  const int base = depth_ == TColourDepth::Sixteen ? 16 : 8;
+  const int combination = look.Background * base + look.Foreground;
+  // Pair 0 is the terminal's own colours; without room for every pair, black on black uses it.
+  const int pair = pairsFit_ ? combination + 1 : combination;
+  if (pair != 0 && !pairMade_[pair]) {
+    init_pair(static_cast<short>(pair), static_cast<short>(look.Foreground),
+              static_cast<short>(look.Background));
+    pairMade_[pair] = true;
+  }
+  return static_cast<short>(pair);
+}
+
+void TNcursesTerminal::Beep() {
+  beep();
+}

@@ -1,0 +1,63 @@
+// The real terminal: ncursesw draws the cells, the tty's bytes are read and decoded here.
+//
+// It owns the terminal from Open until it is destroyed, and gives it back as it found it on
+// every way out: the destructor, a terminating signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) and a
+// crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), after which the signal takes its course.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "terminal/cell_colours.h"
+#include "terminal/key_decoder.h"
+#include "terminal/mouse_tracker.h"
+#include "ui/terminal.h"
+
+class TNcursesTerminal : public TTerminal {
+ public:
+  // How long a lone Esc waits for the rest of a sequence.
+  static constexpr int kEscDelayMs = 40;
+
+  TNcursesTerminal() = default;
+  ~TNcursesTerminal() override;
+  TNcursesTerminal(const TNcursesTerminal&) = delete;
+  TNcursesTerminal& operator=(const TNcursesTerminal&) = delete;
+
+  // Takes over the terminal on standard input and output. False, with `error` saying why, when
+  // they are no terminal or its type is unknown.
+  bool Open(std::string& error);
+
+  bool GetEvent(TEvent& event, int timeoutMs) override;
+  bool InputClosed() const override { return inputClosed_; }
+  void Show(const TScreen& screen) override;
+  void Beep() override;
+  TPoint Size() const override { return size_; }
+  uint16_t VideoPalette() const override { return videoPalette_; }
+
+ private:
+  bool TakeEvent(TEvent& event);
+  void ReadInput();
+  void FollowResize();
+  bool TooSmall() const;
+  void Redraw();
+  void ShowNotice();
+  void DrawCell(int x, int y, const TCell& cell);
+  short PairOf(const TCellLook& look);
+  void Close();
+
+  bool open_ = false;
+  bool handlersInstalled_ = false;
+  bool inputClosed_ = false;
+  TKeyDecoder decoder_;
+  TMouseTracker mouse_;
+  int64_t lastByteAt_ = 0;
+  TPoint size_{0, 0};
+  uint16_t videoPalette_ = 0;
+  TColourDepth depth_ = TColourDepth::None;
+  bool pairsFit_ = false;  // room for a pair per colour combination besides pair 0
+  bool pairMade_[257] = {};
+  TScreen shown_;               // what the program last showed, for redrawing after a resize
+  TScreen onTerminal_;          // what the cells on the terminal hold now
+  bool terminalKnown_ = false;  // false after a resize or the notice: every cell is drawn anew
+  bool haveScreen_ = false;
+};

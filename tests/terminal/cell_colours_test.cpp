@@ -1,0 +1,100 @@
+#include "terminal/cell_colours.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/palette.h"
+
+namespace {
+
+// ANSI colour numbers.
+enum { kBlack, kRed, kGreen, kYellow, kBlue, kMagenta, kCyan, kWhite, kBright };
+
+struct TCase {
+  uint8_t Attribute;
+  TColourDepth Depth;
+  TCellLook Look;
+};
+
+TCellLook Colours(int fore, int back, bool bold = false) {
+  TCellLook look;
+  look.Foreground = fore;
+  look.Background = back;
+  look.Bold = bold;
+  return look;
+}
+
+TCellLook Mono(bool bold, bool reverse, bool underline, bool hidden = false) {
+  TCellLook look;
+  look.Bold = bold;
+  look.Reverse = reverse;
+  look.Underline = underline;
+  look.Hidden = hidden;
+  return look;
+}
+
+TCellLook Hidden(TCellLook look) {
+  look.Hidden = true;
+  return look;
+}
+
+void PrintTo(const TCase& c, std::ostream* os) {
+  *os << "attribute " << std::hex << int(c.Attribute) << " at depth " << int(c.Depth);
+}
+
+class CellColoursTable : public testing::TestWithParam<TCase> {};
+
+TEST_P(CellColoursTable, Look) {
+  const TCase& c = GetParam();
+  const TCellLook look = LookOf(c.Attribute, c.Depth);
+  EXPECT_EQ(look.Foreground, c.Look.Foreground);
+  EXPECT_EQ(look.Background, c.Look.Background);
+  EXPECT_EQ(look.Bold, c.Look.Bold);
+  EXPECT_EQ(look.Reverse, c.Look.Reverse);
+  EXPECT_EQ(look.Underline, c.Look.Underline);
+  EXPECT_EQ(look.Hidden, c.Look.Hidden);
+}
+
+constexpr auto k16 = TColourDepth::Sixteen;
+constexpr auto k8 = TColourDepth::Eight;
+constexpr auto kMono = TColourDepth::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, CellColoursTable,
+    testing::Values(
+        // The PC numbers blue 1 and red 4; ANSI the other way round.
+        TCase{0x1F, k16, Colours(kWhite + kBright, kBlue)},
+        TCase{0x71, k16, Colours(kBlue, kWhite)},
+        TCase{0x4E, k16, Colours(kYellow + kBright, kRed)},
+        TCase{0x36, k16, Colours(kYellow, kCyan)}, TCase{0x25, k16, Colours(kMagenta, kGreen)},
+        TCase{0x78, k16, Colours(kBlack + kBright, kWhite)},
+        TCase{0x77, k16, Hidden(Colours(kWhite, kWhite))},
+        // Eight colours: bright foregrounds become bold, bright backgrounds their base colour.
+        TCase{0x1F, k8, Colours(kWhite, kBlue, true)},
+        TCase{0x3E, k8, Colours(kYellow, kCyan, true)}, TCase{0xC0, k8, Colours(kBlack, kRed)},
+        TCase{0x00, k8, Hidden(Colours(kBlack, kBlack))},
+        TCase{0x08, k8, Colours(kBlack, kBlack, true)},
+        // A monochrome screen.
+        TCase{0x07, kMono, Mono(false, false, false)}, TCase{0x0F, kMono, Mono(true, false, false)},
+        TCase{0x70, kMono, Mono(false, true, false)}, TCase{0x78, kMono, Mono(true, true, false)},
+        TCase{0x01, kMono, Mono(false, false, true)}, TCase{0x09, kMono, Mono(true, false, true)},
+        TCase{0x00, kMono, Mono(false, false, false, true)},
+        TCase{0x17, kMono, Mono(false, false, false)}));
+
+TEST(CellColours, DepthFollowsTheNumberOfColours) {
+  EXPECT_EQ(DepthForColours(0), TColourDepth::None);
+  EXPECT_EQ(DepthForColours(2), TColourDepth::None);
+  EXPECT_EQ(DepthForColours(8), TColourDepth::Eight);
+  EXPECT_EQ(DepthForColours(15), TColourDepth::Eight);
+  EXPECT_EQ(DepthForColours(16), TColourDepth::Sixteen);
+  EXPECT_EQ(DepthForColours(256), TColourDepth::Sixteen);
+}
+
+TEST(CellColours, VideoPaletteFromColoursAndNoColor) {
+  EXPECT_EQ(VideoPaletteFor(0, nullptr), apMonochrome);
+  EXPECT_EQ(VideoPaletteFor(0, "1"), apMonochrome);
+  EXPECT_EQ(VideoPaletteFor(8, nullptr), apColor);
+  EXPECT_EQ(VideoPaletteFor(256, "1"), apBlackWhite);
+  EXPECT_EQ(VideoPaletteFor(256, ""), apColor);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include "terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/keys.h"
+
+namespace {
+
+// What one decoded event must be: a key code, or a mouse event at a place with its buttons.
+struct TExpected {
+  uint16_t What;
+  uint16_t KeyCode;
+  TPoint Where;
+  uint8_t Buttons;
+};
+
+TExpected Key(uint16_t keyCode) {
+  return {evKeyDown, keyCode, {}, 0};
+}
+TExpected Mouse(uint16_t what, int x, int y, uint8_t buttons) {
+  return {what, 0, {x, y}, buttons};
+}
+
+struct TCase {
+  const char* Name;
+  // Bytes that arrive together; the decoder hears a pause after each.
+  std::vector<std::string> Bursts;
+  std::vector<TExpected> Events;
+  int Refused = 0;
+};
+
+std::vector<TExpected> Decode(TKeyDecoder& decoder, const std::vector<std::string>& bursts,
+                              int& refused) {
+  std::vector<TExpected> events;
+  for (const std::string& burst : bursts) {
+    for (char c : burst) decoder.Add(static_cast<uint8_t>(c));
+    decoder.Timeout();
+  }
+  TEvent e;
+  while (decoder.Next(e)) {
+    if (e.What == evKeyDown) {
+      events.push_back(Key(e.KeyDown.KeyCode));
+    } else {
+      events.push_back(Mouse(e.What, e.Mouse.Where.x, e.Mouse.Where.y, e.Mouse.Buttons));
+    }
+  }
+  refused = decoder.TakeRefused();
+  return events;
+}
+
+void ExpectSame(const std::vector<TExpected>& got, const std::vector<TExpected>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].What, want[i].What) << "event " << i;
+    EXPECT_EQ(got[i].KeyCode, want[i].KeyCode) << std::hex << "event " << i;
+    EXPECT_EQ(got[i].Where, want[i].Where) << "event " << i;
+    EXPECT_EQ(got[i].Buttons, want[i].Buttons) << "event " << i;
+  }
+}
+
+void PrintTo(const TCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class KeyDecoderTable : public testing::TestWithParam<TCase> {};
+
+TEST_P(KeyDecoderTable, Decodes) {
+  TKeyDecoder decoder;
+  int refused = 0;
+  ExpectSame(Decode(decoder, GetParam().Bursts, refused), GetParam().Events);
+  EXPECT_EQ(refused, GetParam().Refused);
+}
+
+const uint16_t kShiftF1 = 0x5400;
+const uint16_t kCtrlQ = 0x1011;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, KeyDecoderTable,
+    testing::Values(
+        TCase{"Letters", {"aZ"}, {Key(0x1E61), Key(0x2C5A)}},
+        TCase{
+            "ControlKeysArriveAsKeys", {"\x03\x13\x11"}, {Key(kbCtrlC), Key(kbCtrlS), Key(kCtrlQ)}},
+        TCase{"EnterTabBackspace",
+              {"\r\t\x7f\x08"},
+              {Key(kbEnter), Key(kbTab), Key(kbBack), Key(kbBack)}},
+        TCase{"EscAloneAfterPause", {"\x1b"}, {Key(kbEsc)}},
+        TCase{"EscTwiceQuickly", {"\x1b\x1b"}, {Key(kbEsc), Key(kbEsc)}},
+        TCase{"EscThenArrow", {"\x1b\x1b[A"}, {Key(kbEsc), Key(kbUp)}},
+        TCase{"EscThenLetterAfterPause", {"\x1b", "x"}, {Key(kbEsc), Key(0x2D78)}},
+        TCase{"AltLetters",
+              {"\x1bx\x1bX\x1b"
+               "c"},
+              {Key(kbAltX), Key(kbAltX), Key(kbAltC)}},
+        TCase{"AltDigits",
+              {"\x1b"
+               "1\x1b"
+               "9\x1b"
+               "0"},
+              {Key(kbAlt1), Key(kbAlt9), Key(kbAlt0)}},
+        TCase{"AltCapitalOIsNoSequence", {"\x1bO"}, {Key(kbAltO)}},
+        TCase{"EscBracketAlone", {"\x1b["}, {Key(kbEsc), Key('[')}},
+        TCase{"FunctionKeysXterm",
+              {"\x1bOP\x1bOS\x1b[15~\x1b[21~"},
+              {Key(kbF1), Key(kbF4), Key(kbF5), Key(kbF10)}},
+        TCase{"FunctionKeysRxvt", {"\x1b[11~\x1b[17~"}, {Key(kbF1), Key(kbF6)}},
+        TCase{"FunctionKeysLinuxConsole", {"\x1b[[A\x1b[[E"}, {Key(kbF1), Key(kbF5)}},
+        TCase{"ShiftF1", {"\x1b[1;2P"}, {Key(kShiftF1)}},
+        TCase{
+            "CtrlPageKeysXtermVteTmux", {"\x1b[5;5~\x1b[6;5~"}, {Key(kbCtrlPgUp), Key(kbCtrlPgDn)}},
+        TCase{"CtrlPageKeysRxvt", {"\x1b[5^\x1b[6^"}, {Key(kbCtrlPgUp), Key(kbCtrlPgDn)}},
+        TCase{"PageKeys", {"\x1b[5~\x1b[6~"}, {Key(kbPgUp), Key(kbPgDn)}},
+        TCase{"ShiftTab", {"\x1b[Z"}, {Key(kbShiftTab)}},
+        TCase{"ArrowsBothModes",
+              {"\x1b[A\x1bOB\x1b[C\x1bOD"},
+              {Key(kbUp), Key(kbDown), Key(kbRight), Key(kbLeft)}},
+        TCase{"CtrlArrows", {"\x1b[1;5D\x1b[1;5C"}, {Key(kbCtrlLeft), Key(kbCtrlRight)}},
+        TCase{"HomeEndInsDel",
+              {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[2~\x1b[3~"},
+              {Key(kbHome), Key(kbEnd), Key(kbHome), Key(kbEnd), Key(kbIns), Key(kbDel)}},
+        TCase{"RepliesAreSkipped",
+              {"\x1b[?1;2c\x1b[I"
+               "a"},
+              {Key(0x1E61)}},
+        TCase{"BrokenSequenceKeepsTheNextKey", {"\x1b[1\x1b[A"}, {Key(kbUp)}},
+        TCase{"CodePageLetter", {"\xc3\xa9\xc3\x91"}, {Key(0x82), Key(0xA5)}},
+        TCase{"LetterTheCodePageLacks",
+              {"\xc5\x91"
+               "a"},
+              {Key(0x1E61)},
+              1},
+        TCase{"PictureOfAControlIsRefused", {"\xe2\x98\xba"}, {}, 1},
+        TCase{"NotUtf8", {"\xff\x80"}, {}, 2}, TCase{"CutUtf8", {"\xc3", "a"}, {Key(0x1E61)}, 1},
+        TCase{"Utf8CutByAnotherByte",
+              {"\xc3"
+               "a"},
+              {Key(0x1E61)},
+              1},
+        TCase{"SgrPressAndRelease",
+              {"\x1b[<0;10;5M\x1b[<0;10;5m"},
+              {Mouse(evMouseDown, 9, 4, mbLeftButton), Mouse(evMouseUp, 9, 4, mbLeftButton)}},
+        TCase{"SgrDragAndRightButton",
+              {"\x1b[<32;11;5M\x1b[<2;80;25M"},
+              {Mouse(evMouseMove, 10, 4, mbLeftButton), Mouse(evMouseDown, 79, 24, mbRightButton)}},
+        TCase{"WheelAndMiddleButtonAreSkipped", {"\x1b[<64;1;1M\x1b[<1;1;1M"}, {}},
+        TCase{"X10Press", {"\x1b[M !!"}, {Mouse(evMouseDown, 0, 0, mbLeftButton)}}),
+    [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+TEST(KeyDecoder, HoldsBackOnlyWhileASequenceCanGoOn) {
+  TKeyDecoder decoder;
+  TEvent e;
+  for (char c : std::string("\x1b[6;5")) decoder.Add(static_cast<uint8_t>(c));
+  EXPECT_TRUE(decoder.Waiting());
+  EXPECT_FALSE(decoder.Next(e));
+  decoder.Add('~');
+  EXPECT_FALSE(decoder.Waiting());
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.KeyDown.KeyCode, kbCtrlPgDn);
+}
+
+TEST(KeyDecoder, TerminalDescriptionComesFirst) {
+  // The Linux console sends Esc Tab for Shift-Tab, which alone would read as Esc and Tab.
+  TKeyDecoder described({{"\x1b\t", kbShiftTab}, {"\x1b[[A", kbF1}});
+  int refused = 0;
+  ExpectSame(Decode(described, {"\x1b\t\x1b[[A"}, refused), {Key(kbShiftTab), Key(kbF1)});
+  TKeyDecoder plain;
+  ExpectSame(Decode(plain, {"\x1b\t"}, refused), {Key(kbEsc), Key(kbTab)});
+}
+
+TEST(KeyDecoder, DescribedSequenceThatAnotherExtendsWaitsForThePause) {
+  TKeyDecoder decoder({{"\x1b[1", kbF1}, {"\x1b[1~", kbHome}});
+  int refused = 0;
+  ExpectSame(Decode(decoder, {"\x1b[1", "\x1b[1~"}, refused), {Key(kbF1), Key(kbHome)});
+}
+
+TEST(KeyDecoder, AltAndModifiersTravelInTheShiftState) {
+  TKeyDecoder decoder;
+  for (char c : std::string("\x1bx\x1b[1;5D")) decoder.Add(static_cast<uint8_t>(c));
+  TEvent e;
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.KeyDown.ShiftState, kbAltShift);
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.KeyDown.ShiftState, kbCtrlShift);
+}
+
+}  // namespace
