@@ -1,0 +1,75 @@
+// The gradebook's own commands and help contexts. Every command lies below 256, so each can be
+// disabled; every menu item, dialog and field carries a help context that picks its hint and its
+// help topic.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint16_t cmMakeClass = 110;
+inline constexpr uint16_t cmOpenClass = 111;
+inline constexpr uint16_t cmSaveClass = 112;
+inline constexpr uint16_t cmEditClass = 113;
+inline constexpr uint16_t cmEditGrading = 114;
+inline constexpr uint16_t cmNextTerm = 115;
+inline constexpr uint16_t cmPrevTerm = 116;
+inline constexpr uint16_t cmAddStudent = 120;
+inline constexpr uint16_t cmDropStudent = 121;
+inline constexpr uint16_t cmEditStudent = 122;
+inline constexpr uint16_t cmNewAssignment = 130;
+inline constexpr uint16_t cmDropAssignment = 131;
+inline constexpr uint16_t cmEditAssignment = 132;
+inline constexpr uint16_t cmEditCategories = 133;
+inline constexpr uint16_t cmTermSummary = 140;
+inline constexpr uint16_t cmYearSummary = 141;
+inline constexpr uint16_t cmStudentGrades = 142;
+inline constexpr uint16_t cmMissingWork = 143;
+
+// The commands that need an open class: cmSaveClass up to cmMissingWork.
+inline constexpr uint16_t cmFirstClassCommand = cmSaveClass;
+inline constexpr uint16_t cmLastClassCommand = cmMissingWork;
+
+inline constexpr uint16_t hcClassesMenu = 1000;
+inline constexpr uint16_t hcMakeClass = 1001;
+inline constexpr uint16_t hcOpenClass = 1002;
+inline constexpr uint16_t hcSaveClass = 1003;
+inline constexpr uint16_t hcEditClass = 1004;
+inline constexpr uint16_t hcEditGrading = 1005;
+inline constexpr uint16_t hcNextTerm = 1006;
+inline constexpr uint16_t hcPrevTerm = 1007;
+inline constexpr uint16_t hcStudentsMenu = 1008;
+inline constexpr uint16_t hcAddStudent = 1009;
+inline constexpr uint16_t hcDropStudent = 1010;
+inline constexpr uint16_t hcEditStudent = 1011;
+inline constexpr uint16_t hcAssignmentsMenu = 1012;
+inline constexpr uint16_t hcNewAssignment = 1013;
+inline constexpr uint16_t hcDropAssignment = 1014;
+inline constexpr uint16_t hcEditAssignment = 1015;
+inline constexpr uint16_t hcEditCategories = 1016;
+inline constexpr uint16_t hcReportsMenu = 1017;
+inline constexpr uint16_t hcTermSummary = 1018;
+inline constexpr uint16_t hcYearSummary = 1019;
+inline constexpr uint16_t hcStudentGrades = 1020;
+inline constexpr uint16_t hcMissingWork = 1021;
+inline constexpr uint16_t hcAcceptDialog = 1022;
+inline constexpr uint16_t hcErrorBox = 1023;
+inline constexpr uint16_t hcOpenClassDialog = 1024;
+inline constexpr uint16_t hcStudentList = 1025;
+inline constexpr uint16_t hcAssignmentList = 1026;
+inline constexpr uint16_t hcClassName = 1027;
+// Radio buttons add the index of their highlighted button to these three.
+inline constexpr uint16_t hcTermsPerYear = 1028;
+inline constexpr uint16_t hcGradingMethod = 1030;
+inline constexpr uint16_t hcFileName = 1032;
+inline constexpr uint16_t hcCutoffs = 1033;
+inline constexpr uint16_t hcStudentName = 1034;
+inline constexpr uint16_t hcAssignmentName = 1035;
+inline constexpr uint16_t hcPointsPossible = 1036;
+inline constexpr uint16_t hcAssignmentCategory = 1037;
+inline constexpr uint16_t hcCategoryWeight = 1041;
+inline constexpr uint16_t hcCategoryName = 1042;
+inline constexpr uint16_t hcScore = 1043;
+inline constexpr uint16_t hcSaveWarning = 1044;
+inline constexpr uint16_t hcDropStudentConfirm = 1045;
+inline constexpr uint16_t hcDropAssignmentConfirm = 1046;
+inline constexpr uint16_t hcStudentPane = 1047;
+inline constexpr uint16_t hcScorePane = 1048;

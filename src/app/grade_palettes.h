@@ -1,0 +1,10 @@
+// The program's three application palettes, indexed by AppPalette: the framework's standard
+// entries 1 to 63 for the same mode, then the help window's eight colours as entries 64 to 71.
+#pragma once
+
+#include <array>
+#include <string>
+
+inline constexpr std::size_t kGradePaletteSize = 71;
+
+extern const std::array<std::string, 3> GradePalettes;

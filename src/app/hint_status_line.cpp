@@ -1,0 +1,85 @@
+#include "app/hint_status_line.h"
+
+#include <string_view>
+
+#include "app/commands.h"
+#include "ui/commands.h"
+#include "ui/keys.h"
+
+namespace {
+
+// Contexts First..Last share a hint.
+struct THint {
+  uint16_t First;
+  uint16_t Last;
+  std::string_view Text;
+};
+
+constexpr THint kHints[] = {
+    {hcClassesMenu, hcClassesMenu, "Open, save, and edit classes"},
+    {hcMakeClass, hcMakeClass, "Make a new class"},
+    {hcOpenClass, hcOpenClass, "Open a class or make a new class"},
+    {hcSaveClass, hcSaveClass, "Save changes made to the current class"},
+    {hcEditClass, hcEditClass, "Change class name and various options"},
+    {hcEditGrading, hcEditGrading, "Change letter grade cutoffs"},
+    {hcNextTerm, hcNextTerm, "Move into the next term"},
+    {hcPrevTerm, hcPrevTerm, "Move into the previous term"},
+    {hcStudentsMenu, hcStudentsMenu, "Add, drop, and edit students"},
+    {hcAddStudent, hcAddStudent, "Add a new student to the class"},
+    {hcDropStudent, hcDropStudent, "Drop a student from the class"},
+    {hcEditStudent, hcEditStudent, "Change a student's name"},
+    {hcAssignmentsMenu, hcAssignmentsMenu, "Add, drop, and edit assignments"},
+    {hcNewAssignment, hcNewAssignment, "Add a new assignment to the gradebook"},
+    {hcDropAssignment, hcDropAssignment, "Drop an assignment from the gradebook"},
+    {hcEditAssignment, hcEditAssignment, "Change assignment information"},
+    {hcEditCategories, hcEditCategories, "Change category names and weights"},
+    {hcReportsMenu, hcReportsMenu, "Report on student grades"},
+    {hcTermSummary, hcTermSummary, "Summarize grades for this term"},
+    {hcYearSummary, hcYearSummary, "Summarize grades for the school year"},
+    {hcStudentGrades, hcStudentGrades, "List student scores on every assignment"},
+    {hcMissingWork, hcMissingWork, "List students missing assignments"},
+    {hcAcceptDialog, hcAcceptDialog, "Press ENTER to accept, ESC to cancel"},
+    {hcOpenClassDialog, hcOpenClassDialog, "Press O to open, or N for a new class"},
+    {hcStudentList, hcStudentList, "Use cursor keys to select a student"},
+    {hcAssignmentList, hcAssignmentList, "Use cursor keys to select an assignment"},
+    {hcClassName, hcClassName, "Enter a name for this class"},
+    {hcTermsPerYear, hcTermsPerYear, "3 trimesters per school year"},
+    {hcTermsPerYear + 1, hcTermsPerYear + 1, "4 quarters per school year"},
+    {hcGradingMethod, hcGradingMethod, "Compute grades using total points earned"},
+    {hcGradingMethod + 1, hcGradingMethod + 1, "Compute grades using category weights"},
+    {hcFileName, hcFileName, "Enter an MS/DOS filename"},
+    {hcCutoffs, hcCutoffs, "Enter a cutoff for each letter grade"},
+    {hcStudentName, hcStudentName, "Enter a name: last name first"},
+    {hcAssignmentName, hcAssignmentName, "Enter a name for this assignment"},
+    {hcPointsPossible, hcPointsPossible, "Enter points possible (0 if bonus)"},
+    {hcAssignmentCategory, hcAssignmentCategory + 3, "Use cursor keys to select a category"},
+    {hcCategoryWeight, hcCategoryWeight, "Enter a weight for this category"},
+    {hcCategoryName, hcCategoryName, "Enter a name for this category"},
+    {hcScore, hcScore, "Enter a score for this student"},
+    {hcSaveWarning, hcSaveWarning, "Press Y to save, or ESC to cancel"},
+    {hcDropStudentConfirm, hcDropAssignmentConfirm, "Press Y to drop, or N to cancel"},
+    {hcStudentPane, hcStudentPane, "Press TAB to move into assignment list"},
+    {hcScorePane, hcScorePane, "Press ENTER to edit highlighted score"},
+};
+
+// Shown for no context, for the error box and for anything without a hint of its own.
+constexpr std::string_view kDefaultHint = "Tallyra -- Version 1.1";
+
+}  // namespace
+
+std::string THintStatusLine::Hint(uint16_t helpCtx) {
+  for (const THint& hint : kHints) {
+    if (helpCtx >= hint.First && helpCtx <= hint.Last) return std::string(hint.Text);
+  }
+  return std::string(kDefaultHint);
+}
+
+std::unique_ptr<THintStatusLine> InitStatusLine() {
+  TStatusDef keys{0,
+                  0xFFFF,
+                  {{"~F1~ Help", kbF1, cmHelp},
+                   {"~F10~ Menu", kbF10, cmMenu},
+                   {"~Alt-X~ Exit", kbAltX, cmQuit}}};
+  return std::make_unique<THintStatusLine>(TRect(0, 24, 80, 25),
+                                           std::vector<TStatusDef>{std::move(keys)});
+}

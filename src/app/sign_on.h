@@ -1,0 +1,6 @@
+// The box that greets the teacher at start-up: the program's name, its version and what it is
+// for, with an OK button.
+#pragma once
+
+// Shows the box modally on the desktop; Enter, the button and Esc close it.
+void ShowSignOn();

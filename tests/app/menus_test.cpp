@@ -1,0 +1,185 @@
+#include "app/menus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/grade_app.h"
+#include "app/grade_palettes.h"
+#include "terminal/headless_terminal.h"
+#include "ui/keys.h"
+#include "ui/palette.h"
+
+namespace {
+
+struct TItemRow {
+  std::string Name;  // with the ~hot letter~; empty for a rule
+  std::string Label;
+  uint16_t KeyCode;
+  uint16_t Command;
+  std::string Hint;  // the hint of the item's help context
+};
+
+struct TMenuRow {
+  uint16_t AltKey;
+  std::string Hint;  // of the title's help context
+  std::vector<TItemRow> Items;
+};
+
+const TItemRow kRule{"", "", 0, 0, ""};
+
+const std::vector<TMenuRow> kTree = {
+    {kbAltC,
+     "Open, save, and edit classes",
+     {{"~M~ake class...", "", 0, 110, "Make a new class"},
+      {"~O~pen class...", "F3", kbF3, 111, "Open a class or make a new class"},
+      {"~S~ave class", "F2", kbF2, 112, "Save changes made to the current class"},
+      kRule,
+      {"edit ~C~lass...", "", 0, 113, "Change class name and various options"},
+      {"edit ~G~rading...", "", 0, 114, "Change letter grade cutoffs"},
+      kRule,
+      {"~N~ext term", "Ctrl-PgDn", kbCtrlPgDn, 115, "Move into the next term"},
+      {"~P~rev term", "Ctrl-PgUp", kbCtrlPgUp, 116, "Move into the previous term"}}},
+    {kbAltS,
+     "Add, drop, and edit students",
+     {{"~A~dd  student...", "", 0, 120, "Add a new student to the class"},
+      {"~D~rop student...", "", 0, 121, "Drop a student from the class"},
+      kRule,
+      {"edit ~S~tudent...", "", 0, 122, "Change a student's name"}}},
+    {kbAltA,
+     "Add, drop, and edit assignments",
+     {{"~N~ew  assignment...", "", 0, 130, "Add a new assignment to the gradebook"},
+      {"~D~rop assignment...", "", 0, 131, "Drop an assignment from the gradebook"},
+      kRule,
+      {"edit ~A~ssignment...", "", 0, 132, "Change assignment information"},
+      {"edit ~C~ategories...", "", 0, 133, "Change category names and weights"}}},
+    {kbAltR,
+     "Report on student grades",
+     {{"~T~erm summary", "", 0, 140, "Summarize grades for this term"},
+      {"~Y~ear summary", "", 0, 141, "Summarize grades for the school year"},
+      kRule,
+      {"~S~tudent grades", "", 0, 142, "List student scores on every assignment"},
+      {"~M~issing work", "", 0, 143, "List students missing assignments"}}},
+};
+
+constexpr int kStatusRow = 24;
+constexpr int kHintColumn = 33;
+
+// The gradebook with every command enabled, recording the commands that nobody handled.
+class TRecordingApp : public TGradeApp {
+ public:
+  using TGradeApp::TGradeApp;
+
+  void HandleEvent(TEvent& event) override {
+    TGradeApp::HandleEvent(event);
+    if (event.What == evCommand) {
+      Commands.push_back(event.Message.Command);
+      ClearEvent(event);
+    }
+  }
+
+  std::vector<uint16_t> Commands;
+};
+
+std::string Plain(const std::string& name) {
+  std::string text;
+  for (char c : name) {
+    if (c != '~') text += c;
+  }
+  return text;
+}
+
+class MenuTree : public testing::Test {
+ protected:
+  // Looks at the screen at this point of the script; counts the looks taken.
+  void Then(std::function<void()> probe) {
+    ++scheduled;
+    term.Then([this, probe] {
+      ++ran;
+      probe();
+    });
+  }
+  std::string Hint() const { return term.RowText(kStatusRow).substr(kHintColumn); }
+  void Play() {
+    app.StartUp();
+    app.Run();
+    EXPECT_EQ(ran, scheduled);
+  }
+
+  THeadlessTerminal term;
+  TRecordingApp app{term, ""};
+  int scheduled = 0;
+  int ran = 0;
+};
+
+TEST_F(MenuTree, EveryItemReadsAndActsAsTheTreeSays) {
+  term.Key(kbEsc);
+  Then([] {
+    TCommandSet all;
+    all.EnableAll();
+    TView::SetCommands(all);
+  });
+  std::vector<uint16_t> chosen;
+  for (const TMenuRow& menu : kTree) {
+    int step = 0;
+    for (const TItemRow& item : menu.Items) {
+      if (item.Name.empty()) continue;
+      term.Key(menu.AltKey);
+      for (int i = 0; i < step; ++i) term.Key(kbDown);
+      Then([&] {
+        const std::string text = Plain(item.Name);
+        const TPoint at = term.Find(text);
+        ASSERT_NE(at.y, -1) << text;
+        EXPECT_EQ(Hint().rfind(item.Hint, 0), 0u) << text;
+        const std::string row = term.RowText(at.y);
+        EXPECT_NE(row.find(item.Label, at.x + text.size()), std::string::npos) << text;
+        // The hot letter of the highlighted item stands out in its own colour.
+        const int hot = static_cast<int>(item.Name.find('~'));
+        EXPECT_EQ(term.AttrAt(at.x + hot, at.y), static_cast<uint8_t>(GradePalettes[AppPalette][6]))
+            << text;
+        EXPECT_EQ(term.AttrAt(at.x + text.size() - 1, at.y),
+                  static_cast<uint8_t>(GradePalettes[AppPalette][4]))
+            << text;
+      });
+      term.Key(kbEnter);
+      chosen.push_back(item.Command);
+      ++step;
+    }
+  }
+  Play();
+  EXPECT_EQ(app.Commands, chosen);
+}
+
+TEST_F(MenuTree, TitlesHintTheirMenusInBarOrder) {
+  term.Key(kbEsc);
+  term.Key(kbF10);
+  for (size_t m = 0; m < kTree.size(); ++m) {
+    if (m > 0) term.Key(kbRight);
+    Then([&, m] { EXPECT_EQ(Hint().rfind(kTree[m].Hint, 0), 0u) << "menu " << m + 1; });
+  }
+  term.Key(kbEsc);
+  Play();
+}
+
+TEST_F(MenuTree, HotKeysGiveTheirCommandsOnlyWhenEnabled) {
+  term.Key(kbEsc);
+  // At start-up only open is enabled of the four.
+  for (uint16_t key : {kbF3, kbF2, kbCtrlPgDn, kbCtrlPgUp}) term.Key(key);
+  Then([] {
+    TCommandSet all;
+    all.EnableAll();
+    TView::SetCommands(all);
+  });
+  for (uint16_t key : {kbF3, kbF2, kbCtrlPgDn, kbCtrlPgUp}) term.Key(key);
+  Play();
+  EXPECT_EQ(app.Commands, (std::vector<uint16_t>{111, 111, 112, 115, 116}));
+}
+
+TEST(MenuBar, TopScreenRow) {
+  const auto bar = InitMenuBar();
+  EXPECT_EQ(bar->Origin, (TPoint{0, 0}));
+  EXPECT_EQ(bar->Size, (TPoint{80, 1}));
+}
+
+}  // namespace
