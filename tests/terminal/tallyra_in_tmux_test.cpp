@@ -1,0 +1,264 @@
+// The built program in a real terminal: a tmux pane of 80 x 25.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tmux_pane.h"
+
+namespace {
+
+constexpr const char* kColourTerminal = "TERM=tmux-256color";
+
+// ANSI colour numbers.
+enum {
+  kBlack,
+  kRed,
+  kGreen,
+  kYellow,
+  kBlue,
+  kMagenta,
+  kCyan,
+  kWhite,
+  kDarkGrey,
+  kBrightWhite = 15
+};
+
+const std::string kSignOn = "Version 1.1";
+const std::string kStatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
+
+class TallyraInTmux : public testing::Test {
+ protected:
+  // The program in a fresh pane, with its pane text once `text` shows.
+  void Start(const std::string& text, const std::string& arguments = "",
+             const std::string& environment = kColourTerminal, int height = 25) {
+    pane = std::make_unique<TTmuxPane>(80, height, TALLYRA_PROGRAM, arguments, environment);
+    ASSERT_EQ(pane->Problem(), "");
+    ASSERT_TRUE(pane->WaitFor(text, screen)) << "no \"" << text << "\" on the pane:\n" << screen;
+  }
+
+  // Sends keys and waits for `text`.
+  void Press(const std::string& keys, const std::string& text) {
+    pane->SendKeys(keys);
+    ASSERT_TRUE(pane->WaitFor(text, screen))
+        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
+        << screen;
+  }
+
+  // Closes the sign-on box with `key` and waits for the empty desktop.
+  void CloseSignOn(const std::string& key = "Enter") {
+    pane->SendKeys(key);
+    ASSERT_TRUE(pane->WaitUntil(
+        [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+        << "the sign-on box stays:\n"
+        << screen;
+  }
+
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    size_t start = 0;
+    for (size_t end; (end = screen.find('\n', start)) != std::string::npos; start = end + 1) {
+      rows.push_back(screen.substr(start, end - start));
+    }
+    return rows;
+  }
+
+  // The cell of the pane where `text` begins, searched row by row.
+  TPaneCell CellAt(const std::u32string& text, int offset = 0) {
+    for (const auto& row : pane->Cells()) {
+      std::u32string line;
+      for (const TPaneCell& c : row) line += c.Ch;
+      if (size_t x = line.find(text); x != std::u32string::npos) return row[x + offset];
+    }
+    ADD_FAILURE() << "not on the pane:\n" << screen;
+    return {};
+  }
+
+  std::unique_ptr<TTmuxPane> pane;
+  std::string screen;
+};
+
+TEST_F(TallyraInTmux, SignOnBoxMenuBarAndStatusLine) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  EXPECT_NE(screen.find("Tallyra"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("OK"), std::string::npos) << screen;
+  const std::vector<std::string> rows = Rows();
+  ASSERT_GE(rows.size(), 25u) << screen;
+  EXPECT_EQ(rows[0].rfind("  Classes  Students  Assignments  Reports", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[24], kStatusKeys + "Tallyra -- Version 1.1");
+  // Box lines and shades come through as their Unicode characters.
+  EXPECT_NE(rows[2].find("\u2554\u2550"), std::string::npos) << rows[2];
+  EXPECT_EQ(rows[12].rfind("\u2591\u2591\u2591", 0), 0u) << rows[12];
+}
+
+struct TMenuOpening {
+  const char* Name;
+  const char* Keys;
+};
+
+void PrintTo(const TMenuOpening& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class ClassesMenu : public TallyraInTmux, public testing::WithParamInterface<TMenuOpening> {};
+
+TEST_P(ClassesMenu, OnlyMakeAndOpenEnabledAndTheHintFollows) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(CloseSignOn());
+  ASSERT_NO_FATAL_FAILURE(Press(GetParam().Keys, "Make class..."));
+  EXPECT_NE(screen.find(kStatusKeys + "Make a new class"), std::string::npos) << screen;
+  // Past the hot letters: the highlighted item, the enabled one, and the dimmed rest.
+  const TPaneCell make = CellAt(U"Make class", 1);
+  EXPECT_EQ(make.Foreground, kBlack);
+  EXPECT_EQ(make.Background, kGreen);
+  const TPaneCell open = CellAt(U"Open class", 1);
+  EXPECT_EQ(open.Foreground, kBlack);
+  EXPECT_EQ(open.Background, kWhite);
+  int n = 0;
+  for (const char32_t* dimmed :
+       {U"Save class", U"edit Class", U"edit Grading", U"Next term", U"Prev term"}) {
+    const TPaneCell cell = CellAt(dimmed, 1);
+    EXPECT_EQ(cell.Foreground, kDarkGrey) << "dimmed item " << ++n;
+    EXPECT_EQ(cell.Background, kWhite) << "dimmed item " << n;
+  }
+  ASSERT_NO_FATAL_FAILURE(Press("Down", kStatusKeys + "Open a class or make a new class"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClassesMenu,
+                         testing::Values(TMenuOpening{"F10", "F10 Enter"},
+                                         TMenuOpening{"AltC", "M-c"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TPaletteRun {
+  const char* Name;
+  const char* Arguments;
+  const char* Environment;
+  TPaneCell HotLetter;  // the C of Classes on the menu bar
+  TPaneCell Desktop;
+};
+
+TPaneCell Look(int fore, int back, bool bold = false, bool reverse = false) {
+  TPaneCell cell;
+  cell.Foreground = fore;
+  cell.Background = back;
+  cell.Bold = bold;
+  cell.Reverse = reverse;
+  return cell;
+}
+
+void PrintTo(const TPaletteRun& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class PaletteWord : public TallyraInTmux, public testing::WithParamInterface<TPaletteRun> {};
+
+TEST_P(PaletteWord, GivesItsColours) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, GetParam().Arguments, GetParam().Environment));
+  const auto cells = pane->Cells();
+  ASSERT_GE(cells.size(), 2u);
+  ASSERT_GE(cells[0].size(), 3u);
+  for (const auto& [got, want] :
+       {std::pair(cells[0][2], GetParam().HotLetter), std::pair(cells[1][0], GetParam().Desktop)}) {
+    EXPECT_EQ(got.Foreground, want.Foreground);
+    EXPECT_EQ(got.Background, want.Background);
+    EXPECT_EQ(got.Bold, want.Bold);
+    EXPECT_EQ(got.Reverse, want.Reverse);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PaletteWord,
+    testing::Values(TPaletteRun{"Colour", "", kColourTerminal, Look(kRed, kWhite),
+                                Look(kBlue, kWhite)},
+                    TPaletteRun{"ColorWord", "color", "TERM=tmux-256color NO_COLOR=1",
+                                Look(kRed, kWhite), Look(kBlue, kWhite)},
+                    TPaletteRun{"BlackWhite", "BW", kColourTerminal, Look(kBrightWhite, kWhite),
+                                Look(kBlack, kWhite)},
+                    TPaletteRun{"Monochrome", "Mono", kColourTerminal, Look(kBrightWhite, kBlack),
+                                Look(kBlack, kWhite)},
+                    TPaletteRun{"OnlyTheFirstWord", "bw mono", kColourTerminal,
+                                Look(kBrightWhite, kWhite), Look(kBlack, kWhite)},
+                    TPaletteRun{"NoColorVariable", "", "TERM=tmux-256color NO_COLOR=1",
+                                Look(kBrightWhite, kWhite), Look(kBlack, kWhite)},
+                    TPaletteRun{"TerminalWithoutColour", "", "TERM=vt100", Look(-1, -1, true),
+                                Look(-1, -1, false, true)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A press and release of the left button at a cell (counted from 0), as SGR reports.
+std::string ClickAt(int x, int y) {
+  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
+  return "\x1b[<0;" + where + "M\x1b[<0;" + where + "m";
+}
+
+TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  // The OK button of the box centred on the desktop, then the Classes title.
+  pane->SendBytes(ClickAt(39, 17));
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+      << screen;
+  pane->SendBytes(ClickAt(3, 0));
+  ASSERT_TRUE(pane->WaitFor("Make class...", screen)) << screen;
+}
+
+TEST_F(TallyraInTmux, TypedLetterTheCodePageLacksRingsTheBell) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(CloseSignOn());
+  // A letter the code page has goes in quietly.
+  pane->SendBytes("\u00e9");
+  ASSERT_NO_FATAL_FAILURE(Press("M-c", "Make class..."));
+  EXPECT_EQ(pane->Format("#{window_bell_flag}"), "0");
+  pane->SendBytes("\u0151");
+  EXPECT_TRUE(pane->WaitForFormat("#{window_bell_flag}", "1"));
+}
+
+TEST_F(TallyraInTmux, SmallPaneShowsTheSizeNeededUntilItGrows) {
+  ASSERT_NO_FATAL_FAILURE(Start("80 x 25", "", kColourTerminal, 24));
+  EXPECT_NE(screen.find("80 x 24"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(kSignOn), std::string::npos) << screen;
+  pane->Resize(80, 25);
+  ASSERT_TRUE(pane->WaitFor(kSignOn, screen)) << screen;
+  EXPECT_EQ(screen.find("80 x 24"), std::string::npos) << screen;
+}
+
+TEST_F(TallyraInTmux, AltXEndsAndLeavesTheTerminalAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  // A lone Esc reaches the program as Esc, not as the start of a sequence.
+  ASSERT_NO_FATAL_FAILURE(CloseSignOn("Escape"));
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+  EXPECT_EQ(screen.find("Classes"), std::string::npos) << screen;
+  EXPECT_EQ(pane->Format("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}"),
+            "0 0 0 1");
+}
+
+struct TSignalRun {
+  const char* Name;
+  int Signal;
+};
+
+void PrintTo(const TSignalRun& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class EndedBySignal : public TallyraInTmux, public testing::WithParamInterface<TSignalRun> {};
+
+TEST_P(EndedBySignal, RestoresTheTerminalAndDiesOfTheSignal) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  pane->Signal(GetParam().Signal);
+  const std::string ended =
+      "tallyra ended: status " + std::to_string(128 + GetParam().Signal) + ", tty restored";
+  ASSERT_TRUE(pane->WaitFor(ended, screen)) << screen;
+  EXPECT_EQ(pane->Format("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag}"),
+            "0 0 0 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
+                         testing::Values(TSignalRun{"Term", SIGTERM}, TSignalRun{"Hup", SIGHUP},
+                                         TSignalRun{"Int", SIGINT}, TSignalRun{"Segv", SIGSEGV},
+                                         TSignalRun{"Abrt", SIGABRT}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The built program in a pane of a private tmux server, for the tests of the real terminal: keys
+// go in through send-keys and the screen comes back through capture-pane. The server is killed
+// when the pane is destroyed, whatever the test did.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A character on the pane with the colours it is drawn in (ANSI numbers 0..15, -1 for the
+// terminal's own) and whether it is bold.
+struct TPaneCell {
+  char32_t Ch = U' ';
+  int Foreground = -1;
+  int Background = -1;
+  bool Bold = false;
+  bool Reverse = false;
+};
+
+class TTmuxPane {
+ public:
+  // Starts `program` with `arguments` in an empty folder, in a pane of width x height, with the
+  // variables of `environment` (TERM among them). When it ends, the pane says how, and whether
+  // the tty modes came back.
+  TTmuxPane(int width, int height, const std::string& program, const std::string& arguments,
+            const std::string& environment);
+  ~TTmuxPane();
+  TTmuxPane(const TTmuxPane&) = delete;
+  TTmuxPane& operator=(const TTmuxPane&) = delete;
+
+  // Empty when the pane runs; else what went wrong (tmux missing, a server that did not start).
+  const std::string& Problem() const { return problem_; }
+
+  // Keys in tmux's names ("F10", "M-c", "Down", "Enter").
+  void SendKeys(const std::string& keys);
+  // Bytes as the terminal would send them: typed text, or the reports of a mouse.
+  void SendBytes(const std::string& bytes);
+  void Resize(int width, int height);
+  // Sends a signal to the program.
+  void Signal(int signal);
+
+  std::string Text();
+  // Waits, boundedly, until the pane text satisfies `settled` and two reads in a row agree; the
+  // pane text is left in `pane` either way.
+  bool WaitUntil(const std::function<bool(const std::string&)>& settled, std::string& pane);
+  bool WaitFor(std::string_view text, std::string& pane);
+  // The pane with colours, row by row.
+  std::vector<std::vector<TPaneCell>> Cells();
+  // A tmux format evaluated for the pane (e.g. "#{alternate_on}").
+  std::string Format(const std::string& format);
+  // Waits, boundedly, until the format gives `value`.
+  bool WaitForFormat(const std::string& format, const std::string& value);
+
+ private:
+  std::string Tmux(const std::string& arguments, int* status = nullptr) const;
+
+  std::string folder_;  // holds the server's socket; the program runs in its classes/
+  std::string problem_;
+};
