@@ -42,9 +42,7 @@ class TShortString {
   static constexpr std::size_t Capacity = N;
 
   // A damaged file may hold a length above N; it never reads past the field.
-  std::string_view View() const {
-    return std::string_view(Text, std::min<std::size_t>(Length, N));
-  }
+  std::string_view View() const { return std::string_view(Text, std::min<std::size_t>(Length, N)); }
   std::string Str() const { return std::string(View()); }
   bool Empty() const { return View().empty(); }
 

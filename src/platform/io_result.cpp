@@ -12,7 +12,9 @@ int IOResult() {
   return code;
 }
 
-bool IOPending() { return Pending != 0; }
+bool IOPending() {
+  return Pending != 0;
+}
 
 void SetIOResult(int code) {
   if (Pending == 0) Pending = code;
@@ -20,25 +22,36 @@ void SetIOResult(int code) {
 
 int IOCodeFromErrno(int err, bool writing) {
   switch (err) {
-    case 0: return 0;
-    case ENOENT: return ioFileNotFound;
+    case 0:
+      return 0;
+    case ENOENT:
+      return ioFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return ioPathNotFound;
+    case ELOOP:
+      return ioPathNotFound;
     case EMFILE:
-    case ENFILE: return ioTooManyOpenFiles;
+    case ENFILE:
+      return ioTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case ETXTBSY: return ioAccessDenied;
-    case EBADF: return ioFileNotOpen;
-    case EROFS: return ioWriteProtected;
+    case ETXTBSY:
+      return ioAccessDenied;
+    case EBADF:
+      return ioFileNotOpen;
+    case EROFS:
+      return ioWriteProtected;
     case ENXIO:
-    case ENODEV: return ioDriveNotReady;
-    case EIO: return writing ? ioWriteFault : ioReadFault;
+    case ENODEV:
+      return ioDriveNotReady;
+    case EIO:
+      return writing ? ioWriteFault : ioReadFault;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return ioDiskWriteError;
-    default: return ioGeneralFailure;
+    case EFBIG:
+      return ioDiskWriteError;
+    default:
+      return ioGeneralFailure;
   }
 }

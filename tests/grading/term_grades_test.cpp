@@ -68,7 +68,9 @@ struct TPercentCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TPercentCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TPercentCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class TermPercentCases : public ::testing::TestWithParam<TPercentCase> {};
 

@@ -24,7 +24,9 @@ struct TYearCase {
   const char* Final;
 };
 
-void PrintTo(const TYearCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TYearCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class YearGrades : public ::testing::TestWithParam<TYearCase> {};
 

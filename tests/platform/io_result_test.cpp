@@ -23,10 +23,10 @@ TEST(IOResult, ErrnoMapsToDosCodes) {
     int code;
   };
   const Case cases[] = {
-      {ENOENT, false, 2},   {ENOTDIR, false, 3}, {EMFILE, false, 4},  {ENFILE, true, 4},
-      {EACCES, false, 5},   {EPERM, true, 5},    {EISDIR, false, 5},  {EBADF, true, 103},
-      {EROFS, true, 19},    {ENXIO, false, 21},  {ENODEV, true, 21},  {EIO, true, 29},
-      {EIO, false, 30},     {ENOSPC, true, 101}, {EINVAL, false, 31},
+      {ENOENT, false, 2}, {ENOTDIR, false, 3}, {EMFILE, false, 4},  {ENFILE, true, 4},
+      {EACCES, false, 5}, {EPERM, true, 5},    {EISDIR, false, 5},  {EBADF, true, 103},
+      {EROFS, true, 19},  {ENXIO, false, 21},  {ENODEV, true, 21},  {EIO, true, 29},
+      {EIO, false, 30},   {ENOSPC, true, 101}, {EINVAL, false, 31},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IOCodeFromErrno(c.err, c.writing), c.code) << "errno " << c.err;
@@ -39,10 +39,14 @@ TEST(IOErrorText, NamedCodesAndTheRest) {
     const char* text;
   };
   const Case cases[] = {
-      {19, "Error 19 - Disk is write-protected"}, {21, "Error 21 - Disk is not ready"},
-      {28, "Error 28 - Printer is off-line"},     {29, "Error 29 - Printer is off-line"},
-      {100, "Error 100 - Disk read error"},       {2, "MS/DOS Error 2"},
-      {101, "MS/DOS Error 101"},                  {5, "MS/DOS Error 5"},
+      {19, "Error 19 - Disk is write-protected"},
+      {21, "Error 21 - Disk is not ready"},
+      {28, "Error 28 - Printer is off-line"},
+      {29, "Error 29 - Printer is off-line"},
+      {100, "Error 100 - Disk read error"},
+      {2, "MS/DOS Error 2"},
+      {101, "MS/DOS Error 101"},
+      {5, "MS/DOS Error 5"},
   };
   for (const Case& c : cases) EXPECT_EQ(IOErrorText(c.code), c.text);
 }

@@ -36,7 +36,9 @@ struct TDistributionCase {
   char Group;
 };
 
-void PrintTo(const TDistributionCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TDistributionCase& c, std::ostream* out) {
+  *out << c.Name;
+}
 
 class Distribution : public ReportTest, public ::testing::WithParamInterface<TDistributionCase> {};
 
