@@ -1,13 +1,16 @@
 # The two commands a teacher or a developer needs:
 #   make run    builds Tallyra and starts it in the class folder
 #   make test   builds everything and passes every test, plain and under the sanitizers
+# and one for a developer, never part of make test:
+#   make bench  builds the benchmarks for release and runs them
 
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-CLASSES    ?= $(HOME)/Tallyra
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+BENCH_BUILD ?= build-bench
+CLASSES     ?= $(HOME)/Tallyra
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bootstrap clean
+.PHONY: run test build bootstrap bench clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -29,5 +32,10 @@ test: bootstrap
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+bench: bootstrap
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench
+	$(BENCH_BUILD)/bench/tallyra_bench
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
