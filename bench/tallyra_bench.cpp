@@ -33,8 +33,9 @@ void BM_GradeSheetGrades(benchmark::State& state, uint8_t gradingMethod) {
   }
   state.SetItemsProcessed(state.iterations() * ClassRec.NumStudents);
 }
-BENCHMARK_CAPTURE(BM_GradeSheetGrades, total_points, gmTotalPoints);
-BENCHMARK_CAPTURE(BM_GradeSheetGrades, category_weights, gmCategoryWeights);
+BENCHMARK_CAPTURE(BM_GradeSheetGrades, total_points, gmTotalPoints)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_GradeSheetGrades, category_weights, gmCategoryWeights)
+    ->Unit(benchmark::kMicrosecond);
 
 // The letters of every term, both semesters and the final grade of every student.
 void BM_YearGrades(benchmark::State& state) {
@@ -51,7 +52,7 @@ void BM_YearGrades(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * ClassRec.NumStudents);
 }
-BENCHMARK(BM_YearGrades);
+BENCHMARK(BM_YearGrades)->Unit(benchmark::kMicrosecond);
 
 // One report printed to a file, as TALLYRA_PRINTER=/path does; the file is emptied between
 // runs so that it stays small, and its size after one run is the report's byte count.
@@ -78,10 +79,10 @@ void BM_Report(benchmark::State& state, bool (*report)(TClassHost&)) {
   state.counters["bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK_CAPTURE(BM_Report, term_summary, PrintTermSummary);
-BENCHMARK_CAPTURE(BM_Report, year_summary, PrintYearSummary);
-BENCHMARK_CAPTURE(BM_Report, student_grades, PrintStudentGrades);
-BENCHMARK_CAPTURE(BM_Report, missing_work, PrintMissingWork);
+BENCHMARK_CAPTURE(BM_Report, term_summary, PrintTermSummary)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, year_summary, PrintYearSummary)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, student_grades, PrintStudentGrades)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, missing_work, PrintMissingWork)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveClass(benchmark::State& state) {
   TScratchDir scratch;
