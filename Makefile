@@ -1,13 +1,19 @@
 # The two commands a teacher or a developer needs:
 #   make run    builds Tallyra and starts it in the class folder
 #   make test   builds everything and passes every test, plain and under the sanitizers
+# and two for a developer, never part of make test:
+#   make bench  builds the benchmarks for release and runs them
+#   make fuzz   fuzzes the class-file loader for FUZZ_TIME seconds; fails on a finding
 
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-CLASSES    ?= $(HOME)/Tallyra
-JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+BENCH_BUILD ?= build-bench
+FUZZ_BUILD  ?= build-fuzz
+FUZZ_TIME   ?= 60
+CLASSES     ?= $(HOME)/Tallyra
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bootstrap clean
+.PHONY: run test build bootstrap bench fuzz clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -29,5 +35,22 @@ test: bootstrap
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+bench: bootstrap
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench
+	$(BENCH_BUILD)/bench/tallyra_bench
+
+# New inputs the fuzzer finds stay in corpus/ for the next run; a crash leaves its input in
+# $(FUZZ_BUILD)/ as crash-*, which `class_file_fuzz FILE` replays in any build.
+fuzz:
+	@bash scripts/bootstrap.sh clang libclang-rt-dev
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYRA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target class_file_fuzz class_file_seeds
+	mkdir -p $(FUZZ_BUILD)/seeds $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/fuzz/class_file_seeds $(FUZZ_BUILD)/seeds
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  $(FUZZ_BUILD)/fuzz/class_file_fuzz -max_total_time=$(FUZZ_TIME) \
+	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

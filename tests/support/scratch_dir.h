@@ -1,4 +1,5 @@
 // A fresh temporary directory that is the current directory while a test runs, removed after.
+// A caller whose own relative paths must keep their meaning stays where it is.
 #pragma once
 
 #include <fcntl.h>
@@ -15,18 +16,21 @@
 
 class TScratchDir {
  public:
-  TScratchDir() {
+  explicit TScratchDir(bool enter = true) {
     const char* tmp = getenv("TMPDIR");
     std::string pattern =
         std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/tallyra-test-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) Path = pattern;
-    OldCwd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Path.empty() || chdir(Path.c_str()) != 0) return;
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    Path = pattern;
     // The physical path, as getcwd() gives it, is the one that expanded names begin with.
-    char* cwd = getcwd(nullptr, 0);
-    if (cwd == nullptr) return;
-    Path = cwd;
-    free(cwd);
+    char* real = realpath(pattern.c_str(), nullptr);
+    if (real == nullptr) return;
+    Path = real;
+    free(real);
+    if (enter) {
+      OldCwd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (chdir(Path.c_str()) != 0) return;
+    }
     Ready = true;
   }
   ~TScratchDir() {
