@@ -101,6 +101,10 @@ void TRecordFile::Rewrite() {
   if (stat(Path.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
     if ((info.st_mode & S_IWUSR) == 0) return Fail(ioAccessDenied);
+    // The rename below asks only the folder; the file itself must let us write it too.
+    if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Fail(IOCodeFromErrno(errno, true));
+    }
     mode = info.st_mode & PermissionBits;
   } else if (errno != ENOENT) {
     return Fail(IOCodeFromErrno(errno, true));

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/io_result.h"
 #include "support/file_size_limit.h"
@@ -179,6 +181,31 @@ TEST_F(RecordFileTest, ClosingWithACodePendingDiscardsTheNewContent) {
   EXPECT_EQ(IOResult(), ioGeneralFailure);
   EXPECT_EQ(ReadFile("OLD.TY"), Old);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
+}
+
+// The new content goes in by a rename, which the folder allows; the file's own permission must
+// still be asked, or a save would take over another user's class file.
+TEST_F(RecordFileTest, ReplacingAFileWeMayNotWriteIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user here";
+  WriteFile("THEIRS.TY", Old);
+  chmod("THEIRS.TY", 0644);
+  chmod(".", 0777);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+    TRecordFile file(Size);
+    file.Assign("THEIRS.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    _exit(IOResult());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), ioAccessDenied);
+  EXPECT_EQ(ReadFile("THEIRS.TY"), Old);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"THEIRS.TY"});
 }
 
 TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
