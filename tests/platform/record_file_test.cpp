@@ -208,6 +208,26 @@ TEST_F(RecordFileTest, ReplacingAFileWeMayNotWriteIsRefused) {
   EXPECT_EQ(ListDir(), std::vector<std::string>{"THEIRS.TY"});
 }
 
+// Root saving a teacher's class must not leave the file root's: the teacher could not save again.
+TEST_F(RecordFileTest, ReplacingKeepsTheOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user here";
+  WriteFile("THEIRS.TY", Old);
+  ASSERT_EQ(chown("THEIRS.TY", 65534, 65534), 0);
+  chmod("THEIRS.TY", 06640);
+  TRecordFile file(Size);
+  file.Assign("THEIRS.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), 0);
+  struct stat info {};
+  ASSERT_EQ(stat("THEIRS.TY", &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 06640u);
+  EXPECT_EQ(ReadFile("THEIRS.TY"), Record);
+}
+
 TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
   ASSERT_EQ(mkdir("real", 0755), 0);
   WriteFile("real/ALG.TY", Old);
