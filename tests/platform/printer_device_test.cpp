@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/io_result.h"
+#include "support/saved_variable.h"
 
 namespace {
 
@@ -123,8 +124,7 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
 }
 
 TEST(PrnTarget, ChosenByTheSetting) {
-  const char* saved = getenv("TALLYRA_PRINTER");
-  const std::string keep = saved ? saved : "";
+  const TSavedVariable saved("TALLYRA_PRINTER");
   struct Case {
     const char* Setting;
     TPrinterTarget::TKind Kind;
@@ -145,11 +145,6 @@ TEST(PrnTarget, ChosenByTheSetting) {
     const TPrinterTarget target = PrnTarget();
     EXPECT_EQ(target.Kind, c.Kind);
     EXPECT_EQ(target.Where, c.Where);
-  }
-  if (saved) {
-    setenv("TALLYRA_PRINTER", keep.c_str(), 1);
-  } else {
-    unsetenv("TALLYRA_PRINTER");
   }
 }
 
