@@ -72,7 +72,10 @@ void TRecordFile::Reset(TFileAccess access) {
   Failed = false;
   const int flags = access == TFileAccess::ReadWrite ? O_RDWR : O_RDONLY;
   // Non-blocking only so that a pipe named like a class file cannot hang the open.
-  const int fd = open(Path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  int fd = open(Path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  // DOS opened a file on a write-protected disk for writing too, and only a write failed; so a
+  // class on a read-only medium opens, and its save reports the write protection.
+  if (fd < 0 && errno == EROFS) fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Fail(IOCodeFromErrno(errno, false));
   Fd = fd;
   struct stat info;

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,6 +228,40 @@ TEST_F(RecordFileTest, ReplacingKeepsTheOwner) {
   EXPECT_EQ(info.st_gid, 65534u);
   EXPECT_EQ(info.st_mode & 07777, 06640u);
   EXPECT_EQ(ReadFile("THEIRS.TY"), Record);
+}
+
+// DOS opened a file on a write-protected disk for reading and writing; only a write failed. So a
+// class on a read-only medium opens, and saving it says the disk is write-protected.
+TEST_F(RecordFileTest, ReadOnlyMediumOpensAndItsSaveIsWriteProtected) {
+  ASSERT_EQ(mkdir("medium", 0755), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    // A mount table of its own, so the read-only medium exists for this child alone.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", "medium", "tmpfs", 0, nullptr) != 0) {
+      _exit(254);
+    }
+    WriteFile("medium/R.TY", Record);
+    if (mount(nullptr, "medium", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(254);
+    TRecordFile file(Size);
+    std::string buffer(Size, '\0');
+    file.Assign("medium/R.TY");
+    file.Reset();
+    file.Read(buffer.data());
+    file.Close();
+    if (IOResult() != 0 || buffer != Record) _exit(1);
+    file.Assign("medium/R.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    _exit(IOResult());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 254) GTEST_SKIP() << "no mount table of its own here";
+  EXPECT_EQ(WEXITSTATUS(status), ioWriteProtected);
 }
 
 TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
