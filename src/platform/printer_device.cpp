@@ -177,7 +177,8 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
     if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd ready{Fd, POLLOUT, 0};
       const int left = MillisecondsLeft(deadline);
-      if (left > 0 && poll(&ready, 1, left) >= 0) continue;
+      // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
+      if (left > 0 && (poll(&ready, 1, left) >= 0 || errno == EINTR)) continue;
       // Nothing has been taken for the whole wait: the spooler is dead, or the printer is.
       SetIOResult(ioPrinterOutOfPaper);
       if (Child > 0) StopChild();

@@ -72,7 +72,10 @@ void TRecordFile::Reset(TFileAccess access) {
   Failed = false;
   const int flags = access == TFileAccess::ReadWrite ? O_RDWR : O_RDONLY;
   // Non-blocking only so that a pipe named like a class file cannot hang the open.
-  const int fd = open(Path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  int fd = open(Path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  // DOS opened a file on a write-protected disk for writing too, and only a write failed; so a
+  // class on a read-only medium opens, and its save reports the write protection.
+  if (fd < 0 && errno == EROFS) fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Fail(IOCodeFromErrno(errno, false));
   Fd = fd;
   struct stat info;
@@ -98,9 +101,14 @@ void TRecordFile::Rewrite() {
   }
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat info;
-  if (stat(Path.c_str(), &info) == 0) {
+  const bool replacing = stat(Path.c_str(), &info) == 0;
+  if (replacing) {
     if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
     if ((info.st_mode & S_IWUSR) == 0) return Fail(ioAccessDenied);
+    // The rename below asks only the folder; the file itself must let us write it too.
+    if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Fail(IOCodeFromErrno(errno, true));
+    }
     mode = info.st_mode & PermissionBits;
   } else if (errno != ENOENT) {
     return Fail(IOCodeFromErrno(errno, true));
@@ -112,6 +120,15 @@ void TRecordFile::Rewrite() {
   if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
   Fd = fd;
   TempPath = pattern;
+  // Root saving a teacher's class gives the file back to the teacher. Only a try: a user may not
+  // give a file away, nor may root on every file system, and the save must not fail for it. A
+  // change of owner clears the set-id bits, so it comes before the mode.
+  struct stat made;
+  if (replacing && fstat(fd, &made) == 0 &&
+      (made.st_uid != info.st_uid || made.st_gid != info.st_gid)) {
+    const int given = fchown(fd, info.st_uid, info.st_gid);
+    static_cast<void>(given);
+  }
   if (fchmod(fd, mode) != 0) return Fail(IOCodeFromErrno(errno, true));
 }
 

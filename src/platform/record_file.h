@@ -17,7 +17,8 @@ class TRecordFile {
   // Names the file that the next Reset or Rewrite opens.
   void Assign(const std::string& path);
   // Opens the existing file. Read-write access refuses a file without its owner's write
-  // permission with code 5, as DOS refused a read-only file, whoever runs the program.
+  // permission with code 5, as DOS refused a read-only file, whoever runs the program; on a
+  // read-only medium it opens the file for reading, and only a save gives 19.
   void Reset(TFileAccess access = TFileAccess::ReadWrite);
   // Starts a new content for the file. It is written to a temporary file beside it; only a
   // Close that follows a fully successful write puts it in place of the old file.

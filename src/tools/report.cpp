@@ -63,8 +63,9 @@ struct TRequest {
   bool Print = false;
 };
 
+// One line, so that a script's log shows the reason and the usage together.
 int UsageError(std::string_view problem = {}) {
-  if (!problem.empty()) std::cerr << "tallyra-report: " << problem << '\n';
+  if (!problem.empty()) std::cerr << "tallyra-report: " << problem << "; ";
   std::cerr << Usage << '\n';
   return ExitUsage;
 }

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/io_result.h"
+#include "support/saved_variable.h"
 
 namespace {
 
@@ -60,6 +63,30 @@ TEST_F(PrinterDevice, CommandThatTakesNothingIsStoppedAndOffLine) {
   EXPECT_EQ(IOResult(), 0) << "the stall is the one failure";
 }
 
+// A signal the program handles, a terminal resize say, only interrupts the wait for a slow
+// reader; the writes go on.
+TEST_F(PrinterDevice, SignalWhileWaitingForTheReaderIsNoFault) {
+  struct sigaction tick {};
+  tick.sa_handler = [](int) {};
+  struct sigaction saved {};
+  ASSERT_EQ(sigaction(SIGALRM, &tick, &saved), 0);
+  const itimerval every20ms = {{0, 20000}, {0, 20000}};
+  ASSERT_EQ(setitimer(ITIMER_REAL, &every20ms, nullptr), 0);
+  Device.SetWaitLimit(std::chrono::milliseconds(5000));
+  Device.Bind(Command("sleep 0.3; cat > '" + File("out") + "'"));
+  Device.Rewrite();
+  const std::string pages(256 * 1024, 'x');
+  Device.Write(pages);
+  const int written = IOResult();
+  Device.Finish();
+  const itimerval off = {};
+  setitimer(ITIMER_REAL, &off, nullptr);
+  sigaction(SIGALRM, &saved, nullptr);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_TRUE(Read(File("out")) == pages);
+}
+
 TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   TPrinterTarget target{TPrinterTarget::TKind::File, File("out"), -1};
   Device.Bind(target);
@@ -97,8 +124,7 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
 }
 
 TEST(PrnTarget, ChosenByTheSetting) {
-  const char* saved = getenv("TALLYRA_PRINTER");
-  const std::string keep = saved ? saved : "";
+  const TSavedVariable saved("TALLYRA_PRINTER");
   struct Case {
     const char* Setting;
     TPrinterTarget::TKind Kind;
@@ -119,11 +145,6 @@ TEST(PrnTarget, ChosenByTheSetting) {
     const TPrinterTarget target = PrnTarget();
     EXPECT_EQ(target.Kind, c.Kind);
     EXPECT_EQ(target.Where, c.Where);
-  }
-  if (saved) {
-    setenv("TALLYRA_PRINTER", keep.c_str(), 1);
-  } else {
-    unsetenv("TALLYRA_PRINTER");
   }
 }
 

@@ -2,7 +2,11 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/io_result.h"
 #include "support/file_size_limit.h"
@@ -179,6 +183,85 @@ TEST_F(RecordFileTest, ClosingWithACodePendingDiscardsTheNewContent) {
   EXPECT_EQ(IOResult(), ioGeneralFailure);
   EXPECT_EQ(ReadFile("OLD.TY"), Old);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
+}
+
+// The new content goes in by a rename, which the folder allows; the file's own permission must
+// still be asked, or a save would take over another user's class file.
+TEST_F(RecordFileTest, ReplacingAFileWeMayNotWriteIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user here";
+  WriteFile("THEIRS.TY", Old);
+  chmod("THEIRS.TY", 0644);
+  chmod(".", 0777);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+    TRecordFile file(Size);
+    file.Assign("THEIRS.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    _exit(IOResult());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), ioAccessDenied);
+  EXPECT_EQ(ReadFile("THEIRS.TY"), Old);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"THEIRS.TY"});
+}
+
+// Root saving a teacher's class must not leave the file root's: the teacher could not save again.
+TEST_F(RecordFileTest, ReplacingKeepsTheOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user here";
+  WriteFile("THEIRS.TY", Old);
+  ASSERT_EQ(chown("THEIRS.TY", 65534, 65534), 0);
+  chmod("THEIRS.TY", 06640);
+  TRecordFile file(Size);
+  file.Assign("THEIRS.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), 0);
+  struct stat info {};
+  ASSERT_EQ(stat("THEIRS.TY", &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 06640u);
+  EXPECT_EQ(ReadFile("THEIRS.TY"), Record);
+}
+
+// DOS opened a file on a write-protected disk for reading and writing; only a write failed. So a
+// class on a read-only medium opens, and saving it says the disk is write-protected.
+TEST_F(RecordFileTest, ReadOnlyMediumOpensAndItsSaveIsWriteProtected) {
+  ASSERT_EQ(mkdir("medium", 0755), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    // A mount table of its own, so the read-only medium exists for this child alone.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", "medium", "tmpfs", 0, nullptr) != 0) {
+      _exit(254);
+    }
+    WriteFile("medium/R.TY", Record);
+    if (mount(nullptr, "medium", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(254);
+    TRecordFile file(Size);
+    std::string buffer(Size, '\0');
+    file.Assign("medium/R.TY");
+    file.Reset();
+    file.Read(buffer.data());
+    file.Close();
+    if (IOResult() != 0 || buffer != Record) _exit(1);
+    file.Assign("medium/R.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    _exit(IOResult());
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 254) GTEST_SKIP() << "no mount table of its own here";
+  EXPECT_EQ(WEXITSTATUS(status), ioWriteProtected);
 }
 
 TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {

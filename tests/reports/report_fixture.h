@@ -5,33 +5,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/recording_host.h"
 #include "fixtures/biology_class.h"
 #include "platform/io_result.h"
+#include "support/saved_variable.h"
 #include "support/scratch_dir.h"
-
-// Keeps an environment variable as it was before the test.
-class TSavedVariable {
- public:
-  explicit TSavedVariable(const char* name) : Name(name) {
-    if (const char* value = getenv(name)) Value = value;
-  }
-  ~TSavedVariable() {
-    if (Value) {
-      setenv(Name, Value->c_str(), 1);
-    } else {
-      unsetenv(Name);
-    }
-  }
-
- private:
-  const char* Name;
-  std::optional<std::string> Value;
-};
 
 class ReportTest : public ::testing::Test {
  protected:

@@ -210,6 +210,7 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
     EXPECT_EQ(run.Status, 2) << line;
     EXPECT_EQ(run.Out, "") << line;
     EXPECT_NE(run.Err.find("usage: tallyra-report"), std::string::npos) << line;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
   }
   ClassRec.TermsPerYear = 3;
   EXPECT_EQ(Run("--term 4 year " + SaveRecord("CHEM.TY")).Status, 2);
