@@ -17,7 +17,7 @@ constexpr uint8_t kShadowBelow = 0xDF;
 TButton::TButton(const TRect& bounds, std::string_view title, uint16_t command, uint16_t flags)
     : TView(bounds), title_(title), command_(command), flags_(flags) {
   Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
-  if (!CommandEnabled(command_)) SetState(sfDisabled, true);
+  FollowCommandSet();
 }
 
 TPalette TButton::GetPalette() const {

@@ -43,8 +43,7 @@ void TCluster::GetData(void* record) {
 
 void TCluster::SetData(const void* record) {
   std::memcpy(&value_, record, sizeof value_);
-  sel_ = std::clamp(static_cast<int>(value_), 0, std::max(Count() - 1, 0));
-  SetCursor(Column(sel_) + 2, sel_ % std::max(Size.y, 1));
+  MoveSel(std::clamp(static_cast<int>(value_), 0, std::max(Count() - 1, 0)));
 }
 
 // Column x of an item: each column is as wide as its longest text plus the icon and a blank.

@@ -2,32 +2,43 @@
 
 int TDrawBuffer::MoveChar(int indent, uint8_t ch, uint8_t attr, int count) {
   int n = 0;
-  for (int i = indent; i < kMaxWidth && n < count; ++i, ++n) cells_[i] = {ch, attr};
+  for (int i = indent; i < kMaxWidth && i < indent + count; ++i) {
+    if (i < 0) continue;
+    cells_[i] = {ch, attr};
+    ++n;
+  }
   return n;
 }
 
 int TDrawBuffer::MoveStr(int indent, std::string_view text, uint8_t attr) {
   int n = 0;
+  int i = indent;
   for (char c : text) {
-    if (indent + n >= kMaxWidth) break;
-    cells_[indent + n] = {static_cast<uint8_t>(c), attr};
-    ++n;
+    if (i >= kMaxWidth) break;
+    if (i >= 0) {
+      cells_[i] = {static_cast<uint8_t>(c), attr};
+      ++n;
+    }
+    ++i;
   }
   return n;
 }
 
 int TDrawBuffer::MoveCStr(int indent, std::string_view text, uint16_t attrs) {
   int n = 0;
+  int i = indent;
   bool high = false;
   for (char c : text) {
     if (c == '~') {
       high = !high;
       continue;
     }
-    if (indent + n >= kMaxWidth) break;
-    cells_[indent + n] = {static_cast<uint8_t>(c),
-                          static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF)};
-    ++n;
+    if (i >= kMaxWidth) break;
+    if (i >= 0) {
+      cells_[i] = {static_cast<uint8_t>(c), static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF)};
+      ++n;
+    }
+    ++i;
   }
   return n;
 }

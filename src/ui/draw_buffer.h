@@ -11,7 +11,8 @@ class TDrawBuffer {
  public:
   static constexpr int kMaxWidth = 132;
 
-  // Each writes from `indent` and stops at the end of the buffer; they return the cells written.
+  // Each writes from `indent`, leaving out what falls before the start or past the end of the
+  // buffer; they return the cells written.
   int MoveChar(int indent, uint8_t ch, uint8_t attr, int count);
   int MoveStr(int indent, std::string_view text, uint8_t attr);
   // Text with ~tilde~ marks: the marked part in the high byte of `attrs`, the rest in the low.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control_fixture.h"
+#include "ui/button.h"
 #include "ui/keys.h"
 
 namespace {
@@ -232,6 +233,46 @@ TEST_F(InputLineTest, DataLoadedWhileFocusedIsOfferedForReplacing) {
   term.Type("yo");
   Exec();
   EXPECT_EQ(line->Text(), "yo");
+}
+
+// Refuses a number above 200 as the points fields do: focus and whole text, then a message box
+// run on the desktop above the dialog.
+class TLimitLine : public TInputLine {
+ public:
+  using TInputLine::TInputLine;
+  bool Valid(uint16_t command) override {
+    if (command == cmCancel || Text().empty() || std::stoi(Text()) <= 200) return true;
+    Select();
+    SelectAll(true);
+    TDialog box(TRect(0, 0, 20, 6), "");
+    box.Options |= ofCentered;
+    box.Insert(std::make_unique<TButton>(TRect(5, 3, 15, 5), "OK", cmOK, bfDefault));
+    TApplication::Instance()->DeskTop()->ExecView(&box);
+    return false;
+  }
+};
+
+TEST_F(InputLineTest, RefusedFieldKeepsFocusAndSelectionAcrossTheMessageBox) {
+  auto* first = Add(std::make_unique<TLimitLine>(TRect(5, 3, 15, 4), 8));
+  auto* second = Add(std::make_unique<TLimitLine>(TRect(5, 5, 15, 6), 8));
+  Add(std::make_unique<TButton>(TRect(5, 8, 15, 10), "OK", cmOK, bfDefault));
+  first->Select();
+  term.Type("999");
+  term.Key(kbTab);
+  term.Type("5");
+  term.Key(kbEnter);  // refused by the first field
+  term.Key(kbEnter);  // closes the message box
+  term.Then([&] {
+    EXPECT_EQ(dialog->Current(), first);
+    EXPECT_TRUE(first->GetState(sfFocused));
+    EXPECT_EQ(Attr(6, 3), Role(20));  // the whole text shows selected
+    EXPECT_EQ(Attr(8, 3), Role(20));
+  });
+  term.Type("7");
+  term.Key(kbEnter);
+  EXPECT_EQ(Exec(), cmOK);
+  EXPECT_EQ(first->Text(), "7");
+  EXPECT_EQ(second->Text(), "5");
 }
 
 TEST_F(InputLineTest, DataIsALengthByteAndMaxLenBytes) {

@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "ui/dialog.h"
+#include "ui/draw_buffer.h"
 #include "ui/keys.h"
 #include "ui/window.h"
 
@@ -32,6 +33,31 @@ void RunScript(THeadlessTerminal& term, TApplication& app) {
   term.Then([&app] { app.PutEvent(TEvent::MakeCommand(cmQuit)); });
   app.Run();
   EXPECT_FALSE(term.Exhausted());
+}
+
+// A view near its left edge (the zoom icon of a window narrower than five columns) asks for a
+// write that starts before the buffer: only the part inside is written, and counted.
+TEST(DrawBufferTest, WritesStayInsideTheBuffer) {
+  constexpr int kLast = TDrawBuffer::kMaxWidth - 1;
+  struct Case {
+    const char* what;
+    int indent;
+    int written;
+    int at;  // a cell that holds 'c' afterwards
+  };
+  const Case cases[] = {{"before the start", -2, 2, 0}, {"past the end", kLast - 1, 2, kLast}};
+  for (const Case& c : cases) {
+    TDrawBuffer chars;
+    EXPECT_EQ(chars.MoveChar(c.indent, 'c', 0x17, 4), c.written) << c.what;
+    EXPECT_EQ(chars[c.at].Ch, 'c') << c.what;
+    TDrawBuffer text;
+    EXPECT_EQ(text.MoveStr(c.indent, c.indent < 0 ? "abcd" : "bc", 0x17), c.written) << c.what;
+    EXPECT_EQ(text[c.at].Ch, 'c') << c.what;
+    TDrawBuffer marked;
+    EXPECT_EQ(marked.MoveCStr(c.indent, c.indent < 0 ? "a~b~cd" : "~b~c", 0x7117), c.written)
+        << c.what;
+    EXPECT_EQ(marked[c.at].Ch, 'c') << c.what;
+  }
 }
 
 TEST(PaletteMappingTest, WindowEntriesMapThroughTheDesktopToTheApplicationPalette) {
