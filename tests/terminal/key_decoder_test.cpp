@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"SgrDragAndRightButton",
               {"\x1b[<32;11;5M\x1b[<2;80;25M"},
               {Mouse(evMouseMove, 10, 4, mbLeftButton), Mouse(evMouseDown, 79, 24, mbRightButton)}},
-        TCase{"WheelAndMiddleButtonAreSkipped", {"\x1b[<64;1;1M\x1b[<1;1;1M"}, {}},
+        TCase{"WheelMiddleAndExtraButtonsAreSkipped",
+              {"\x1b[<64;1;1M\x1b[<1;1;1M\x1b[<1;1;1m\x1b[<128;1;1M\x1b[<128;1;1m"},
+              {}},
         TCase{"X10Press", {"\x1b[M !!"}, {Mouse(evMouseDown, 0, 0, mbLeftButton)}}),
     [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
 
