@@ -61,19 +61,25 @@ void NoteResize(int) {
   gResized = 1;
 }
 
-void AppendCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  const size_t n = std::strlen(value);
-  if (gRestore.Length + n > sizeof gRestore.Bytes) return;
-  std::memcpy(gRestore.Bytes + gRestore.Length, value, n);
-  gRestore.Length += n;
-}
-
 void AppendBytes(std::string_view bytes) {
   if (gRestore.Length + bytes.size() > sizeof gRestore.Bytes) return;
   std::memcpy(gRestore.Bytes + gRestore.Length, bytes.data(), bytes.size());
   gRestore.Length += bytes.size();
+}
+
+void AppendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  // A padding mark such as vt100's "$<2>" asks the writer to pause; written as it stands, it
+  // would show as text.
+  std::string_view rest(value);
+  for (size_t pad; (pad = rest.find("$<")) != std::string_view::npos;) {
+    const size_t end = rest.find('>', pad);
+    if (end == std::string_view::npos) break;
+    AppendBytes(rest.substr(0, pad));
+    rest.remove_prefix(end + 1);
+  }
+  AppendBytes(rest);
 }
 
 void WriteAll(std::string_view bytes) {

@@ -261,4 +261,12 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                                          TSignalRun{"Abrt", SIGABRT}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(TallyraInTmux, SignalLeavesNoPaddingOfTheTerminalDescriptionOnTheScreen) {
+  // vt100 pads its sgr0 with "$<2>", a delay for the terminal that is no text to show.
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, "", "TERM=vt100"));
+  pane->Signal(SIGTERM);
+  ASSERT_TRUE(pane->WaitFor("tallyra ended: status 143, tty restored", screen)) << screen;
+  EXPECT_EQ(screen.find("<2>"), std::string::npos) << screen;
+}
+
 }  // namespace
