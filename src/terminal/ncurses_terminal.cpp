@@ -229,10 +229,13 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
       decoder_.Timeout();
       continue;
     }
-    if (inputClosed_ || now >= deadline) return false;
-    int64_t wait = deadline - now;
+    // While a button is held the next auto event is worth waiting for past the time-out: a
+    // fetch that brings nothing ends the drag or the click in progress.
+    const int64_t autoDue = mouse_.AutoDueIn(now);
+    if (inputClosed_ || (now >= deadline && autoDue < 0)) return false;
+    int64_t wait = std::max<int64_t>(deadline - now, 0);
+    if (autoDue >= 0) wait = wait > 0 ? std::min(wait, autoDue) : autoDue;
     if (decoder_.Waiting()) wait = std::min(wait, lastByteAt_ + kEscDelayMs - now);
-    if (const int64_t due = mouse_.AutoDueIn(now); due >= 0) wait = std::min(wait, due);
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, static_cast<int>(std::max<int64_t>(wait, 0)));
     if (ready < 0 && errno != EINTR) inputClosed_ = true;
@@ -244,8 +247,9 @@ bool TNcursesTerminal::TakeEvent(TEvent& event) {
   for (int refused = decoder_.TakeRefused(); refused > 0; --refused) Beep();
   while (decoder_.Next(event)) {
     if (event.What & evMouse) {
-      // Nothing of the program is on view while the notice is up, so there is nothing to hit.
-      if (TooSmall()) continue;
+      // Nothing of the program is on view while the notice is up, so there is nothing to hit;
+      // a release still ends what a press began before.
+      if (TooSmall() && event.What != evMouseUp) continue;
       mouse_.Track(event, NowMs());
     }
     return true;

@@ -204,6 +204,36 @@ TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {
   ASSERT_TRUE(pane->WaitFor("Make class...", screen)) << screen;
 }
 
+TEST_F(TallyraInTmux, HeldButtonWaitsForItsRelease) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  pane->SendBytes("\x1b[<0;40;18M");
+  // Held down, the OK button shows without its shadow for as long as the press lasts.
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) {
+        return s.find("OK") != std::string::npos && s.find("\u2580\u2580") == std::string::npos;
+      },
+      screen))
+      << screen;
+  pane->SendBytes("\x1b[<0;40;18m");
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+      << screen;
+}
+
+TEST_F(TallyraInTmux, ReleaseWhileTheSizeNoticeShowsEndsTheClick) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  pane->SendBytes("\x1b[<0;40;18M");
+  pane->Resize(80, 24);
+  ASSERT_TRUE(pane->WaitFor("80 x 24", screen)) << screen;
+  pane->SendBytes("\x1b[<0;40;18m");
+  pane->Resize(80, 25);
+  // The button saw its release and closed the box, instead of waiting for it forever.
+  ASSERT_TRUE(pane->WaitFor(kStatusKeys, screen)) << screen;
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+      << screen;
+}
+
 TEST_F(TallyraInTmux, TypedLetterTheCodePageLacksRingsTheBell) {
   ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
   ASSERT_NO_FATAL_FAILURE(CloseSignOn());
