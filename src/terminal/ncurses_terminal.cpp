@@ -229,12 +229,15 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
       decoder_.Timeout();
       continue;
     }
-    // While a button is held the next auto event is worth waiting for past the time-out: a
-    // fetch that brings nothing ends the drag or the click in progress.
+    // While a button is held, a wait lasts until the next auto event instead of coming back
+    // empty, since an empty fetch ends the drag or the click in progress. A look that waits for
+    // nothing still comes back at once, so that the idle pass runs.
     const int64_t autoDue = mouse_.AutoDueIn(now);
-    if (inputClosed_ || (now >= deadline && autoDue < 0)) return false;
-    int64_t wait = std::max<int64_t>(deadline - now, 0);
-    if (autoDue >= 0) wait = wait > 0 ? std::min(wait, autoDue) : autoDue;
+    const int64_t until =
+        timeoutMs > 0 && autoDue >= 0 ? std::max(deadline, now + autoDue) : deadline;
+    if (inputClosed_ || now >= until) return false;
+    int64_t wait = until - now;
+    if (autoDue >= 0) wait = std::min(wait, autoDue);
     if (decoder_.Waiting()) wait = std::min(wait, lastByteAt_ + kEscDelayMs - now);
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, static_cast<int>(std::max<int64_t>(wait, 0)));

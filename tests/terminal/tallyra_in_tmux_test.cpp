@@ -220,6 +220,16 @@ TEST_F(TallyraInTmux, HeldButtonWaitsForItsRelease) {
       << screen;
 }
 
+TEST_F(TallyraInTmux, DragThroughTheMenuHintsTheItemUnderTheButton) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(CloseSignOn());
+  pane->SendBytes("\x1b[<0;4;1M");
+  ASSERT_TRUE(pane->WaitFor(kStatusKeys + "Make a new class", screen)) << screen;
+  pane->SendBytes("\x1b[<32;4;4M");
+  ASSERT_TRUE(pane->WaitFor(kStatusKeys + "Open a class or make a new class", screen)) << screen;
+  pane->SendBytes("\x1b[<0;4;4m");
+}
+
 TEST_F(TallyraInTmux, ReleaseWhileTheSizeNoticeShowsEndsTheClick) {
   ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
   pane->SendBytes("\x1b[<0;40;18M");
