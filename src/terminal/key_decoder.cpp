@@ -384,7 +384,9 @@ TKeyDecoder::TParse TKeyDecoder::ParseX10Mouse() {
 }
 
 void TKeyDecoder::EmitMouse(int code, int x, int y, bool release) {
-  if (code & 64) return;  // the wheel has no use here
+  // The wheel, the middle button and the extra buttons have no use here; a release of one of
+  // them must not end a drag of the left or right button.
+  if ((code & (64 | 128)) != 0 || (code & 3) == 1) return;
   static constexpr uint8_t kButtons[4] = {mbLeftButton, 0, mbRightButton, 0};
   const uint8_t button = kButtons[code & 3];
   const TPoint where{x - 1, y - 1};

@@ -61,19 +61,25 @@ void NoteResize(int) {
   gResized = 1;
 }
 
-void AppendCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  const size_t n = std::strlen(value);
-  if (gRestore.Length + n > sizeof gRestore.Bytes) return;
-  std::memcpy(gRestore.Bytes + gRestore.Length, value, n);
-  gRestore.Length += n;
-}
-
 void AppendBytes(std::string_view bytes) {
   if (gRestore.Length + bytes.size() > sizeof gRestore.Bytes) return;
   std::memcpy(gRestore.Bytes + gRestore.Length, bytes.data(), bytes.size());
   gRestore.Length += bytes.size();
+}
+
+void AppendCapability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  // A padding mark such as vt100's "$<2>" asks the writer to pause; written as it stands, it
+  // would show as text.
+  std::string_view rest(value);
+  for (size_t pad; (pad = rest.find("$<")) != std::string_view::npos;) {
+    const size_t end = rest.find('>', pad);
+    if (end == std::string_view::npos) break;
+    AppendBytes(rest.substr(0, pad));
+    rest.remove_prefix(end + 1);
+  }
+  AppendBytes(rest);
 }
 
 void WriteAll(std::string_view bytes) {
@@ -223,10 +229,16 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
       decoder_.Timeout();
       continue;
     }
-    if (inputClosed_ || now >= deadline) return false;
-    int64_t wait = deadline - now;
+    // While a button is held, a wait lasts until the next auto event instead of coming back
+    // empty, since an empty fetch ends the drag or the click in progress. A look that waits for
+    // nothing still comes back at once, so that the idle pass runs.
+    const int64_t autoDue = mouse_.AutoDueIn(now);
+    const int64_t until =
+        timeoutMs > 0 && autoDue >= 0 ? std::max(deadline, now + autoDue) : deadline;
+    if (inputClosed_ || now >= until) return false;
+    int64_t wait = until - now;
+    if (autoDue >= 0) wait = std::min(wait, autoDue);
     if (decoder_.Waiting()) wait = std::min(wait, lastByteAt_ + kEscDelayMs - now);
-    if (const int64_t due = mouse_.AutoDueIn(now); due >= 0) wait = std::min(wait, due);
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, static_cast<int>(std::max<int64_t>(wait, 0)));
     if (ready < 0 && errno != EINTR) inputClosed_ = true;
@@ -238,8 +250,9 @@ bool TNcursesTerminal::TakeEvent(TEvent& event) {
   for (int refused = decoder_.TakeRefused(); refused > 0; --refused) Beep();
   while (decoder_.Next(event)) {
     if (event.What & evMouse) {
-      // Nothing of the program is on view while the notice is up, so there is nothing to hit.
-      if (TooSmall()) continue;
+      // Nothing of the program is on view while the notice is up, so there is nothing to hit;
+      // a release still ends what a press began before.
+      if (TooSmall() && event.What != evMouseUp) continue;
       mouse_.Track(event, NowMs());
     }
     return true;

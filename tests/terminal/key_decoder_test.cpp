@@ -107,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
               {Key(kbF1), Key(kbF4), Key(kbF5), Key(kbF10)}},
         TCase{"FunctionKeysRxvt", {"\x1b[11~\x1b[17~"}, {Key(kbF1), Key(kbF6)}},
         TCase{"FunctionKeysLinuxConsole", {"\x1b[[A\x1b[[E"}, {Key(kbF1), Key(kbF5)}},
-        TCase{"ShiftF1", {"\x1b[1;2P"}, {Key(kShiftF1)}},
+        // The PC's own codes for Shift, Ctrl and Alt with a function key.
+        TCase{"ModifiedFunctionKeys",
+              {"\x1b[1;2P\x1bO2P\x1b[1;5Q\x1b[21;3~\x1b[15;6~"},
+              {Key(kShiftF1), Key(kShiftF1), Key(0x5F00), Key(0x7100), Key(0x6200)}},
         TCase{
             "CtrlPageKeysXtermVteTmux", {"\x1b[5;5~\x1b[6;5~"}, {Key(kbCtrlPgUp), Key(kbCtrlPgDn)}},
         TCase{"CtrlPageKeysRxvt", {"\x1b[5^\x1b[6^"}, {Key(kbCtrlPgUp), Key(kbCtrlPgDn)}},
@@ -116,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"ArrowsBothModes",
               {"\x1b[A\x1bOB\x1b[C\x1bOD"},
               {Key(kbUp), Key(kbDown), Key(kbRight), Key(kbLeft)}},
-        TCase{"CtrlArrows", {"\x1b[1;5D\x1b[1;5C"}, {Key(kbCtrlLeft), Key(kbCtrlRight)}},
+        TCase{"CtrlCursorKeys",
+              {"\x1b[1;5D\x1b[1;5C\x1b[1;5H\x1b[1;5F\x1bOd\x1b[7^"},
+              {Key(kbCtrlLeft), Key(kbCtrlRight), Key(kbCtrlHome), Key(kbCtrlEnd), Key(kbCtrlLeft),
+               Key(kbCtrlHome)}},
+        TCase{"KeypadEnterAndAltBackspace", {"\x1bOM\x1b\x7f"}, {Key(kbEnter), Key(0x0E00)}},
         TCase{"HomeEndInsDel",
               {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[2~\x1b[3~"},
               {Key(kbHome), Key(kbEnd), Key(kbHome), Key(kbEnd), Key(kbIns), Key(kbDel)}},
@@ -144,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"SgrDragAndRightButton",
               {"\x1b[<32;11;5M\x1b[<2;80;25M"},
               {Mouse(evMouseMove, 10, 4, mbLeftButton), Mouse(evMouseDown, 79, 24, mbRightButton)}},
-        TCase{"WheelAndMiddleButtonAreSkipped", {"\x1b[<64;1;1M\x1b[<1;1;1M"}, {}},
+        TCase{"WheelMiddleAndExtraButtonsAreSkipped",
+              {"\x1b[<64;1;1M\x1b[<1;1;1M\x1b[<1;1;1m\x1b[<128;1;1M\x1b[<128;1;1m"},
+              {}},
         TCase{"X10Press", {"\x1b[M !!"}, {Mouse(evMouseDown, 0, 0, mbLeftButton)}}),
     [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
 

@@ -204,6 +204,46 @@ TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {
   ASSERT_TRUE(pane->WaitFor("Make class...", screen)) << screen;
 }
 
+TEST_F(TallyraInTmux, HeldButtonWaitsForItsRelease) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  pane->SendBytes("\x1b[<0;40;18M");
+  // Held down, the OK button shows without its shadow for as long as the press lasts.
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) {
+        return s.find("OK") != std::string::npos && s.find("\u2580\u2580") == std::string::npos;
+      },
+      screen))
+      << screen;
+  pane->SendBytes("\x1b[<0;40;18m");
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+      << screen;
+}
+
+TEST_F(TallyraInTmux, DragThroughTheMenuHintsTheItemUnderTheButton) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(CloseSignOn());
+  pane->SendBytes("\x1b[<0;4;1M");
+  ASSERT_TRUE(pane->WaitFor(kStatusKeys + "Make a new class", screen)) << screen;
+  pane->SendBytes("\x1b[<32;4;4M");
+  ASSERT_TRUE(pane->WaitFor(kStatusKeys + "Open a class or make a new class", screen)) << screen;
+  pane->SendBytes("\x1b[<0;4;4m");
+}
+
+TEST_F(TallyraInTmux, ReleaseWhileTheSizeNoticeShowsEndsTheClick) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  pane->SendBytes("\x1b[<0;40;18M");
+  pane->Resize(80, 24);
+  ASSERT_TRUE(pane->WaitFor("80 x 24", screen)) << screen;
+  pane->SendBytes("\x1b[<0;40;18m");
+  pane->Resize(80, 25);
+  // The button saw its release and closed the box, instead of waiting for it forever.
+  ASSERT_TRUE(pane->WaitFor(kStatusKeys, screen)) << screen;
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+      << screen;
+}
+
 TEST_F(TallyraInTmux, TypedLetterTheCodePageLacksRingsTheBell) {
   ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
   ASSERT_NO_FATAL_FAILURE(CloseSignOn());
@@ -260,5 +300,13 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                                          TSignalRun{"Int", SIGINT}, TSignalRun{"Segv", SIGSEGV},
                                          TSignalRun{"Abrt", SIGABRT}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(TallyraInTmux, SignalLeavesNoPaddingOfTheTerminalDescriptionOnTheScreen) {
+  // vt100 pads its sgr0 with "$<2>", a delay for the terminal that is no text to show.
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, "", "TERM=vt100"));
+  pane->Signal(SIGTERM);
+  ASSERT_TRUE(pane->WaitFor("tallyra ended: status 143, tty restored", screen)) << screen;
+  EXPECT_EQ(screen.find("<2>"), std::string::npos) << screen;
+}
 
 }  // namespace
