@@ -24,9 +24,12 @@
 
 namespace {
 
-// SGR mouse reports (1006) of presses, releases and motion while a button is held (1002).
-constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// SGR mouse reports (1006) of presses, releases and motion while a button is held (1002), and
+// Alt-letters sent as Esc and the letter (1036): xterm's default turns Alt-X into an 8-bit "ø",
+// which would leave the Alt hot keys dead. The Alt mode is saved first and given back as it was.
+constexpr std::string_view kInputModesOn =
+    "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view kInputModesOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
 
 // What a signal handler needs to give the terminal back: it may only write and set the tty mode,
 // so the bytes are composed beforehand.
@@ -182,11 +185,11 @@ bool TNcursesTerminal::Open(std::string& error) {
   gRestore.Length = 0;
   AppendCapability("sgr0");
   AppendCapability("cnorm");
-  AppendBytes(kMouseOff);
+  AppendBytes(kInputModesOff);
   AppendCapability("rmcup");
   gRestore.Armed = 1;
 
-  WriteAll(kMouseOn);
+  WriteAll(kInputModesOn);
   size_ = {COLS, LINES};
   if (TooSmall()) {
     // The xterm window operation that asks for a text area of so many rows and columns; a
@@ -205,7 +208,7 @@ TNcursesTerminal::~TNcursesTerminal() {
 
 void TNcursesTerminal::Close() {
   if (open_) {
-    WriteAll(kMouseOff);
+    WriteAll(kInputModesOff);
     endwin();
     open_ = false;
   }
