@@ -2,7 +2,8 @@
 #   make run    builds Tallyra and starts it in the class folder
 #   make test   builds everything and passes every test, plain and under the sanitizers
 # and two for a developer, never part of make test:
-#   make bench  builds the benchmarks for release and runs them
+#   make bench  builds the benchmarks for release and runs them, then counts the bytes tallyra
+#               sends to a terminal
 #   make fuzz   fuzzes the class-file loader for FUZZ_TIME seconds; fails on a finding
 
 BUILD       ?= build
@@ -37,8 +38,9 @@ test: bootstrap
 
 bench: bootstrap
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench tallyra_screen_bytes
 	$(BENCH_BUILD)/bench/tallyra_bench
+	$(BENCH_BUILD)/bench/tallyra_screen_bytes
 
 # New inputs the fuzzer finds stay in corpus/ for the next run; a crash leaves its input in
 # $(FUZZ_BUILD)/ as crash-*, which `class_file_fuzz FILE` replays in any build.
