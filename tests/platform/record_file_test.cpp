@@ -5,10 +5,10 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/io_result.h"
+#include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -192,20 +192,16 @@ TEST_F(RecordFileTest, ReplacingAFileWeMayNotWriteIsRefused) {
   WriteFile("THEIRS.TY", Old);
   chmod("THEIRS.TY", 0644);
   chmod(".", 0777);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(255);
+  const int code = RunInChild([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 255;
     TRecordFile file(Size);
     file.Assign("THEIRS.TY");
     file.Rewrite();
     file.Write(Record.data());
     file.Close();
-    _exit(IOResult());
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), ioAccessDenied);
+    return IOResult();
+  });
+  EXPECT_EQ(code, ioAccessDenied);
   EXPECT_EQ(ReadFile("THEIRS.TY"), Old);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"THEIRS.TY"});
 }
@@ -234,34 +230,30 @@ TEST_F(RecordFileTest, ReplacingKeepsTheOwner) {
 // class on a read-only medium opens, and saving it says the disk is write-protected.
 TEST_F(RecordFileTest, ReadOnlyMediumOpensAndItsSaveIsWriteProtected) {
   ASSERT_EQ(mkdir("medium", 0755), 0);
-  const pid_t child = fork();
-  if (child == 0) {
+  const int code = RunInChild([&] {
     // A mount table of its own, so the read-only medium exists for this child alone.
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", "medium", "tmpfs", 0, nullptr) != 0) {
-      _exit(254);
+      return 254;
     }
     WriteFile("medium/R.TY", Record);
-    if (mount(nullptr, "medium", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(254);
+    if (mount(nullptr, "medium", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 254;
     TRecordFile file(Size);
     std::string buffer(Size, '\0');
     file.Assign("medium/R.TY");
     file.Reset();
     file.Read(buffer.data());
     file.Close();
-    if (IOResult() != 0 || buffer != Record) _exit(1);
+    if (IOResult() != 0 || buffer != Record) return 1;
     file.Assign("medium/R.TY");
     file.Rewrite();
     file.Write(Record.data());
     file.Close();
-    _exit(IOResult());
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 254) GTEST_SKIP() << "no mount table of its own here";
-  EXPECT_EQ(WEXITSTATUS(status), ioWriteProtected);
+    return IOResult();
+  });
+  if (code == 254) GTEST_SKIP() << "no mount table of its own here";
+  EXPECT_EQ(code, ioWriteProtected);
 }
 
 TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {

@@ -5,20 +5,16 @@
 
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "support/child_process.h"
 
 // Returns what `step` returned in the child (0..255), or -1 when the child did not end normally.
 template <typename TStep>
 int RunWithFileSizeLimit(rlim_t limit, TStep step) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return RunInChild([&] {
     signal(SIGXFSZ, SIG_IGN);
     const rlimit cap = {limit, limit};
-    if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(255);
-    _exit(step());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+    if (setrlimit(RLIMIT_FSIZE, &cap) != 0) return 255;
+    return step();
+  });
 }
