@@ -8,6 +8,7 @@
 
 #include "data/class_file.h"
 #include "data/class_record.h"
+#include "data/quiet_host.h"
 #include "fixtures/full_class.h"
 #include "grading/term_grades.h"
 #include "grading/year_grades.h"
@@ -16,7 +17,6 @@
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
-#include "support/quiet_host.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "data/class_file.h"
 #include "data/class_record.h"
+#include "data/quiet_host.h"
 #include "grading/term_grades.h"
 #include "grading/year_grades.h"
 #include "platform/io_result.h"
@@ -18,7 +19,6 @@
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
-#include "support/quiet_host.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "data/class_file.h"
 #include "data/class_record.h"
+#include "data/quiet_host.h"
 #include "fixtures/biology_class.h"
 #include "fixtures/full_class.h"
-#include "support/quiet_host.h"
 
 namespace {
 

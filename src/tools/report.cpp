@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "data/class_file.h"
-#include "data/class_host.h"
 #include "data/class_record.h"
+#include "data/quiet_host.h"
 #include "reports/grade_sheet_csv.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
@@ -43,17 +43,9 @@ constexpr int ExitUsage = 2;
 
 // Errors go to standard error as the one line the program's message box shows; the screen's
 // other requests mean nothing here.
-class TConsoleHost : public TClassHost {
+class TConsoleHost : public TQuietHost {
  public:
-  void OpenGradeSheet() override {}
-  void CloseGradeSheet() override {}
-  void DisableClassCommands() override {}
-  void UpdateCommands() override {}
-  void RetitleGradeSheet() override {}
-  void FocusFirstScore() override {}
-  void SetSheetMessage(std::string_view) override {}
   void ShowErrorBox(std::string_view text) override { std::cerr << text << '\n'; }
-  void AskFileName() override {}
 };
 
 struct TRequest {

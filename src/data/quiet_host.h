@@ -1,5 +1,6 @@
-// A screen stand-in that does nothing and keeps nothing, for code that runs the gradebook's
-// operations many times over (benchmarks, the fuzzer) and must not grow a log as it goes.
+// The gradebook without a screen: every request of the screen is answered by doing nothing.
+// Screenless programs (the report tool, benchmarks, the fuzzer) start from it and override what
+// they do want, such as where an error goes.
 #pragma once
 
 #include <string_view>
