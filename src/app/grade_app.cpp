@@ -1,10 +1,10 @@
 #include "app/grade_app.h"
 
-#include "app/commands.h"
 #include "app/grade_palettes.h"
 #include "app/hint_status_line.h"
 #include "app/menus.h"
 #include "app/sign_on.h"
+#include "commands/gradebook_commands.h"
 #include "ui/palette.h"
 
 std::string UpperCase(std::string_view text) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/commands.h"
+#include "commands/gradebook_commands.h"
 #include "ui/commands.h"
 #include "ui/keys.h"
 

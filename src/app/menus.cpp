@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands.h"
+#include "commands/gradebook_commands.h"
 #include "ui/keys.h"
 
 std::unique_ptr<TMenuBar> InitMenuBar() {

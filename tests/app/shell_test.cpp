@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "app/commands.h"
 #include "app/grade_app.h"
 #include "app/grade_palettes.h"
+#include "commands/gradebook_commands.h"
 #include "terminal/headless_terminal.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
