@@ -1,7 +1,7 @@
 #include "reports/grade_sheet_csv.h"
 
 #include "grading/term_grades.h"
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 namespace {
 

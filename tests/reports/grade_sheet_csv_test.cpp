@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "fixtures/class_builder.h"
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 namespace {
 

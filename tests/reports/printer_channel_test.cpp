@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "report_fixture.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
