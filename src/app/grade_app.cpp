@@ -5,18 +5,11 @@
 #include "app/menus.h"
 #include "app/sign_on.h"
 #include "commands/gradebook_commands.h"
+#include "text/ascii_case.h"
 #include "ui/palette.h"
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette) {
-  const std::string upper = UpperCase(word);
+  const std::string upper = UpperAscii(word);
   if (upper == "COLOR") return apColor;
   if (upper == "BW") return apBlackWhite;
   if (upper == "MONO") return apMonochrome;
