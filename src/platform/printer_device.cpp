@@ -9,8 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "text/code_page.h"
 #include "platform/io_result.h"
+#include "text/code_page.h"
+#include "text/descriptor_io.h"
 
 extern char** environ;
 
@@ -168,13 +169,9 @@ void TPrinterDevice::Write(std::string_view bytes) {
 void TPrinterDevice::WriteAll(std::string_view bytes) {
   const TClock::time_point deadline = TClock::now() + WaitLimit;
   while (!bytes.empty()) {
-    const ssize_t written = write(Fd, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    bytes.remove_prefix(WriteFully(Fd, bytes.data(), bytes.size()));
+    if (bytes.empty()) return;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
       pollfd ready{Fd, POLLOUT, 0};
       const int left = MillisecondsLeft(deadline);
       // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
@@ -184,10 +181,10 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
       if (Child > 0) StopChild();
       return;
     }
-    if (written < 0 && errno == EPIPE && IsPipe()) {
+    if (errno == EPIPE && IsPipe()) {
       SetIOResult(ioPrinterOutOfPaper);
     } else {
-      SetIOResult(written < 0 ? IOCodeFromErrno(errno, true) : ioWriteFault);
+      SetIOResult(errno != 0 ? IOCodeFromErrno(errno, true) : ioWriteFault);
     }
     return;
   }

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/io_result.h"
+#include "text/descriptor_io.h"
 
 namespace {
 
@@ -133,31 +134,25 @@ void TRecordFile::Rewrite() {
 }
 
 void TRecordFile::Read(void* record) {
-  if (IOPending()) return;
-  if (Fd < 0) return Fail(ioFileNotOpen);
-  auto* bytes = static_cast<char*>(record);
-  std::size_t done = 0;
-  while (done < RecordSize) {
-    const ssize_t n = read(Fd, bytes + done, RecordSize - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail(IOCodeFromErrno(errno, false));
-    if (n == 0) return Fail(ioDiskReadError);
-    done += static_cast<std::size_t>(n);
-  }
+  if (!Ready()) return;
+  if (ReadFully(Fd, record, RecordSize) < RecordSize) FailTransfer(false);
 }
 
 void TRecordFile::Write(const void* record) {
-  if (IOPending()) return;
-  if (Fd < 0) return Fail(ioFileNotOpen);
-  const auto* bytes = static_cast<const char*>(record);
-  std::size_t done = 0;
-  while (done < RecordSize) {
-    const ssize_t n = write(Fd, bytes + done, RecordSize - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail(IOCodeFromErrno(errno, true));
-    if (n == 0) return Fail(ioDiskWriteError);
-    done += static_cast<std::size_t>(n);
-  }
+  if (!Ready()) return;
+  if (WriteFully(Fd, record, RecordSize) < RecordSize) FailTransfer(true);
+}
+
+bool TRecordFile::Ready() {
+  if (IOPending()) return false;
+  if (Fd < 0) Fail(ioFileNotOpen);
+  return Fd >= 0;
+}
+
+// A transfer that moved nothing more ran into the end of the file or of the disk.
+void TRecordFile::FailTransfer(bool writing) {
+  if (errno != 0) return Fail(IOCodeFromErrno(errno, writing));
+  Fail(writing ? ioDiskWriteError : ioDiskReadError);
 }
 
 void TRecordFile::Close() {

@@ -34,6 +34,9 @@ class TRecordFile {
   bool IsOpen() const { return Fd >= 0; }
 
  private:
+  // Whether a record may move: nothing pending and the file open.
+  bool Ready();
+  void FailTransfer(bool writing);
   void Fail(int code);
   void Release();
 

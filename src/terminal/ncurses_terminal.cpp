@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "text/code_page.h"
+#include "text/descriptor_io.h"
 #include "ui/keys.h"
 
 namespace {
@@ -87,12 +88,7 @@ void AppendCapability(const char* name) {
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
+  WriteFully(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 int64_t NowMs() {
