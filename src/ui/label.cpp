@@ -1,6 +1,5 @@
 #include "ui/label.h"
 
-#include "ui/group.h"
 #include "ui/hot_key.h"
 
 namespace {
@@ -43,8 +42,7 @@ void TLabel::HandleEvent(TEvent& event) {
       FocusLink(event);
       break;
     case evKeyDown: {
-      const bool plainToo = Owner() != nullptr && Owner()->Phase() == TPhase::postProcess;
-      if (MatchesHotKey(event.KeyDown, HotKey(Text()), plainToo)) FocusLink(event);
+      if (MatchesHotKey(event.KeyDown, HotKey(Text()), InPostProcess())) FocusLink(event);
       break;
     }
     default:

@@ -82,6 +82,9 @@ class TView {
   virtual void GetEvent(TEvent& event);
   virtual void PutEvent(const TEvent& event);
   void ClearEvent(TEvent& event);
+  // Whether the owner is offering the event to its post-process views, which it does only when
+  // the focused view left the event alone: then a plain letter may press a hot key.
+  bool InPostProcess() const;
   // Fetches events while a Mouse button is held; false when it was released (or input ended).
   bool MouseEvent(TEvent& event, uint16_t mask);
 
