@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "ui/commands.h"
 #include "ui/draw_buffer.h"
@@ -69,8 +68,6 @@ class TView {
   // Maps the index in the low byte and the one in the high byte up the owner chain to attributes.
   uint16_t GetColor(uint16_t color) const;
   uint8_t MapColor(uint8_t index) const;
-  void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);
-  void WriteStr(int x, int y, std::string_view text, uint8_t color);
   // WriteBuf takes w x h cells row after row from the buffer; WriteLine repeats its first w.
   void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);
