@@ -201,7 +201,7 @@ std::vector<THostileCase> HostileCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBadField, HostileFileTest, ::testing::ValuesIn(HostileCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   const std::function<void()> cases[] = {

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Distribution,
                                            TDistributionCase{"NoAAtAll", {10, 11, 12}, 100, 'B'},
                                            TDistributionCase{"NoDAtAll", {1, 2, 3}, 69, 'F'},
                                            TDistributionCase{"Zero", {}, 0, 'F'}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& instance) { return instance.param.Name; });
 
 TEST_F(ReportLines, TermSummaryStudentWithoutGradeIsCountedNowhere) {
   TClassBuilder b("Art");
