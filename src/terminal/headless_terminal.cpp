@@ -1,10 +1,21 @@
 #include "terminal/headless_terminal.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 #include "ui/keys.h"
 
 THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette) : videoPalette_(videoPalette) {}
+
+THeadlessTerminal::~THeadlessTerminal() {
+  const int unran = probesScheduled_ - probesRun_;
+  if (unran > 0) {
+    ADD_FAILURE() << unran << " of the " << probesScheduled_
+                  << " probes scheduled with Then() never ran: the program stopped waiting for "
+                     "input before them";
+  }
+}
 
 void THeadlessTerminal::Push(const TEvent& event) {
   script_.push_back({event, {}});
@@ -47,6 +58,7 @@ void THeadlessTerminal::DoubleClick(TPoint where) {
 
 void THeadlessTerminal::Then(std::function<void()> probe) {
   script_.push_back({TEvent{}, std::move(probe)});
+  ++probesScheduled_;
 }
 
 bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
@@ -61,6 +73,7 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   while (timeoutMs > 0 && !script_.empty() && script_.front().probe) {
     std::function<void()> probe = std::move(script_.front().probe);
     script_.pop_front();
+    ++probesRun_;
     probe();
     probed = true;
   }

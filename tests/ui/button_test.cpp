@@ -94,7 +94,6 @@ TEST_F(ButtonTest, LooksShowFocusDefaultAndShadow) {
     EXPECT_EQ(Attr(5, 6), Role(12));
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(ButtonTest, DefaultLookWhileAnotherKindOfViewHasTheFocus) {

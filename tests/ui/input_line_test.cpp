@@ -143,7 +143,6 @@ TEST(InputLineScriptTest, KeyScripts) {
       EXPECT_EQ(line->CurPos(), c.caret) << c.what;
     });
     b.Exec();
-    EXPECT_EQ(b.term.Pending(), 0u) << c.what;
   }
 }
 
@@ -177,7 +176,6 @@ TEST_F(InputLineTest, ScrollsWithArrowMarks) {
               "bcde\x10");
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(InputLineTest, SelectionShowsOnlyWhileFocused) {
@@ -219,7 +217,6 @@ TEST_F(InputLineTest, MousePlacesTheCaretAndDragSelects) {
   term.DoubleClick(Global(8, 3));
   term.Then([&] { EXPECT_EQ(line->SelEnd() - line->SelStart(), 11); });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(InputLineTest, DataLoadedWhileFocusedIsOfferedForReplacing) {

@@ -39,7 +39,6 @@ TEST_F(LabelTest, HighlightFollowsTheLinkedControl) {
     EXPECT_EQ(Attr(31, 2), Role(7));
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
   EXPECT_NE(Role(7), Role(8));
 }
 

@@ -107,7 +107,6 @@ TEST(ListViewerTest, KeysMoveTheFocusWithinTheRange) {
       EXPECT_EQ(b.bar->Value(), c.focused) << c.what;
     });
     b.Exec();
-    EXPECT_EQ(b.term.Pending(), 0u) << c.what;
   }
 }
 
@@ -158,7 +157,6 @@ TEST(ListViewerTest, ColoursFollowTheSelection) {
     EXPECT_EQ(b.Attr(31, 1), b.Role(28));
   });
   b.Exec();
-  EXPECT_EQ(b.term.Pending(), 0u);
   EXPECT_NE(b.Role(27), b.Role(28));
 }
 
@@ -228,7 +226,6 @@ TEST(ListViewerTest, ScrollBarMovesTheFocusAndAClickOnItSelectsTheList) {
   b.term.Click(b.Global(10, 16));
   b.term.Then([&] { EXPECT_EQ(b.list->Focused(), 0); });
   b.Exec();
-  EXPECT_EQ(b.term.Pending(), 0u);
 }
 
 }  // namespace

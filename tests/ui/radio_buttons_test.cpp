@@ -45,7 +45,6 @@ TEST_F(RadioButtonsTest, HelpContextIsItsOwnPlusTheHighlightedItem) {
   term.Key(kbDown);
   term.Then([&] { EXPECT_EQ(dialog->GetHelpCtx(), hcTermsPerYear + 1); });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
   terms->HelpCtx = hcNoContext;
   EXPECT_EQ(terms->GetHelpCtx(), hcNoContext);  // no context stays none
 }
@@ -77,7 +76,6 @@ TEST(RadioButtonsKeysTest, ArrowsHotLettersAndClicksChoose) {
     for (uint16_t k : c.keys) b.term.Key(k);
     b.term.Then([&] { EXPECT_EQ(b.Value(), c.value) << c.what; });
     b.Exec();
-    EXPECT_EQ(b.term.Pending(), 0u) << c.what;
   }
 }
 
@@ -88,7 +86,6 @@ TEST_F(RadioButtonsTest, HotLetterFromElsewhereMovesTheFocus) {
     EXPECT_EQ(terms->Sel(), 1);
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(RadioButtonsTest, ClickChoosesTheItemUnderThePointer) {
@@ -100,7 +97,6 @@ TEST_F(RadioButtonsTest, ClickChoosesTheItemUnderThePointer) {
   term.Click(Global(10, 6));
   term.Then([&] { EXPECT_EQ(Value(), 0); });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(RadioButtonsTest, DrawsIconsMarkAndHighlight) {
@@ -121,7 +117,6 @@ TEST_F(RadioButtonsTest, DrawsIconsMarkAndHighlight) {
     EXPECT_EQ(term.Screen().Caret.Where, Global(11, 7));
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST(ClusterDataTest, ValueIsSixteenBitsAndChoosesTheHighlight) {
