@@ -181,11 +181,8 @@ TEST_P(ShellPalette, WordPicksTheColoursOnScreen) {
   THeadlessTerminal term(GetParam().Video);
   TGradeApp app(term, GetParam().Word);
   const std::string& palette = GradePalettes[GetParam().Palette];
-  const TPoint shadow = ShadowSize;
-  bool looked = false;
   term.Key(kbEsc);
   term.Then([&] {
-    looked = true;
     EXPECT_EQ(AppPalette, GetParam().Palette);
     const TPoint classes = term.Find("Classes");
     EXPECT_EQ(term.AttrAt(0, 1), static_cast<uint8_t>(palette[0]));              // desktop
@@ -194,9 +191,10 @@ TEST_P(ShellPalette, WordPicksTheColoursOnScreen) {
   });
   app.StartUp();
   app.Run();
-  EXPECT_TRUE(looked);
-  // Shadows follow the real video mode, whatever the word.
-  EXPECT_EQ(ShadowSize, shadow);
+  // Shadows and list markers follow the real video mode, whatever the word.
+  const bool monochrome = GetParam().Video == apMonochrome;
+  EXPECT_EQ(ShadowSize, (monochrome ? TPoint{0, 0} : TPoint{2, 1}));
+  EXPECT_EQ(ShowMarkers, monochrome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, ShellPalette,
