@@ -236,9 +236,11 @@ TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
     int counts[MaxTerms];
     int16_t term;
   };
+  // The last two cases have two later terms in use: the class opens on the last of them, not
+  // on the first after term 1.
   const Case cases[] = {
-      {4, {3, 1, 0, 0}, 2}, {4, {0, 0, 0, 0}, 1}, {4, {0, 0, 0, 2}, 4},
-      {4, {0, 2, 0, 0}, 2}, {3, {2, 0, 1, 7}, 3}, {3, {2, 0, 0, 7}, 1},
+      {4, {3, 1, 0, 0}, 2}, {4, {0, 0, 0, 0}, 1}, {4, {0, 0, 0, 2}, 4}, {4, {0, 2, 0, 0}, 2},
+      {3, {2, 0, 1, 7}, 3}, {3, {2, 0, 0, 7}, 1}, {4, {0, 1, 0, 2}, 4}, {4, {5, 1, 3, 0}, 3},
   };
   for (const Case& c : cases) {
     SampleClass();
