@@ -144,6 +144,7 @@ TEST_F(MenuBarTest, KeyTable) {
       {{kbAltC, CharToKeyCode('s')}, 0},            // ... unless the item is disabled
       {{kbF10, CharToKeyCode('s'), kbEnter}, 120},  // on the bar a letter opens its title
       {{kbAltC, kbAltS, kbEnd, kbEnter}, 122},      // Alt with another title switches
+      {{kbAltC, kbEnd, kbHome, kbEnter}, 110},      // Home in the box goes to the first item
       {{kbAltC, kbF3}, 111},                        // hot keys work with the menu open
   };
   for (const Case& c : cases) {
