@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal/screen_diff.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
 #include "ui/keys.h"
@@ -316,14 +317,10 @@ void TNcursesTerminal::Redraw() {
     return;
   }
   if (!terminalKnown_) erase();
-  for (int y = 0; y < TScreen::kHeight; ++y) {
-    for (int x = 0; x < TScreen::kWidth; ++x) {
-      const TCell& cell = shown_.At(x, y);
-      if (terminalKnown_ && cell == onTerminal_.At(x, y)) continue;
-      DrawCell(x, y, cell);
-      onTerminal_.At(x, y) = cell;
-    }
+  for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, shown_)) {
+    DrawCell(cell.x, cell.y, shown_.At(cell.x, cell.y));
   }
+  onTerminal_ = shown_;
   terminalKnown_ = true;
   const TCaret& caret = shown_.Caret;
   if (caret.Visible && TRect(0, 0, TScreen::kWidth, TScreen::kHeight).Contains(caret.Where)) {
