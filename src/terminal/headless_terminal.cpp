@@ -70,18 +70,18 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   // Probes run only when the program is about to wait, that is after it idled and showed. A
   // probe may hand the program work of its own, so the wait after one is no proof of the end.
   bool probed = false;
-  while (timeoutMs > 0 && !script_.empty() && script_.front().probe) {
-    std::function<void()> probe = std::move(script_.front().probe);
+  while (timeoutMs > 0 && !script_.empty() && script_.front().Probe) {
+    std::function<void()> probe = std::move(script_.front().Probe);
     script_.pop_front();
     ++probesRun_;
     probe();
     probed = true;
   }
-  if (script_.empty() || script_.front().probe) {
+  if (script_.empty() || script_.front().Probe) {
     if (timeoutMs > 0 && !probed) exhausted_ = true;
     return false;
   }
-  event = script_.front().event;
+  event = script_.front().Event;
   script_.pop_front();
   gapGiven_ = false;
   return true;

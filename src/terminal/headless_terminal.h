@@ -59,8 +59,8 @@ class THeadlessTerminal : public TTerminal {
 
  private:
   struct TStep {
-    TEvent event;
-    std::function<void()> probe;  // set for a probe step
+    TEvent Event;
+    std::function<void()> Probe;  // set for a probe step
   };
 
   void Push(const TEvent& event);
