@@ -51,11 +51,11 @@ TEST_F(RadioButtonsTest, HelpContextIsItsOwnPlusTheHighlightedItem) {
 
 TEST(RadioButtonsKeysTest, ArrowsHotLettersAndClicksChoose) {
   struct Case {
-    const char* what;
-    bool focusCluster;
-    uint16_t start;
-    std::vector<uint16_t> keys;
-    uint16_t value;
+    const char* What;
+    bool FocusCluster;
+    uint16_t Start;
+    std::vector<uint16_t> Keys;
+    uint16_t Value;
   };
   const Case cases[] = {
       {"Down chooses the next", true, 0, {kbDown}, 1},
@@ -71,10 +71,10 @@ TEST(RadioButtonsKeysTest, ArrowsHotLettersAndClicksChoose) {
   };
   for (const Case& c : cases) {
     TTermsBench b;
-    b.terms->SetData(&c.start);
-    if (c.focusCluster) b.terms->Select();
-    for (uint16_t k : c.keys) b.term.Key(k);
-    b.term.Then([&] { EXPECT_EQ(b.Value(), c.value) << c.what; });
+    b.terms->SetData(&c.Start);
+    if (c.FocusCluster) b.terms->Select();
+    for (uint16_t k : c.Keys) b.term.Key(k);
+    b.term.Then([&] { EXPECT_EQ(b.Value(), c.Value) << c.What; });
     b.Exec();
   }
 }
