@@ -41,10 +41,9 @@ void TLabel::HandleEvent(TEvent& event) {
     case evMouseDown:
       FocusLink(event);
       break;
-    case evKeyDown: {
+    case evKeyDown:
       if (MatchesHotKey(event.KeyDown, HotKey(Text()), InPostProcess())) FocusLink(event);
       break;
-    }
     default:
       break;
   }
