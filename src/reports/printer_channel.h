@@ -28,7 +28,3 @@ bool PrintReport(TClassHost& host, void (*body)());
 void PrintLine(std::string_view text);
 // An empty line carries no margin.
 void PrintEmptyLine();
-
-// Right-aligned in a field of `width`; what is wider than its field is written whole.
-std::string Field(int number, int width);
-std::string Field(std::string_view text, int width);
