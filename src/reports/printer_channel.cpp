@@ -35,7 +35,7 @@ void ClosePrinter() {
   PrinterFile.Close();
 }
 
-bool PrintReport(TClassHost& host, void (*body)()) {
+bool PrintReport(TClassHost& host, const std::function<void()>& body) {
   if (!OpenPrinter(host)) return false;
   PrintEmptyLine();
   PrintEmptyLine();

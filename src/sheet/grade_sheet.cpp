@@ -21,7 +21,7 @@ constexpr size_t MaxMessage = 255;
 }  // namespace
 
 TGradeSheetWindow::TGradeSheetWindow()
-    : TWindow(TRect(0, 0, 80, 23), GradeSheetTitle(), wnNoNumber) {
+    : TWindow(TRect(0, 0, 80, 23), GradeSheetTitle(ClassRec, CurrentTerm), wnNoNumber) {
   // The one window stays where it is: it cannot be moved, resized, zoomed or closed.
   Flags = 0;
   auto* studentBar = Insert(std::make_unique<TScrollBar>(TRect(1, 4, 79, 5)));
@@ -55,7 +55,7 @@ void CloseGradeSheet() {
 }
 
 void RetitleGradeSheet() {
-  if (openSheet != nullptr) openSheet->SetTitle(GradeSheetTitle());
+  if (openSheet != nullptr) openSheet->SetTitle(GradeSheetTitle(ClassRec, CurrentTerm));
 }
 
 void FocusFirstScore() {

@@ -77,9 +77,9 @@ void TStudentPane::HandleEvent(TEvent& event) {
 std::string TStudentPane::GetText(int item, int maxLen) const {
   const int16_t s = static_cast<int16_t>(item + 1);
   if (s < 1 || s > ClassRec.NumStudents) return {};
-  const int16_t percent = TermPercent(CurrentTerm, s);
+  const int16_t percent = TermPercent(ClassRec, CurrentTerm, s);
   std::string line = PadBlanks(ClassRec.StudentName(s).View(), NameWidth);
   line += percent == NoGrade ? " --   " : Field(percent, 3) + "%  ";
-  line += LetterGrade(percent);
+  line += LetterGrade(ClassRec, percent);
   return line.substr(0, static_cast<size_t>(std::max(maxLen, 0)));
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "ui/screen.h"
 
 // Row y from column x, `width` cells, in UTF-8.
