@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +99,11 @@ class TDialogsBench {
   void ExpectScriptDone() const {
     EXPECT_FALSE(term.Exhausted()) << "the dialog ended because the keys ran out";
     EXPECT_EQ(term.Pending(), 0u);
+  }
+
+  // Whether the class record holds exactly the bytes of `before`.
+  static bool RecordIs(const TClassRecord& before) {
+    return std::memcmp(&before, &ClassRec, sizeof before) == 0;
   }
 
   // The hint after the status line's keys, without the blanks after it.
