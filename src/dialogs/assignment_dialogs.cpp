@@ -6,13 +6,13 @@
 #include "commands/gradebook_commands.h"
 #include "data/class_record.h"
 #include "data/roster.h"
-#include "dialogs/drop_confirmation.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/number_text.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "dialogs/yes_no_question.h"
 #include "ui/button.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
@@ -96,7 +96,7 @@ void EditAssignment(TClassHost& host, int16_t a) {
 void ConfirmDropAssignment(TClassHost& host, int16_t a) {
   if (a == 0 || ThisTerm().NumAssignments == 0) return;
   const std::string name(ThisTerm().Assignment(a).Name.View());
-  if (ConfirmDrop(30, hcDropAssignmentConfirm, "Drop " + name, "from the gradebook?", 4, 16)) {
+  if (AskYesNo(30, hcDropAssignmentConfirm, "Drop " + name, "from the gradebook?", 4, 16)) {
     DropAssignment(host, a);
   }
 }

@@ -5,10 +5,10 @@
 #include "commands/gradebook_commands.h"
 #include "data/class_record.h"
 #include "data/roster.h"
-#include "dialogs/drop_confirmation.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/transfer_record.h"
+#include "dialogs/yes_no_question.h"
 #include "ui/button.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
@@ -72,5 +72,5 @@ void ConfirmDropStudent(TClassHost& host, int16_t s) {
   if (s == 0 || ClassRec.NumStudents == 0) return;
   const std::string name(ClassRec.StudentName(s).View());
   const std::string from = "from " + ClassRec.ClassName.Str() + "?";
-  if (ConfirmDrop(40, hcDropStudentConfirm, "Drop " + name, from, 8, 22)) DropStudent(host, s);
+  if (AskYesNo(40, hcDropStudentConfirm, "Drop " + name, from, 8, 22)) DropStudent(host, s);
 }

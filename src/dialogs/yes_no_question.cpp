@@ -1,4 +1,4 @@
-#include "dialogs/drop_confirmation.h"
+#include "dialogs/yes_no_question.h"
 
 #include <memory>
 #include <string>
@@ -7,8 +7,8 @@
 #include "ui/button.h"
 #include "ui/static_text.h"
 
-bool ConfirmDrop(int width, uint16_t helpCtx, std::string_view firstLine,
-                 std::string_view secondLine, int yesLeft, int noLeft) {
+bool AskYesNo(int width, uint16_t helpCtx, std::string_view firstLine, std::string_view secondLine,
+              int yesLeft, int noLeft) {
   auto dialog = CentredDialog(width, 10, "", helpCtx);
   std::string text;
   text += TStaticText::kCentre;
