@@ -5,7 +5,10 @@
 
 #include "commands/gradebook_commands.h"
 #include "data/class_record.h"
+#include "dialogs/score_dialog.h"
 #include "grading/padded_text.h"
+#include "sheet/grade_sheet.h"
+#include "sheet/message_line.h"
 #include "sheet/student_pane.h"
 #include "ui/keys.h"
 
@@ -34,6 +37,22 @@ void TScorePane::HandleEvent(TEvent& event) {
   if (event.What == evKeyDown &&
       (event.KeyDown.KeyCode == kbCtrlPgUp || event.KeyDown.KeyCode == kbCtrlPgDn)) {
     ClearEvent(event);
+    return;
+  }
+  if (event.What == evKeyDown && event.KeyDown.KeyCode == kbEnter) {
+    const int s = students_.Focused() + 1;
+    const int a = Focused() + 1;
+    if (s <= ClassRec.NumStudents && a <= ClassRec.Term(CurrentTerm).NumAssignments) {
+      EditScore(static_cast<int16_t>(s), static_cast<int16_t>(a));
+    }
+    ClearEvent(event);
+    // A key is no command, so nothing refreshes the sheet after it: the student's grade and
+    // the score line show the new score from here.
+    if (auto* sheet = dynamic_cast<TGradeSheetWindow*>(Owner())) {
+      sheet->MessageLine().DrawView();
+      sheet->StudentPane().DrawView();
+    }
+    DrawView();
     return;
   }
   TListViewer::HandleEvent(event);

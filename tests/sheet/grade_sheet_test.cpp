@@ -183,6 +183,48 @@ TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColum
   Play();
 }
 
+TEST_F(GradeSheetTest, EnterOpensTheScoreDialogAndTheSheetShowsTheNewScoreAtOnce) {
+  BuildBiology();
+  ClassChanged = false;
+  term.Key(kbTab);
+  term.Key(kbDown);
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_TRUE(ShowsAt(term.Screen(), {24, 8}, {"Student:    Abel, Ann"}));
+    EXPECT_TRUE(ShowsAt(term.Screen(), {24, 10}, {"Assignment: Worksheet 1"}));
+  });
+  term.Type("5");
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_EQ(term.Find("Student Score"), (TPoint{-1, -1}));
+    EXPECT_TRUE(ShowsAt(term.Screen(), {ScoreRows.x, ScoreRows.y + 1},
+                        {" Worksheet 1            5/ 10   50% │"}));
+    // 92 + 5 + 9 + 3 of 120.
+    EXPECT_TRUE(ShowsAt(term.Screen(), StudentLine, {" Abel, Ann             90%  A- "}));
+    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(ClassRec.Term(2).Score(1, 2), 5);
+  });
+  // Esc leaves the score as it is.
+  term.Key(kbEnter);
+  term.Type("9");
+  term.Key(kbEsc);
+  Then([&] { EXPECT_EQ(ClassRec.Term(2).Score(1, 2), 5); });
+  Play();
+}
+
+TEST_F(GradeSheetTest, EnterOpensNothingWithoutAStudentOrAnAssignment) {
+  TClassBuilder b("Nobody");
+  b.Assignment(1, "Quiz", 10, 1);
+  ClassChanged = false;
+  term.Key(kbTab);
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_EQ(term.Find("Student Score"), (TPoint{-1, -1}));
+    EXPECT_FALSE(ClassChanged);
+  });
+  Play();
+}
+
 TEST_F(GradeSheetTest, ClickingTheBarsMovesTheHighlightAndFocusesThePane) {
   BuildBiology();
   // The right arrow of the student bar, then the score bar's right arrow (a column of 15 on).
