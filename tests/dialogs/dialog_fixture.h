@@ -14,7 +14,7 @@
 #include "app/hint_status_line.h"
 #include "data/class_record.h"
 #include "data/recording_host.h"
-#include "text/code_page.h"
+#include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
 #include "ui/group.h"
@@ -75,10 +75,8 @@ class TDialogsBench {
   std::vector<std::string> DialogRows(int width, int height) const {
     const TPoint at = DialogOrigin(width, height);
     std::vector<std::string> rows;
-    for (int y = at.y; y < at.y + height; ++y) {
-      rows.push_back(
-          Shown(term.RowText(y).substr(static_cast<size_t>(at.x), static_cast<size_t>(width))));
-    }
+    for (int y = at.y; y < at.y + height; ++y)
+      rows.push_back(CellsText(term.Screen(), at.x, y, width));
     return rows;
   }
 
@@ -114,30 +112,7 @@ class TDialogsBench {
   }
 
   // The whole screen, for a failure message.
-  std::string Screen() const {
-    std::string all = "\n";
-    for (int y = 0; y < 25; ++y) all += Shown(term.RowText(y)) + "\n";
-    return all;
-  }
-
-  // Screen bytes as the terminal shows them, the arrows and marks of the low codes included.
-  static std::string Shown(std::string_view bytes) {
-    std::string text;
-    for (const char byte : bytes) {
-      const char32_t c = CodePageToUnicode(static_cast<uint8_t>(byte));
-      if (c < 0x80) {
-        text += static_cast<char>(c);
-      } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-    return text;
-  }
+  std::string Screen() const { return "\n" + ScreenPicture(term.Screen()); }
 
   THeadlessTerminal term;
   TTestApp app{term};
