@@ -123,19 +123,7 @@ class TDialogsBench {
   // Screen bytes as the terminal shows them, the arrows and marks of the low codes included.
   static std::string Shown(std::string_view bytes) {
     std::string text;
-    for (const char byte : bytes) {
-      const char32_t c = CodePageToUnicode(static_cast<uint8_t>(byte));
-      if (c < 0x80) {
-        text += static_cast<char>(c);
-      } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
+    for (const char byte : bytes) AppendUtf8(text, CodePageToUnicode(static_cast<uint8_t>(byte)));
     return text;
   }
 
