@@ -11,6 +11,7 @@
 #include "fixtures/class_builder.h"
 #include "gradebook_fixture.h"
 #include "sheet/grade_sheet.h"
+#include "support/file_size_limit.h"
 #include "ui/keys.h"
 
 namespace {
@@ -124,6 +125,31 @@ TEST_F(OpenedClassTest, AFailedSaveKeepsTheClassAndItsChangesAndAsksAgain) {
   term.Type("n");
   Play();
   EXPECT_FALSE(term.Exhausted());
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
+}
+
+// The program runs in a child whose files cannot grow past 1000 bytes, as on a full disk; the
+// child reports what it saw as bits, since the fork keeps gtest's checks out of its reach.
+TEST_F(OpenedClassTest, AFullDiskShowsItsErrorKeepsTheChangesAndTheOldFile) {
+  const int faults = RunWithFileSizeLimit(1000, [&] {
+    int seen = 0;
+    Rename("Algebra II");
+    term.Key(kbF2);
+    term.Then([&] { seen |= OnScreen("MS/DOS Error 101") ? 0 : 1; });
+    term.Key(kbEnter);
+    term.Then([&] {
+      seen |= OnScreen(" Algebra II (1st Quarter) ") && !OnScreen("Saving") ? 0 : 2;
+      seen |= ClassChanged ? 0 : 4;
+    });
+    term.Key(kbAltX);
+    term.Then([&] { seen |= OnScreen("Warning!") ? 0 : 8; });
+    term.Type("n");
+    app->StartUp();
+    app->Run();
+    return seen | (term.Pending() == 0 && !term.Exhausted() ? 0 : 16);
+  });
+  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(Saved("ALG.TY"), original);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
 }
 

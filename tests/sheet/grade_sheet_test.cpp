@@ -165,6 +165,15 @@ TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColum
     b.Assignment(1, "A" + std::to_string(100 + a).substr(1), 10, 1);
   }
   term.Key(kbTab);
+  Then([&] {
+    // Items run down the first column of 15 and go on at the top of the second.
+    EXPECT_TRUE(ShowsAt(term.Screen(), ScoreRows,
+                        {" A01                     / 10       │"
+                         " A16                     / 10       "}));
+    EXPECT_TRUE(ShowsAt(term.Screen(), {ScoreRows.x, ScoreRows.y + 14},
+                        {" A15                     / 10       │"
+                         " A30                     / 10       "}));
+  });
   const KeyStep steps[] = {
       {kbDown, "A02"}, {kbRight, "A17"}, {kbRight, "A32"},    {kbEnd, "A40"},
       {kbHome, "A16"}, {kbLeft, "A01"},  {kbPgDn, "A31"},     {kbPgDn, "A40"},
