@@ -1,6 +1,7 @@
 // The bytes the real tallyra sends to its terminal: the program runs in a pseudo-terminal of
-// 80 x 25 as xterm-256color, gets the keys a teacher types, and every byte it writes is counted,
-// step by step. Exits 1 when the program does not answer in time or goes away; it never hangs.
+// 80 x 25 as xterm-256color, in a class folder holding the largest class, gets the keys a teacher
+// types, and every byte it writes is counted, step by step. Exits 1 when the program does not
+// answer in time or goes away; it never hangs.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -14,7 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <string_view>
+
+#include "fixtures/full_class.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -87,6 +92,14 @@ void Reap(pid_t child, bool failed) {
 }  // namespace
 
 int main() {
+  TScratchDir folder;
+  if (!folder.Ready) {
+    std::fprintf(stderr, "screen_bytes: no class folder\n");
+    return 1;
+  }
+  BuildFullClass();
+  WriteFile("FULL.TY", std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize));
+
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -110,11 +123,16 @@ int main() {
   };
   static constexpr TStep kSteps[] = {
       {nullptr, "start-up to the sign-on box (with the terminal set-up)"},
-      {"\r", "Enter: the sign-on box closes"},
+      {"\r", "Enter: the sign-on box closes, Open Class opens"},
+      {"\r", "Enter: the full class opens in the grade sheet"},
+      {"\033[B", "Down: the next student, with all 60 scores"},
+      {"\t", "Tab: into the score pane"},
+      {"\033[B", "Down: the next assignment"},
+      {"\r", "Enter: the score dialog opens"},
+      {"\033", "Esc: the score dialog closes"},
       {"\033c", "Alt-C: the Classes menu opens"},
       {"\033[B", "Down: the next item and its hint"},
       {"\033", "Esc: the menu closes"},
-      {"z", "z on the empty desktop: nobody takes it"},
       {"\033x", "Alt-X: the program ends and gives the terminal back"},
   };
   std::printf("tallyra in a pseudo-terminal, TERM=xterm-256color, 80 x 25\n\n");

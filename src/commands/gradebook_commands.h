@@ -74,3 +74,5 @@ inline constexpr uint16_t hcDropStudentConfirm = 1045;
 inline constexpr uint16_t hcDropAssignmentConfirm = 1046;
 inline constexpr uint16_t hcStudentPane = 1047;
 inline constexpr uint16_t hcScorePane = 1048;
+// The question before a new class's first save replaces a file that is already there.
+inline constexpr uint16_t hcReplaceFile = 1049;

@@ -59,14 +59,3 @@ void PrintLine(std::string_view text) {
 void PrintEmptyLine() {
   PrinterFile.Write(LineEnd);
 }
-
-std::string Field(int number, int width) {
-  return Field(std::to_string(number), width);
-}
-
-std::string Field(std::string_view text, int width) {
-  std::string field;
-  if (static_cast<int>(text.size()) < width) field.assign(width - text.size(), ' ');
-  field += text;
-  return field;
-}

@@ -29,7 +29,3 @@ bool PrintReport(TClassHost& host, const std::function<void()>& body);
 void PrintLine(std::string_view text);
 // An empty line carries no margin.
 void PrintEmptyLine();
-
-// Right-aligned in a field of `width`; what is wider than its field is written whole.
-std::string Field(int number, int width);
-std::string Field(std::string_view text, int width);

@@ -118,6 +118,13 @@ std::string CodePageToUtf8(std::string_view text) {
   return out;
 }
 
+std::string CodePageGlyphsToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) AppendUtf8(out, CodePageToUnicode(static_cast<uint8_t>(c)));
+  return out;
+}
+
 std::string Utf8ToCodePage(std::string_view text) {
   std::string out;
   out.reserve(text.size());

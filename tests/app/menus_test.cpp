@@ -66,13 +66,14 @@ const std::vector<TMenuRow> kTree = {
 constexpr int kStatusRow = 24;
 constexpr int kHintColumn = 33;
 
-// The gradebook with every command enabled, recording the commands that nobody handled.
+// The gradebook's menus and status line, recording the commands they give instead of carrying
+// them out.
 class TRecordingApp : public TGradeApp {
  public:
   using TGradeApp::TGradeApp;
 
   void HandleEvent(TEvent& event) override {
-    TGradeApp::HandleEvent(event);
+    TApplication::HandleEvent(event);
     if (event.What == evCommand) {
       Commands.push_back(event.Message.Command);
       ClearEvent(event);
@@ -104,6 +105,7 @@ class MenuTree : public testing::Test {
 
 TEST_F(MenuTree, EveryItemReadsAndActsAsTheTreeSays) {
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   term.Then([] {
     TCommandSet all;
     all.EnableAll();
@@ -142,6 +144,7 @@ TEST_F(MenuTree, EveryItemReadsAndActsAsTheTreeSays) {
 
 TEST_F(MenuTree, TitlesHintTheirMenusInBarOrder) {
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   term.Key(kbF10);
   for (size_t m = 0; m < kTree.size(); ++m) {
     if (m > 0) term.Key(kbRight);
@@ -153,6 +156,7 @@ TEST_F(MenuTree, TitlesHintTheirMenusInBarOrder) {
 
 TEST_F(MenuTree, HotKeysGiveTheirCommandsOnlyWhenEnabled) {
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   // At start-up only open is enabled of the four.
   for (uint16_t key : {kbF3, kbF2, kbCtrlPgDn, kbCtrlPgUp}) term.Key(key);
   term.Then([] {

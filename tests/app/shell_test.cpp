@@ -65,6 +65,7 @@ TEST_F(ShellTest, SignOnBoxThenTheEmptyDesktop) {
     EXPECT_NE(term.RowText(kStatusRow).find("Tallyra -- Version 1.1"), std::string::npos);
   });
   term.Key(kbEnter);
+  term.Key(kbEsc);  // the Open Class dialog
   Then([&] {
     EXPECT_EQ(term.Find("Version 1.1").y, kStatusRow);
     EXPECT_EQ(term.RowText(0).substr(0, 42), "  Classes  Students  Assignments  Reports ");
@@ -84,7 +85,8 @@ TEST(SignOn, EnterEscAndTheButtonCloseIt) {
     if (way == 1) t.Key(kbEsc);
     if (way == 2) t.Click({39, 17});
     bool closed = false;
-    t.Then([&] { closed = t.Find("Version 1.1").y == kStatusRow; });
+    t.Then([&] { closed = t.Find("A gradebook") == kNowhere; });
+    t.Key(kbEsc);  // the Open Class dialog that follows
     a.StartUp();
     // The box ended on its own, before the script ran out.
     EXPECT_FALSE(t.Exhausted()) << "way " << way;
@@ -95,6 +97,7 @@ TEST(SignOn, EnterEscAndTheButtonCloseIt) {
 
 TEST_F(ShellTest, OnlyMakeAndOpenOfTheClassCommandsAtStartUp) {
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   Play();
   for (uint16_t command = 110; command <= 143; ++command) {
     EXPECT_EQ(TView::CommandEnabled(command), command == cmMakeClass || command == cmOpenClass)
@@ -105,6 +108,7 @@ TEST_F(ShellTest, OnlyMakeAndOpenOfTheClassCommandsAtStartUp) {
 
 TEST_F(ShellTest, ClassesMenuDimsWhatNeedsAClassAndHintsTheHighlight) {
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   term.Key(kbAltC);
   Then([&] {
     EXPECT_NE(term.RowText(kStatusRow).find("Make a new class"), std::string::npos);
@@ -149,6 +153,7 @@ TEST_F(ShellTest, EveryMenuShowsItsItems) {
        {"Term summary", "Year summary", "Student grades", "Missing work"}},
   };
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   for (const auto& menu : kMenus) {
     term.Key(menu.Key);
     Then([&] {
@@ -182,6 +187,7 @@ TEST_P(ShellPalette, WordPicksTheColoursOnScreen) {
   TGradeApp app(term, GetParam().Word);
   const std::string& palette = GradePalettes[GetParam().Palette];
   term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
   term.Then([&] {
     EXPECT_EQ(AppPalette, GetParam().Palette);
     const TPoint classes = term.Find("Classes");

@@ -48,4 +48,14 @@ TEST(PaddedText, FillsOnTheRightAndNeverCuts) {
   }
 }
 
+TEST(PaddedText, RightAlignedAndNeverCut) {
+  EXPECT_EQ(Field(5, 3), "  5");
+  EXPECT_EQ(Field(100, 3), "100");
+  EXPECT_EQ(Field(12345, 3), "12345");
+  EXPECT_EQ(Field(-1, 4), "  -1");
+  EXPECT_EQ(Field("T1", 4), "  T1");
+  EXPECT_EQ(Field("Final", 4), "Final");
+  EXPECT_EQ(Field("", 2), "  ");
+}
+
 }  // namespace

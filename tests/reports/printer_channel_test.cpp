@@ -108,14 +108,4 @@ TEST_F(PrinterChannel, PrinterThatStopsMidReportIsReportedOnce) {
   EXPECT_EQ(Errors().size(), 1u);
 }
 
-TEST(ReportFields, RightAlignedAndNeverCut) {
-  EXPECT_EQ(Field(5, 3), "  5");
-  EXPECT_EQ(Field(100, 3), "100");
-  EXPECT_EQ(Field(12345, 3), "12345");
-  EXPECT_EQ(Field(-1, 4), "  -1");
-  EXPECT_EQ(Field("T1", 4), "  T1");
-  EXPECT_EQ(Field("Final", 4), "Final");
-  EXPECT_EQ(Field("", 2), "  ");
-}
-
 }  // namespace

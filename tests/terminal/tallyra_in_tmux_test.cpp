@@ -48,12 +48,21 @@ class TallyraInTmux : public testing::Test {
         << screen;
   }
 
-  // Closes the sign-on box with `key` and waits for the empty desktop.
+  // Closes the sign-on box with `key`, then cancels the Open Class dialog that follows, and
+  // waits for the empty desktop.
   void CloseSignOn(const std::string& key = "Enter") {
     pane->SendKeys(key);
     ASSERT_TRUE(pane->WaitUntil(
-        [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+        [](const std::string& s) {
+          return s.find("OK") == std::string::npos && s.find("Open Class") != std::string::npos;
+        },
+        screen))
         << "the sign-on box stays:\n"
+        << screen;
+    pane->SendKeys("Escape");
+    ASSERT_TRUE(pane->WaitUntil(
+        [](const std::string& s) { return s.find("Open Class") == std::string::npos; }, screen))
+        << "the Open Class dialog stays:\n"
         << screen;
   }
 
@@ -197,8 +206,11 @@ TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {
   ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
   // The OK button of the box centred on the desktop, then the Classes title.
   pane->SendBytes(ClickAt(39, 17));
+  ASSERT_TRUE(pane->WaitFor("Open Class", screen)) << screen;
+  // The Cancel button of the Open Class dialog that follows.
+  pane->SendBytes(ClickAt(46, 14));
   ASSERT_TRUE(pane->WaitUntil(
-      [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
+      [](const std::string& s) { return s.find("Open Class") == std::string::npos; }, screen))
       << screen;
   pane->SendBytes(ClickAt(3, 0));
   ASSERT_TRUE(pane->WaitFor("Make class...", screen)) << screen;

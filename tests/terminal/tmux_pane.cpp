@@ -80,7 +80,8 @@ void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
 }  // namespace
 
 TTmuxPane::TTmuxPane(int width, int height, const std::string& program,
-                     const std::string& arguments, const std::string& environment) {
+                     const std::string& arguments, const std::string& environment,
+                     const std::function<void(const std::string& folder)>& prepare) {
   int status = 0;
   Run("command -v tmux >/dev/null 2>&1", &status);
   if (status != 0) {
@@ -100,6 +101,7 @@ TTmuxPane::TTmuxPane(int width, int height, const std::string& program,
     problem_ = "no folder for the program in " + folder_;
     return;
   }
+  if (prepare) prepare(classes);
   const std::string script = folder_ + "/run.sh";
   std::ofstream(script) << "before=$(stty -g)\n"
                         << "sh -c 'echo $$ >" << Quoted(folder_ + "/pid")

@@ -20,17 +20,20 @@ struct TPaneCell {
 
 class TTmuxPane {
  public:
-  // Starts `program` with `arguments` in an empty folder, in a pane of width x height, with the
-  // variables of `environment` (TERM among them). When it ends, the pane says how, and whether
-  // the tty modes came back.
+  // Starts `program` with `arguments` in a folder of its own, in a pane of width x height, with
+  // the variables of `environment` (TERM among them). `prepare`, when given, fills the folder
+  // first. When the program ends, the pane says how, and whether the tty modes came back.
   TTmuxPane(int width, int height, const std::string& program, const std::string& arguments,
-            const std::string& environment);
+            const std::string& environment,
+            const std::function<void(const std::string& folder)>& prepare = nullptr);
   ~TTmuxPane();
   TTmuxPane(const TTmuxPane&) = delete;
   TTmuxPane& operator=(const TTmuxPane&) = delete;
 
   // Empty when the pane runs; else what went wrong (tmux missing, a server that did not start).
   const std::string& Problem() const { return problem_; }
+  // The folder the program runs in.
+  std::string Folder() const { return folder_ + "/classes"; }
 
   // Keys in tmux's names ("F10", "M-c", "Down", "Enter").
   void SendKeys(const std::string& keys);

@@ -1,0 +1,29 @@
+#include "workflow/new_class.h"
+
+#include "data/class_record.h"
+#include "data/roster.h"
+#include "dialogs/categories_dialog.h"
+#include "dialogs/class_options_dialog.h"
+#include "dialogs/student_dialogs.h"
+
+void NewClass(TClassHost& host) {
+  host.CloseGradeSheet();
+  ResetClassRecord();
+  CurrentTerm = 1;
+  ClassFileName.clear();
+  ClassOpen = true;
+  ClassChanged = true;
+  // What the teacher cancels keeps the values of a new class.
+  EditClassOptions(host);
+  EditCategories();
+  // Students are asked for one after another until a name is left empty or the class is full.
+  for (int16_t s = NewStudentSlot(ClassRec); s != 0; s = NewStudentSlot(ClassRec)) {
+    EditStudentName(s);
+    if (ClassRec.StudentName(s).Empty()) break;
+    ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
+  }
+  CurrentTerm = 1;
+  SortStudents(ClassRec);
+  host.OpenGradeSheet();
+  host.UpdateCommands();
+}

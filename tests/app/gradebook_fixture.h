@@ -1,0 +1,73 @@
+// The whole program on the headless terminal, started in a scratch class folder. A test writes
+// class files, scripts the teacher's keys with looks at the screen between them, then plays the
+// script from start-up to the end of the main loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/grade_app.h"
+#include "data/class_record.h"
+#include "platform/io_result.h"
+#include "support/scratch_dir.h"
+#include "support/screen_text.h"
+#include "terminal/headless_terminal.h"
+
+// The class now in the record, byte for byte, and as a class file of the current folder.
+inline std::string RecordBytes() {
+  return std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize);
+}
+inline void WriteClass(const std::string& name) {
+  WriteFile(name, RecordBytes());
+}
+
+class GradebookTest : public testing::Test {
+ protected:
+  GradebookTest() {
+    ClassRec = TClassRecord{};
+    ResetClassRecord();
+    CurrentTerm = 1;
+    ClassOpen = false;
+    ClassChanged = false;
+    ClassFileName.clear();
+    IOResult();
+  }
+
+  void SetUp() override { ASSERT_TRUE(dir.Ready); }
+
+  // A look at the screen at this point of the script; every look must be taken.
+  void Then(std::function<void()> probe) {
+    ++scheduled_;
+    term.Then([this, probe] {
+      ++ran_;
+      probe();
+    });
+  }
+
+  // Start-up (the sign-on box, then the Open Class dialog) and the main loop; returns when the
+  // program quits or the script has run out.
+  void Play() {
+    app->StartUp();
+    app->Run();
+    EXPECT_EQ(ran_, scheduled_) << "a look at the screen never came";
+  }
+
+  ::testing::AssertionResult Shows(TPoint at, const std::vector<std::string>& rows) const {
+    return ShowsAt(term.Screen(), at, rows);
+  }
+  bool OnScreen(const std::string& utf8) const {
+    return term.Find(Utf8ToCodePage(utf8)) != TPoint{-1, -1};
+  }
+  std::string StatusHint() const { return CellsText(term.Screen(), 33, 24, 47); }
+
+  TScratchDir dir;
+  THeadlessTerminal term;
+  std::unique_ptr<TGradeApp> app = std::make_unique<TGradeApp>(term, "");
+
+ private:
+  int scheduled_ = 0;
+  int ran_ = 0;
+};

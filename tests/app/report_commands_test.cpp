@@ -1,0 +1,90 @@
+// The four report commands print the open class's reports through the printer channel, and a
+// printer that fails gives its message while the program goes on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/class_record.h"
+#include "data/quiet_host.h"
+#include "fixtures/biology_class.h"
+#include "gradebook_fixture.h"
+#include "reports/missing_work.h"
+#include "reports/student_grades.h"
+#include "reports/term_summary.h"
+#include "reports/year_summary.h"
+#include "sheet/grade_sheet.h"
+#include "support/saved_variable.h"
+#include "ui/keys.h"
+
+namespace {
+
+struct ReportCase {
+  const char* Name;
+  char Letter;  // the item's letter in the Reports menu
+  bool (*Print)(TClassHost& host);
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) {
+  *os << c.Name;
+}
+
+class ReportCommandTest : public GradebookTest, public testing::WithParamInterface<ReportCase> {
+ protected:
+  TSavedVariable printer{"TALLYRA_PRINTER"};
+};
+
+// What the menu item prints is what the report itself prints for the open class and its term.
+TEST_P(ReportCommandTest, TheMenuItemPrintsItsReportOfTheOpenClass) {
+  BuildBiology();
+  WriteClass("BIO.TY");
+  const std::string printed = dir.Path + "/printed";
+  setenv("TALLYRA_PRINTER", printed.c_str(), 1);
+  term.Key(kbEnter);
+  term.Key(kbEnter);
+  term.Key(kbAltR);
+  term.Type(std::string(1, GetParam().Letter));
+  Then([&] {
+    EXPECT_TRUE(OnScreen(" Biology (2nd Quarter) "));
+    const std::string expected = dir.Path + "/expected";
+    setenv("TALLYRA_PRINTER", expected.c_str(), 1);
+    TQuietHost quiet;
+    EXPECT_TRUE(GetParam().Print(quiet));
+    EXPECT_EQ(ReadFile(printed), ReadFile(expected));
+    EXPECT_NE(ReadFile(printed), "");
+  });
+  Play();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachReport, ReportCommandTest,
+    testing::Values(
+        ReportCase{"term", 't',
+                   [](TClassHost& h) { return PrintTermSummary(h, ClassRec, CurrentTerm); }},
+        ReportCase{"year", 'y', [](TClassHost& h) { return PrintYearSummary(h, ClassRec); }},
+        ReportCase{"grades", 's',
+                   [](TClassHost& h) { return PrintStudentGrades(h, ClassRec, CurrentTerm); }},
+        ReportCase{"missing", 'm',
+                   [](TClassHost& h) { return PrintMissingWork(h, ClassRec, CurrentTerm); }}),
+    [](const testing::TestParamInfo<ReportCase>& run) { return run.param.Name; });
+
+TEST_F(GradebookTest, AFailingPrinterGivesItsMessageAndTheProgramGoesOn) {
+  TSavedVariable printer("TALLYRA_PRINTER");
+  setenv("TALLYRA_PRINTER", "|exit 3", 1);
+  BuildBiology();
+  WriteClass("BIO.TY");
+  term.Key(kbEnter);
+  term.Key(kbEnter);
+  term.Key(kbAltR);
+  term.Type("t");
+  Then([&] { EXPECT_TRUE(OnScreen("Error 28 - Printer is off-line")); });
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_FALSE(OnScreen("Printer"));
+    EXPECT_TRUE(OnScreen(" Biology (2nd Quarter) "));
+    EXPECT_TRUE(ClassOpen);
+    EXPECT_FALSE(ClassChanged);
+  });
+  Play();
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+// Saving through the program: F2 and the Filename dialog, the question before another file is
+// replaced, and the warning before unsaved changes would be lost.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/class_record.h"
+#include "fixtures/class_builder.h"
+#include "gradebook_fixture.h"
+#include "sheet/grade_sheet.h"
+#include "support/file_size_limit.h"
+#include "ui/keys.h"
+
+namespace {
+
+using SavingTest = GradebookTest;
+
+// The warning: 50 x 10, centred on the desktop.
+constexpr TPoint Warning{15, 7};
+
+std::string Saved(const std::string& file) {
+  return ReadFile(file);
+}
+
+class OpenedClassTest : public GradebookTest {
+ protected:
+  // ALG.TY holds Algebra with one student and one quiz; the script opens it.
+  void SetUp() override {
+    GradebookTest::SetUp();
+    TClassBuilder b("Algebra");
+    b.Student("Abel, Ann");
+    b.Assignment(1, "Quiz", 10, 1);
+    WriteClass("ALG.TY");
+    original = RecordBytes();
+    term.Key(kbEnter);
+    term.Key(kbEnter);
+  }
+
+  // Renames the class in the Class dialog, which leaves it changed.
+  void Rename(const std::string& name) {
+    term.Key(kbAltC);
+    term.Type("c");
+    term.Type(name);
+    term.Key(kbEnter);
+  }
+
+  std::string original;
+};
+
+TEST_F(OpenedClassTest, AltXWithoutChangesEndsAtOnce) {
+  term.Key(kbAltX);
+  term.Type("z");
+  Play();
+  // The program ended before it took the key that follows.
+  EXPECT_EQ(term.Pending(), 1u);
+  EXPECT_EQ(Saved("ALG.TY"), original);
+}
+
+TEST_F(SavingTest, AltXWithNoClassOpenEndsAtOnce) {
+  term.Key(kbEnter);
+  term.Key(kbEsc);
+  term.Key(kbAltX);
+  Play();
+  EXPECT_FALSE(term.Exhausted());
+}
+
+TEST_F(OpenedClassTest, TheWarningNamesTheClassAndCancelKeepsEverything) {
+  Rename("Algebra II");
+  term.Key(kbAltX);
+  Then([&] {
+    EXPECT_TRUE(Shows(Warning, {"╔═[■]═══════════════ Warning! ═══════════════════╗"}));
+    EXPECT_TRUE(
+        Shows({Warning.x + 2, Warning.y + 2}, {"        Algebra II has been changed!!         ",
+                                               "  Do you want to save it before continuing?   "}));
+    EXPECT_TRUE(Shows({Warning.x + 5, Warning.y + 6}, {"   Yes   ▄", " ▀▀▀▀▀▀▀▀▀"}));
+    EXPECT_TRUE(Shows({Warning.x + 20, Warning.y + 6}, {"   No    "}));
+    EXPECT_TRUE(Shows({Warning.x + 35, Warning.y + 6}, {" Cancel  "}));
+    EXPECT_EQ(StatusHint().substr(0, 33), "Press Y to save, or ESC to cancel");
+  });
+  term.Key(kbEsc);
+  Then([&] {
+    EXPECT_FALSE(OnScreen("Warning!"));
+    EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
+    EXPECT_TRUE(ClassChanged);
+  });
+  // No lets the changes go.
+  term.Key(kbAltX);
+  term.Type("n");
+  Play();
+  EXPECT_FALSE(term.Exhausted());
+  EXPECT_EQ(Saved("ALG.TY"), original);
+}
+
+TEST_F(OpenedClassTest, YesSavesAndEnds) {
+  Rename("Algebra II");
+  term.Key(kbAltX);
+  term.Key(kbEnter);
+  Play();
+  EXPECT_FALSE(term.Exhausted());
+  EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+  EXPECT_EQ(ClassRec.ClassName.Str(), "Algebra II");
+  EXPECT_FALSE(ClassChanged);
+}
+
+TEST_F(OpenedClassTest, AFailedSaveKeepsTheClassAndItsChangesAndAsksAgain) {
+  Rename("Algebra II");
+  Then([&] { chmod("ALG.TY", 0444); });
+  term.Key(kbAltX);
+  term.Type("y");
+  Then([&] { EXPECT_TRUE(OnScreen("MS/DOS Error 5")); });
+  term.Key(kbEnter);
+  Then([&] {
+    // The program goes on with the class and its changes; the old file is as it was.
+    EXPECT_FALSE(OnScreen("Warning!"));
+    EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
+    EXPECT_FALSE(OnScreen("Saving"));
+    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(Saved("ALG.TY"), original);
+  });
+  term.Key(kbAltX);
+  Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
+  term.Type("n");
+  Play();
+  EXPECT_FALSE(term.Exhausted());
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
+}
+
+// The program runs in a child whose files cannot grow past 1000 bytes, as on a full disk; the
+// child reports what it saw as bits, since the fork keeps gtest's checks out of its reach.
+TEST_F(OpenedClassTest, AFullDiskShowsItsErrorKeepsTheChangesAndTheOldFile) {
+  const int faults = RunWithFileSizeLimit(1000, [&] {
+    int seen = 0;
+    Rename("Algebra II");
+    term.Key(kbF2);
+    term.Then([&] { seen |= OnScreen("MS/DOS Error 101") ? 0 : 1; });
+    term.Key(kbEnter);
+    term.Then([&] {
+      seen |= OnScreen(" Algebra II (1st Quarter) ") && !OnScreen("Saving") ? 0 : 2;
+      seen |= ClassChanged ? 0 : 4;
+    });
+    term.Key(kbAltX);
+    term.Then([&] { seen |= OnScreen("Warning!") ? 0 : 8; });
+    term.Type("n");
+    app->StartUp();
+    app->Run();
+    return seen | (term.Pending() == 0 && !term.Exhausted() ? 0 : 16);
+  });
+  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(Saved("ALG.TY"), original);
+  EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
+}
+
+TEST_F(OpenedClassTest, MakingOrOpeningAnotherClassAsksFirstAndCancelKeepsTheOldOne) {
+  Rename("Algebra II");
+  // New from the Open Class dialog: the warning comes once the dialog has closed.
+  term.Key(kbF3);
+  term.Type("n");
+  Then([&] {
+    EXPECT_TRUE(OnScreen("Warning!"));
+    EXPECT_FALSE(OnScreen("Open Class"));
+  });
+  term.Key(kbEsc);
+  Then([&] { EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) ")); });
+  // Make class asks before it starts.
+  term.Key(kbAltC);
+  term.Type("m");
+  Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
+  term.Key(kbEsc);
+  Then([&] {
+    EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
+    EXPECT_TRUE(ClassChanged);
+  });
+  Play();
+}
+
+// A new class of two students, made through its dialogs from the Open Class dialog.
+void MakeNewClass(THeadlessTerminal& term) {
+  term.Key(kbEnter);  // the sign-on box
+  term.Type("n");     // New in the Open Class dialog
+  term.Type("Period 3");
+  term.Key(kbEnter);  // the Class dialog
+  term.Key(kbEnter);  // the Categories dialog
+  term.Type("adams");
+  term.Key(kbEnter);
+  term.Type("Baker");
+  term.Key(kbEnter);
+  term.Key(kbEnter);  // an empty name ends the roster
+}
+
+TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
+  MakeNewClass(term);
+  Then([&] {
+    EXPECT_TRUE(OnScreen(" Period 3 (1st Quarter) "));
+    // Sorted by bytes: upper case before lower case.
+    EXPECT_TRUE(OnScreen("Baker"));
+    EXPECT_FALSE(OnScreen("adams"));
+    EXPECT_TRUE(ClassChanged);
+  });
+  term.Key(kbF2);
+  Then([&] {
+    // 40 x 13, centred.
+    const TPoint at{20, 6};
+    EXPECT_TRUE(Shows(at, {"╔═[■]══════════ Filename ══════════════╗"}));
+    EXPECT_TRUE(Shows({at.x + 5, at.y + 2},
+                      {"        Save Period 3         ", " under what MS/DOS filename?  "}));
+    EXPECT_TRUE(Shows({at.x + 6, at.y + 5}, {"Filename"}));
+    EXPECT_TRUE(Shows({at.x + 15, at.y + 9}, {"   OK    "}));
+    EXPECT_EQ(StatusHint().substr(0, 24), "Enter an MS/DOS filename");
+  });
+  term.Type("period3");
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_FALSE(OnScreen("Filename"));
+    EXPECT_FALSE(ClassChanged);
+    EXPECT_EQ(ClassFileName, dir.Path + "/PERIOD3.TY");
+    EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ClassRec.NumStudents, 2);
+    EXPECT_EQ(ClassRec.StudentName(1).Str(), "Baker");
+    unlink("PERIOD3.TY");
+  });
+  term.Key(kbF2);
+  Then([&] {
+    EXPECT_FALSE(OnScreen("Filename"));
+    EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
+  });
+  Play();
+}
+
+TEST_F(SavingTest, ANewClassReplacesAnotherClassOnlyWhenTheTeacherSaysSo) {
+  WriteFile("PERIOD3.TY", "another class");
+  MakeNewClass(term);
+  term.Key(kbF2);
+  term.Type("period3");
+  term.Key(kbEnter);
+  Then([&] {
+    // 40 x 10, centred: the name and the question, No the default.
+    const TPoint at{20, 7};
+    EXPECT_TRUE(Shows({at.x + 2, at.y + 2}, {"     PERIOD3.TY already exists.     ",
+                                             "            Replace it?             "}));
+    EXPECT_TRUE(Shows({at.x + 8, at.y + 6}, {"   Yes   ▄"}));
+    EXPECT_TRUE(Shows({at.x + 22, at.y + 6}, {"   No    "}));
+    EXPECT_EQ(StatusHint().substr(0, 37), "Press Y to replace it, or N to cancel");
+  });
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_EQ(Saved("PERIOD3.TY"), "another class");
+    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(ClassFileName, "");
+  });
+  // The next save asks for the name again.
+  term.Key(kbF2);
+  Then([&] { EXPECT_TRUE(OnScreen(" Filename ")); });
+  term.Type("period3");
+  term.Key(kbEnter);
+  term.Type("y");
+  Then([&] {
+    EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
+    EXPECT_FALSE(ClassChanged);
+  });
+  Play();
+}
+
+}  // namespace
