@@ -25,6 +25,7 @@ bool Replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     std::vector<std::filesystem::path> files;
     std::error_code notFolder;
@@ -36,10 +37,19 @@ int main(int argc, char** argv) {
       files.push_back(argv[i]);
     }
     for (const auto& file : files) {
-      if (Replay(file)) continue;
+      if (Replay(file)) {
+        ++replayed;
+        continue;
+      }
       std::cerr << "class_file_fuzz: cannot read " << file << '\n';
       return 1;
     }
   }
+  // Folders without a file replay nothing, which must not pass for a clean run.
+  if (replayed == 0) {
+    std::cerr << "class_file_fuzz: no input to replay\n";
+    return 1;
+  }
+  std::cout << "class_file_fuzz: " << replayed << " inputs replayed\n";
   return 0;
 }

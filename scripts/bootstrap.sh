@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tallyra is built, tested and benchmarked with, when they are
+# Installs the Debian packages Tallyra is built, checked and benchmarked with, when they are
 # missing, and any further packages named on the command line (make fuzz names clang's).
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libncurses-dev tmux libbenchmark-dev "$@")
+packages=(cmake g++ make git clang-format libgtest-dev libgmock-dev libncurses-dev tmux
+  libbenchmark-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

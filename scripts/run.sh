@@ -5,7 +5,7 @@ build=$1
 classes=$2
 program="$PWD/$build/tallyra"
 if [ ! -x "$program" ]; then
-  echo "The program tallyra is not built yet: this checkout has only the gradebook's libraries and tests."
+  echo "$program is missing: the build did not make the program." >&2
   exit 1
 fi
 mkdir -p "$classes"

@@ -19,21 +19,14 @@
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
 #include "sheet/grade_sheet.h"
+#include "text/ascii_case.h"
 #include "ui/palette.h"
 #include "workflow/new_class.h"
 #include "workflow/open_class_dialog.h"
 #include "workflow/save_warning.h"
 
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette) {
-  const std::string upper = UpperCase(word);
+  const std::string upper = UpperAscii(word);
   if (upper == "COLOR") return apColor;
   if (upper == "BW") return apBlackWhite;
   if (upper == "MONO") return apMonochrome;

@@ -4,14 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "app/screen_host.h"
 #include "ui/application.h"
 
-// The text with each of a..z turned into A..Z; every other character stays.
-std::string UpperCase(std::string_view text);
 // The palette a command-line word picks: "COLOR", "BW" or "MONO" in any case; any other word,
 // the empty one included, keeps `videoPalette`, the one the terminal gave.
 uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette);

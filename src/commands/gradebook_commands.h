@@ -56,7 +56,8 @@ inline constexpr uint16_t hcOpenClassDialog = 1024;
 inline constexpr uint16_t hcStudentList = 1025;
 inline constexpr uint16_t hcAssignmentList = 1026;
 inline constexpr uint16_t hcClassName = 1027;
-// Radio buttons add the index of their highlighted button to these three.
+// Radio buttons add the index of their highlighted button to hcTermsPerYear, hcGradingMethod
+// and hcAssignmentCategory, so the numbers after each of these three belong to its buttons.
 inline constexpr uint16_t hcTermsPerYear = 1028;
 inline constexpr uint16_t hcGradingMethod = 1030;
 inline constexpr uint16_t hcFileName = 1032;

@@ -8,6 +8,7 @@
 #include "platform/dos_path.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
+#include "text/ascii_case.h"
 
 namespace {
 
@@ -31,11 +32,8 @@ bool CanBeAClass(const TClassRecord& record) {
 // kept as it is, so a class goes back to the very file it came from.
 std::string ClassFilePath(const std::string& fileName) {
   if (HasClassExtension(fileName)) return fileName;
-  TPathParts parts = SplitPath(fileName);
-  for (char& c : parts.Name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return parts.Dir + parts.Name + ".TY";
+  const TPathParts parts = SplitPath(fileName);
+  return parts.Dir + UpperAscii(parts.Name) + ".TY";
 }
 
 // After a reported failure the file is let go quietly: the teacher hears of the first one only.

@@ -16,7 +16,7 @@ std::string_view SemesterGrade(const TClassRecord& record, int16_t semester, int
   const int16_t b = TermLetterIndex(record, first + 1, student);
   if (a == -1 || b == -1) return LetterGradeNames(-1);
   // The mean rounds down: a semester of B and B+ is a B.
-  return LetterGradeNames((a + b) * 100 / 200);
+  return LetterGradeNames((a + b) / 2);
 }
 
 std::string_view FinalGrade(const TClassRecord& record, int16_t student) {

@@ -9,8 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "text/code_page.h"
 #include "platform/io_result.h"
+#include "text/code_page.h"
+#include "text/descriptor_io.h"
 
 extern char** environ;
 
@@ -49,22 +50,22 @@ TPrinterTarget PrnTarget() {
 }
 
 bool TPrinterDevice::IsPipe() const {
-  return Target.Kind == TPrinterTarget::TKind::Spooler ||
-         Target.Kind == TPrinterTarget::TKind::Command;
+  return target_.Kind == TPrinterTarget::TKind::Spooler ||
+         target_.Kind == TPrinterTarget::TKind::Command;
 }
 
 void TPrinterDevice::Bind(const TPrinterTarget& target) {
   if (IOPending()) return;
   Close();
-  Target = target;
+  target_ = target;
 }
 
 void TPrinterDevice::StopChild() {
-  kill(-Child, SIGKILL);
+  kill(-child_, SIGKILL);
   int status = 0;
-  while (waitpid(Child, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
   }
-  Child = -1;
+  child_ = -1;
 }
 
 void TPrinterDevice::Rewrite() {
@@ -74,17 +75,18 @@ void TPrinterDevice::Rewrite() {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  SignalSaved = sigaction(SIGPIPE, &ignore, &SavedPipeAction) == 0;
-  switch (Target.Kind) {
+  signalSaved_ = sigaction(SIGPIPE, &ignore, &savedPipeAction_) == 0;
+  switch (target_.Kind) {
     case TPrinterTarget::TKind::Stream:
-      Fd = Target.Fd;
-      if (Fd < 0) SetIOResult(ioFileNotOpen);
+      fd_ = target_.Fd;
+      if (fd_ < 0) SetIOResult(ioFileNotOpen);
       break;
     case TPrinterTarget::TKind::File:
       // Not blocking, so that a FIFO without a reader is a printer that is not ready rather
       // than a program that hangs.
-      Fd = open(Target.Where.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-      if (Fd < 0) {
+      fd_ =
+          open(target_.Where.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
+      if (fd_ < 0) {
         // The file is created when missing, so a missing name is a missing directory.
         SetIOResult(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
       }
@@ -94,7 +96,7 @@ void TPrinterDevice::Rewrite() {
       StartChild();
       break;
   }
-  if (Fd < 0) Release(false);
+  if (fd_ < 0) Release(false);
 }
 
 void TPrinterDevice::StartChild() {
@@ -129,32 +131,33 @@ void TPrinterDevice::StartChild() {
   posix_spawnattr_setflags(&attributes,
                            POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   int failed = 0;
-  if (Target.Kind == TPrinterTarget::TKind::Spooler) {
+  if (target_.Kind == TPrinterTarget::TKind::Spooler) {
     char* argv[] = {const_cast<char*>("lp"), nullptr};
-    failed = posix_spawnp(&Child, "lp", &actions, &attributes, argv, environ);
+    failed = posix_spawnp(&child_, "lp", &actions, &attributes, argv, environ);
   } else {
     // The command line is the user's own setting and may use the shell; the report itself only
     // ever travels through the pipe.
-    char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), Target.Where.data(), nullptr};
-    failed = posix_spawn(&Child, "/bin/sh", &actions, &attributes, argv, environ);
+    char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), target_.Where.data(),
+                    nullptr};
+    failed = posix_spawn(&child_, "/bin/sh", &actions, &attributes, argv, environ);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(readEnd);
   if (failed != 0) {
-    Child = -1;
+    child_ = -1;
     close(writeEnd);
     SetIOResult(ioPrinterOutOfPaper);
     return;
   }
   // Only our end waits without blocking; the child reads its end as usual.
   fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
-  Fd = writeEnd;
+  fd_ = writeEnd;
 }
 
 void TPrinterDevice::Write(std::string_view bytes) {
   if (IOPending()) return;
-  if (Fd < 0) {
+  if (fd_ < 0) {
     SetIOResult(ioFileNotOpen);
     return;
   }
@@ -166,28 +169,24 @@ void TPrinterDevice::Write(std::string_view bytes) {
 }
 
 void TPrinterDevice::WriteAll(std::string_view bytes) {
-  const TClock::time_point deadline = TClock::now() + WaitLimit;
+  const TClock::time_point deadline = TClock::now() + waitLimit_;
   while (!bytes.empty()) {
-    const ssize_t written = write(Fd, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      continue;
-    }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd ready{Fd, POLLOUT, 0};
+    bytes.remove_prefix(WriteFully(fd_, bytes.data(), bytes.size()));
+    if (bytes.empty()) return;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd ready{fd_, POLLOUT, 0};
       const int left = MillisecondsLeft(deadline);
       // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
       if (left > 0 && (poll(&ready, 1, left) >= 0 || errno == EINTR)) continue;
       // Nothing has been taken for the whole wait: the spooler is dead, or the printer is.
       SetIOResult(ioPrinterOutOfPaper);
-      if (Child > 0) StopChild();
+      if (child_ > 0) StopChild();
       return;
     }
-    if (written < 0 && errno == EPIPE && IsPipe()) {
+    if (errno == EPIPE && IsPipe()) {
       SetIOResult(ioPrinterOutOfPaper);
     } else {
-      SetIOResult(written < 0 ? IOCodeFromErrno(errno, true) : ioWriteFault);
+      SetIOResult(errno != 0 ? IOCodeFromErrno(errno, true) : ioWriteFault);
     }
     return;
   }
@@ -202,24 +201,24 @@ void TPrinterDevice::Close() {
 }
 
 void TPrinterDevice::Release(bool report) {
-  if (Fd >= 0 && Target.Kind != TPrinterTarget::TKind::Stream) {
-    if (close(Fd) != 0 && report && !IsPipe()) SetIOResult(IOCodeFromErrno(errno, true));
+  if (fd_ >= 0 && target_.Kind != TPrinterTarget::TKind::Stream) {
+    if (close(fd_) != 0 && report && !IsPipe()) SetIOResult(IOCodeFromErrno(errno, true));
   }
-  Fd = -1;
-  if (Child > 0 && !AwaitChild(report) && report) SetIOResult(ioPrinterOutOfPaper);
-  if (SignalSaved) sigaction(SIGPIPE, &SavedPipeAction, nullptr);
-  SignalSaved = false;
+  fd_ = -1;
+  if (child_ > 0 && !AwaitChild(report) && report) SetIOResult(ioPrinterOutOfPaper);
+  if (signalSaved_) sigaction(SIGPIPE, &savedPipeAction_, nullptr);
+  signalSaved_ = false;
 }
 
 // Whether the child ended well within the wait limit; past it the child and its group are
 // killed. A job that is let go without a report is only given a tenth of the wait.
 bool TPrinterDevice::AwaitChild(bool report) {
-  const TClock::time_point deadline = TClock::now() + (report ? WaitLimit : WaitLimit / 10);
+  const TClock::time_point deadline = TClock::now() + (report ? waitLimit_ : waitLimit_ / 10);
   int status = 0;
   for (;;) {
-    const pid_t done = waitpid(Child, &status, WNOHANG);
-    if (done == Child || (done < 0 && errno != EINTR)) {
-      Child = -1;
+    const pid_t done = waitpid(child_, &status, WNOHANG);
+    if (done == child_ || (done < 0 && errno != EINTR)) {
+      child_ = -1;
       return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     if (MillisecondsLeft(deadline) == 0) break;

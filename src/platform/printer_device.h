@@ -48,8 +48,8 @@ class TPrinterDevice {
   // Lets go of whatever is still open without reporting anything.
   void Close();
 
-  bool IsOpen() const { return Fd >= 0; }
-  void SetWaitLimit(std::chrono::milliseconds limit) { WaitLimit = limit; }
+  bool IsOpen() const { return fd_ >= 0; }
+  void SetWaitLimit(std::chrono::milliseconds limit) { waitLimit_ = limit; }
 
  private:
   bool IsPipe() const;
@@ -59,10 +59,10 @@ class TPrinterDevice {
   void Release(bool report);
   bool AwaitChild(bool report);
 
-  TPrinterTarget Target;
-  int Fd = -1;
-  pid_t Child = -1;
-  bool SignalSaved = false;
-  struct sigaction SavedPipeAction {};
-  std::chrono::milliseconds WaitLimit = PrinterWaitLimit;
+  TPrinterTarget target_;
+  int fd_ = -1;
+  pid_t child_ = -1;
+  bool signalSaved_ = false;
+  struct sigaction savedPipeAction_ {};
+  std::chrono::milliseconds waitLimit_ = PrinterWaitLimit;
 };

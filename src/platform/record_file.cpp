@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/io_result.h"
+#include "text/descriptor_io.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int SyncDirectory(const std::string& dir) {
 
 }  // namespace
 
-TRecordFile::TRecordFile(std::size_t recordSize) : RecordSize(recordSize) {}
+TRecordFile::TRecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
 
 TRecordFile::~TRecordFile() {
   Release();
@@ -46,22 +47,22 @@ TRecordFile::~TRecordFile() {
 
 void TRecordFile::Fail(int code) {
   Release();
-  Failed = true;
+  failed_ = true;
   SetIOResult(code);
 }
 
 void TRecordFile::Release() {
-  if (Fd >= 0) close(Fd);
-  Fd = -1;
-  if (!TempPath.empty()) unlink(TempPath.c_str());
-  TempPath.clear();
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (!tempPath_.empty()) unlink(tempPath_.c_str());
+  tempPath_.clear();
 }
 
 void TRecordFile::Assign(const std::string& path) {
   if (IOPending()) return;
   Release();
-  Failed = false;
-  Path = path;
+  failed_ = false;
+  path_ = path;
   // A name that open() would see cut at a NUL byte names another file.
   if (path.empty() || path.find('\0') != std::string::npos) Fail(ioPathNotFound);
 }
@@ -69,15 +70,15 @@ void TRecordFile::Assign(const std::string& path) {
 void TRecordFile::Reset(TFileAccess access) {
   if (IOPending()) return;
   Release();
-  Failed = false;
+  failed_ = false;
   const int flags = access == TFileAccess::ReadWrite ? O_RDWR : O_RDONLY;
   // Non-blocking only so that a pipe named like a class file cannot hang the open.
-  int fd = open(Path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  int fd = open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
   // DOS opened a file on a write-protected disk for writing too, and only a write failed; so a
   // class on a read-only medium opens, and its save reports the write protection.
-  if (fd < 0 && errno == EROFS) fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno == EROFS) fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Fail(IOCodeFromErrno(errno, false));
-  Fd = fd;
+  fd_ = fd;
   struct stat info;
   if (fstat(fd, &info) != 0) return Fail(IOCodeFromErrno(errno, false));
   if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
@@ -92,21 +93,21 @@ void TRecordFile::Reset(TFileAccess access) {
 void TRecordFile::Rewrite() {
   if (IOPending()) return;
   Release();
-  Failed = false;
+  failed_ = false;
   // A class file that is a link to the real one (a synced folder, say) is written where the link
   // points; replacing the link itself would leave the real file behind unsaved.
-  if (char* real = realpath(Path.c_str(), nullptr)) {
-    Path = real;
+  if (char* real = realpath(path_.c_str(), nullptr)) {
+    path_ = real;
     free(real);
   }
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat info;
-  const bool replacing = stat(Path.c_str(), &info) == 0;
+  const bool replacing = stat(path_.c_str(), &info) == 0;
   if (replacing) {
     if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
     if ((info.st_mode & S_IWUSR) == 0) return Fail(ioAccessDenied);
     // The rename below asks only the folder; the file itself must let us write it too.
-    if (faccessat(AT_FDCWD, Path.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) {
       return Fail(IOCodeFromErrno(errno, true));
     }
     mode = info.st_mode & PermissionBits;
@@ -114,12 +115,12 @@ void TRecordFile::Rewrite() {
     return Fail(IOCodeFromErrno(errno, true));
   }
 
-  std::string pattern = Path + ".tmpXXXXXX";
+  std::string pattern = path_ + ".tmpXXXXXX";
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   // The file itself need not exist yet, so a missing name here is a missing directory.
   if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
-  Fd = fd;
-  TempPath = pattern;
+  fd_ = fd;
+  tempPath_ = pattern;
   // Root saving a teacher's class gives the file back to the teacher. Only a try: a user may not
   // give a file away, nor may root on every file system, and the save must not fail for it. A
   // change of owner clears the set-id bits, so it comes before the mode.
@@ -133,48 +134,42 @@ void TRecordFile::Rewrite() {
 }
 
 void TRecordFile::Read(void* record) {
-  if (IOPending()) return;
-  if (Fd < 0) return Fail(ioFileNotOpen);
-  auto* bytes = static_cast<char*>(record);
-  std::size_t done = 0;
-  while (done < RecordSize) {
-    const ssize_t n = read(Fd, bytes + done, RecordSize - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail(IOCodeFromErrno(errno, false));
-    if (n == 0) return Fail(ioDiskReadError);
-    done += static_cast<std::size_t>(n);
-  }
+  if (!Ready()) return;
+  if (ReadFully(fd_, record, recordSize_) < recordSize_) FailTransfer(false);
 }
 
 void TRecordFile::Write(const void* record) {
-  if (IOPending()) return;
-  if (Fd < 0) return Fail(ioFileNotOpen);
-  const auto* bytes = static_cast<const char*>(record);
-  std::size_t done = 0;
-  while (done < RecordSize) {
-    const ssize_t n = write(Fd, bytes + done, RecordSize - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Fail(IOCodeFromErrno(errno, true));
-    if (n == 0) return Fail(ioDiskWriteError);
-    done += static_cast<std::size_t>(n);
-  }
+  if (!Ready()) return;
+  if (WriteFully(fd_, record, recordSize_) < recordSize_) FailTransfer(true);
+}
+
+bool TRecordFile::Ready() {
+  if (IOPending()) return false;
+  if (fd_ < 0) Fail(ioFileNotOpen);
+  return fd_ >= 0;
+}
+
+// A transfer that moved nothing more ran into the end of the file or of the disk.
+void TRecordFile::FailTransfer(bool writing) {
+  if (errno != 0) return Fail(IOCodeFromErrno(errno, writing));
+  Fail(writing ? ioDiskWriteError : ioDiskReadError);
 }
 
 void TRecordFile::Close() {
-  if (Failed || IOPending()) return Release();
-  if (Fd < 0) return Fail(ioFileNotOpen);
-  if (TempPath.empty()) {
-    const int result = close(Fd);
-    Fd = -1;
+  if (failed_ || IOPending()) return Release();
+  if (fd_ < 0) return Fail(ioFileNotOpen);
+  if (tempPath_.empty()) {
+    const int result = close(fd_);
+    fd_ = -1;
     if (result != 0) Fail(IOCodeFromErrno(errno, false));
     return;
   }
-  int err = fsync(Fd) == 0 ? 0 : errno;
-  if (close(Fd) != 0 && err == 0) err = errno;
-  Fd = -1;
-  if (err == 0 && rename(TempPath.c_str(), Path.c_str()) != 0) err = errno;
+  int err = fsync(fd_) == 0 ? 0 : errno;
+  if (close(fd_) != 0 && err == 0) err = errno;
+  fd_ = -1;
+  if (err == 0 && rename(tempPath_.c_str(), path_.c_str()) != 0) err = errno;
   if (err != 0) return Fail(IOCodeFromErrno(err, true));
-  TempPath.clear();
-  err = SyncDirectory(DirectoryOf(Path));
+  tempPath_.clear();
+  err = SyncDirectory(DirectoryOf(path_));
   if (err != 0) Fail(IOCodeFromErrno(err, true));
 }

@@ -31,15 +31,18 @@ class TRecordFile {
   // new content; closing after it, or with a code pending, reports nothing more.
   void Close();
 
-  bool IsOpen() const { return Fd >= 0; }
+  bool IsOpen() const { return fd_ >= 0; }
 
  private:
+  // Whether a record may move: nothing pending and the file open.
+  bool Ready();
+  void FailTransfer(bool writing);
   void Fail(int code);
   void Release();
 
-  std::size_t RecordSize;
-  std::string Path;
-  std::string TempPath;  // the new content while it is being written
-  int Fd = -1;
-  bool Failed = false;
+  std::size_t recordSize_;
+  std::string path_;
+  std::string tempPath_;  // the new content while it is being written
+  int fd_ = -1;
+  bool failed_ = false;
 };

@@ -1,10 +1,21 @@
 #include "terminal/headless_terminal.h"
 
+#include <gtest/gtest.h>
+
 #include <utility>
 
 #include "ui/keys.h"
 
 THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette) : videoPalette_(videoPalette) {}
+
+THeadlessTerminal::~THeadlessTerminal() {
+  const int unran = probesScheduled_ - probesRun_;
+  if (unran > 0) {
+    ADD_FAILURE() << unran << " of the " << probesScheduled_
+                  << " probes scheduled with Then() never ran: the program stopped waiting for "
+                     "input before them";
+  }
+}
 
 void THeadlessTerminal::Push(const TEvent& event) {
   script_.push_back({event, {}});
@@ -47,6 +58,7 @@ void THeadlessTerminal::DoubleClick(TPoint where) {
 
 void THeadlessTerminal::Then(std::function<void()> probe) {
   script_.push_back({TEvent{}, std::move(probe)});
+  ++probesScheduled_;
 }
 
 bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
@@ -58,17 +70,18 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   // Probes run only when the program is about to wait, that is after it idled and showed. A
   // probe may hand the program work of its own, so the wait after one is no proof of the end.
   bool probed = false;
-  while (timeoutMs > 0 && !script_.empty() && script_.front().probe) {
-    std::function<void()> probe = std::move(script_.front().probe);
+  while (timeoutMs > 0 && !script_.empty() && script_.front().Probe) {
+    std::function<void()> probe = std::move(script_.front().Probe);
     script_.pop_front();
+    ++probesRun_;
     probe();
     probed = true;
   }
-  if (script_.empty() || script_.front().probe) {
+  if (script_.empty() || script_.front().Probe) {
     if (timeoutMs > 0 && !probed) exhausted_ = true;
     return false;
   }
-  event = script_.front().event;
+  event = script_.front().Event;
   script_.pop_front();
   gapGiven_ = false;
   return true;

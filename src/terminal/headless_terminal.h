@@ -18,9 +18,15 @@
 // waits for more, the terminal reports itself exhausted and its input closed, and every modal
 // loop ends, so a test never hangs; a test that expected the script to suffice checks
 // Exhausted().
+//
+// A probe that never runs asserts nothing, so a terminal that goes while some of its probes have
+// not run fails the running test; the test needs no check of its own.
 class THeadlessTerminal : public TTerminal {
  public:
   explicit THeadlessTerminal(uint16_t videoPalette = apColor);
+  ~THeadlessTerminal() override;
+  THeadlessTerminal(const THeadlessTerminal&) = delete;
+  THeadlessTerminal& operator=(const THeadlessTerminal&) = delete;
 
   void Key(uint16_t keyCode, uint8_t shiftState = 0);
   void Type(std::string_view text);  // each character as the key the PC keyboard gives for it
@@ -48,11 +54,13 @@ class THeadlessTerminal : public TTerminal {
   int Shows() const { return shows_; }
   bool Exhausted() const { return exhausted_; }
   size_t Pending() const { return script_.size(); }
+  int ProbesScheduled() const { return probesScheduled_; }
+  int ProbesRun() const { return probesRun_; }
 
  private:
   struct TStep {
-    TEvent event;
-    std::function<void()> probe;  // set for a probe step
+    TEvent Event;
+    std::function<void()> Probe;  // set for a probe step
   };
 
   void Push(const TEvent& event);
@@ -64,4 +72,6 @@ class THeadlessTerminal : public TTerminal {
   bool exhausted_ = false;
   int beeps_ = 0;
   int shows_ = 0;
+  int probesScheduled_ = 0;
+  int probesRun_ = 0;
 };

@@ -140,7 +140,7 @@ uint16_t KeyOfByte(uint8_t byte) {
 
 TKeyDecoder::TKeyDecoder(std::vector<TKeySequence> known) : known_(std::move(known)) {
   std::erase_if(known_, [](const TKeySequence& s) {
-    return s.bytes.size() < 2 || static_cast<uint8_t>(s.bytes[0]) != kEsc || s.keyCode == 0;
+    return s.Bytes.size() < 2 || static_cast<uint8_t>(s.Bytes[0]) != kEsc || s.KeyCode == 0;
   });
 }
 
@@ -224,10 +224,10 @@ bool TKeyDecoder::KnownMatch(std::string_view seen, bool& longerExists, uint16_t
   bool exact = false;
   longerExists = false;
   for (const TKeySequence& s : known_) {
-    if (s.bytes == seen) {
+    if (s.Bytes == seen) {
       exact = true;
-      keyCode = s.keyCode;
-    } else if (s.bytes.size() > seen.size() && s.bytes.starts_with(seen)) {
+      keyCode = s.KeyCode;
+    } else if (s.Bytes.size() > seen.size() && s.Bytes.starts_with(seen)) {
       longerExists = true;
     }
   }

@@ -13,8 +13,8 @@
 
 // A sequence that the terminal's own description names for a key.
 struct TKeySequence {
-  std::string bytes;
-  uint16_t keyCode = 0;
+  std::string Bytes;
+  uint16_t KeyCode = 0;
 };
 
 class TKeyDecoder {

@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal/screen_diff.h"
 #include "text/code_page.h"
+#include "text/descriptor_io.h"
 #include "ui/keys.h"
 
 namespace {
@@ -87,12 +89,7 @@ void AppendCapability(const char* name) {
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
+  WriteFully(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 int64_t NowMs() {
@@ -320,14 +317,10 @@ void TNcursesTerminal::Redraw() {
     return;
   }
   if (!terminalKnown_) erase();
-  for (int y = 0; y < TScreen::kHeight; ++y) {
-    for (int x = 0; x < TScreen::kWidth; ++x) {
-      const TCell& cell = shown_.At(x, y);
-      if (terminalKnown_ && cell == onTerminal_.At(x, y)) continue;
-      DrawCell(x, y, cell);
-      onTerminal_.At(x, y) = cell;
-    }
+  for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, shown_)) {
+    DrawCell(cell.x, cell.y, shown_.At(cell.x, cell.y));
   }
+  onTerminal_ = shown_;
   terminalKnown_ = true;
   const TCaret& caret = shown_.Caret;
   if (caret.Visible && TRect(0, 0, TScreen::kWidth, TScreen::kHeight).Contains(caret.Where)) {

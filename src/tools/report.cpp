@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "data/class_file.h"
 #include "data/class_record.h"
@@ -48,8 +50,41 @@ class TConsoleHost : public TQuietHost {
   void ShowErrorBox(std::string_view text) override { std::cerr << text << '\n'; }
 };
 
+struct TReportKind {
+  std::string_view Name;
+  // Prints or writes the report of the term; false when it failed, having said why.
+  bool (*Run)(TClassHost& host, const TClassRecord& record, int16_t term);
+  // Only a printed report may go to the printer; the CSV is always standard output's.
+  bool Printed;
+};
+
+bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
+  return PrintYearSummary(host, record);
+}
+
+bool WriteCsv(TClassHost&, const TClassRecord& record, int16_t term) {
+  if (WriteGradeSheetCsv(record, term, std::cout)) return true;
+  std::cerr << "tallyra-report: standard output cannot be written\n";
+  return false;
+}
+
+constexpr TReportKind ReportKinds[] = {
+    {"term", PrintTermSummary, true},
+    {"year", PrintYear, true},
+    {"grades", PrintStudentGrades, true},
+    {"missing", PrintMissingWork, true},
+    {"csv", WriteCsv, false},
+};
+
+const TReportKind* ReportNamed(std::string_view name) {
+  for (const TReportKind& kind : ReportKinds) {
+    if (kind.Name == name) return &kind;
+  }
+  return nullptr;
+}
+
 struct TRequest {
-  std::string Report;
+  const TReportKind* Kind = nullptr;
   std::string ClassFile;
   std::optional<int> Term;
   bool Print = false;
@@ -72,26 +107,12 @@ std::optional<int> TermNumber(std::string_view text) {
   return term;
 }
 
-using TReport = bool (*)(TClassHost&, const TClassRecord&, int16_t);
-
-bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
-  return PrintYearSummary(host, record);
-}
-
-TReport ReportNamed(std::string_view name) {
-  if (name == "term") return PrintTermSummary;
-  if (name == "year") return PrintYear;
-  if (name == "grades") return PrintStudentGrades;
-  if (name == "missing") return PrintMissingWork;
-  return nullptr;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+// The request of a command line, or the exit status of a line that is answered at once: help,
+// the version, or a usage error.
+std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   TRequest request;
   std::optional<std::string_view> termText;
-  int words = 0;
+  std::vector<std::string_view> words;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") {
@@ -111,25 +132,27 @@ int main(int argc, char** argv) {
       termText = arg.substr(7);
     } else if (arg.starts_with("-") && arg != "-") {
       return UsageError("unknown option " + std::string(arg));
-    } else if (words == 0) {
-      request.Report = arg, ++words;
-    } else if (words == 1) {
-      request.ClassFile = arg, ++words;
+    } else if (words.size() < 2) {
+      words.push_back(arg);
     } else {
       return UsageError();
     }
   }
-  if (words != 2) return UsageError();
-  const TReport report = ReportNamed(request.Report);
-  if (report == nullptr && request.Report != "csv") {
-    return UsageError("unknown report " + request.Report);
+  if (words.size() != 2) return UsageError();
+  request.Kind = ReportNamed(words[0]);
+  if (request.Kind == nullptr) return UsageError("unknown report " + std::string(words[0]));
+  if (request.Print && !request.Kind->Printed) {
+    return UsageError(std::string(words[0]) + " is not printed");
   }
-  if (report == nullptr && request.Print) return UsageError("csv is not printed");
+  request.ClassFile = words[1];
   if (termText) {
     request.Term = TermNumber(*termText);
     if (!request.Term) return UsageError("--term needs a term number");
   }
+  return request;
+}
 
+int RunRequest(const TRequest& request) {
   TConsoleHost host;
   ClassFileName = request.ClassFile;
   LoadClass(host, TClassAccess::ReadOnly);
@@ -142,13 +165,16 @@ int main(int argc, char** argv) {
     }
     term = static_cast<int16_t>(*request.Term);
   }
-
-  if (report == nullptr) {
-    if (WriteGradeSheetCsv(ClassRec, term, std::cout)) return EXIT_SUCCESS;
-    std::cerr << "tallyra-report: standard output cannot be written\n";
-    return ExitFailure;
-  }
-  if (!request.Print)
+  if (request.Kind->Printed && !request.Print) {
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
-  return report(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
+  }
+  return request.Kind->Run(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::variant<TRequest, int> parsed = ParseRequest(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  return RunRequest(std::get<TRequest>(parsed));
 }

@@ -113,8 +113,7 @@ void TButton::HandleEvent(TEvent& event) {
       TrackMouse(event);
       break;
     case evKeyDown: {
-      const bool postProcess = Owner() != nullptr && Owner()->Phase() == TPhase::postProcess;
-      const bool mine = MatchesHotKey(event.KeyDown, HotKey(title_), postProcess) ||
+      const bool mine = MatchesHotKey(event.KeyDown, HotKey(title_), InPostProcess()) ||
                         (GetState(sfFocused) &&
                          (event.KeyDown.KeyCode == kbEnter || event.KeyDown.CharCode() == ' '));
       if (mine && !GetState(sfDisabled)) {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "ui/group.h"
 #include "ui/hot_key.h"
 #include "ui/keys.h"
 
@@ -143,7 +142,7 @@ void TCluster::HandleEvent(TEvent& event) {
       return;
     }
   }
-  const bool plainToo = focused || (Owner() != nullptr && Owner()->Phase() == TPhase::postProcess);
+  const bool plainToo = focused || InPostProcess();
   for (int item = 0; item < Count(); ++item) {
     if (MatchesHotKey(event.KeyDown, HotKey(items_[static_cast<size_t>(item)]), plainToo)) {
       Focus();

@@ -32,7 +32,6 @@ struct TKeyEvent {
   uint8_t ShiftState = 0;
 
   uint8_t CharCode() const { return KeyCode & 0xFF; }
-  uint8_t ScanCode() const { return KeyCode >> 8; }
 };
 
 struct TMessageEvent {

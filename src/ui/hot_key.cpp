@@ -1,15 +1,7 @@
 #include "ui/hot_key.h"
 
+#include "text/ascii_case.h"
 #include "ui/keys.h"
-
-namespace {
-
-// Only ASCII letters have a case; the upper half of the code page is left as it is.
-char UpperAscii(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-}  // namespace
 
 char HotKey(std::string_view text) {
   const size_t tilde = text.find('~');

@@ -1,6 +1,5 @@
 #include "ui/label.h"
 
-#include "ui/group.h"
 #include "ui/hot_key.h"
 
 namespace {
@@ -42,11 +41,9 @@ void TLabel::HandleEvent(TEvent& event) {
     case evMouseDown:
       FocusLink(event);
       break;
-    case evKeyDown: {
-      const bool plainToo = Owner() != nullptr && Owner()->Phase() == TPhase::postProcess;
-      if (MatchesHotKey(event.KeyDown, HotKey(Text()), plainToo)) FocusLink(event);
+    case evKeyDown:
+      if (MatchesHotKey(event.KeyDown, HotKey(Text()), InPostProcess())) FocusLink(event);
       break;
-    }
     default:
       break;
   }

@@ -7,8 +7,8 @@ namespace {
 constexpr char kPalette[] = "\x06";
 
 struct TLine {
-  std::string_view text;
-  bool centred;
+  std::string_view Text;
+  bool Centred;
 };
 
 // Splits a text into the lines a box of `width` columns shows. Centring holds from the mark to
@@ -59,8 +59,8 @@ void TStaticText::Draw() {
     b.MoveChar(0, ' ', color, Size.x);
     if (y < static_cast<int>(lines.size())) {
       const TLine& line = lines[y];
-      const int len = static_cast<int>(line.text.size());
-      b.MoveStr(line.centred && len < Size.x ? (Size.x - len) / 2 : 0, line.text, color);
+      const int len = static_cast<int>(line.Text.size());
+      b.MoveStr(line.Centred && len < Size.x ? (Size.x - len) / 2 : 0, line.Text, color);
     }
     WriteLine(0, y, Size.x, 1, b);
   }

@@ -78,19 +78,6 @@ uint8_t TView::MapColor(uint8_t index) const {
   return c;
 }
 
-void TView::WriteChar(int x, int y, uint8_t ch, uint8_t color, int count) {
-  if (count <= 0) return;
-  TDrawBuffer b;
-  b.MoveChar(0, ch, static_cast<uint8_t>(GetColor(color)), count);
-  WriteLine(x, y, std::min(count, TDrawBuffer::kMaxWidth), 1, b);
-}
-
-void TView::WriteStr(int x, int y, std::string_view text, uint8_t color) {
-  TDrawBuffer b;
-  const int n = b.MoveStr(0, text, static_cast<uint8_t>(GetColor(color)));
-  WriteLine(x, y, n, 1, b);
-}
-
 void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
   if (drawScreen_ == nullptr) return;
   const TPoint g = MakeGlobal({x, y});
@@ -153,6 +140,10 @@ void TView::ClearEvent(TEvent& event) {
 
 // An empty fetch ends the tracking too: the terminal sends auto events while a button is held,
 // so nothing at all means the input is gone.
+bool TView::InPostProcess() const {
+  return owner_ != nullptr && owner_->Phase() == TPhase::postProcess;
+}
+
 bool TView::MouseEvent(TEvent& event, uint16_t mask) {
   do {
     GetEvent(event);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "ui/commands.h"
 #include "ui/draw_buffer.h"
@@ -69,8 +68,6 @@ class TView {
   // Maps the index in the low byte and the one in the high byte up the owner chain to attributes.
   uint16_t GetColor(uint16_t color) const;
   uint8_t MapColor(uint8_t index) const;
-  void WriteChar(int x, int y, uint8_t ch, uint8_t color, int count);
-  void WriteStr(int x, int y, std::string_view text, uint8_t color);
   // WriteBuf takes w x h cells row after row from the buffer; WriteLine repeats its first w.
   void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer);
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer);
@@ -82,6 +79,9 @@ class TView {
   virtual void GetEvent(TEvent& event);
   virtual void PutEvent(const TEvent& event);
   void ClearEvent(TEvent& event);
+  // Whether the owner is offering the event to its post-process views, which it does only when
+  // the focused view left the event alone: then a plain letter may press a hot key.
+  bool InPostProcess() const;
   // Fetches events while a Mouse button is held; false when it was released (or input ended).
   bool MouseEvent(TEvent& event, uint16_t mask);
 

@@ -41,7 +41,7 @@ TEST_F(ClassWorkflowTest, StartUpListsTheClassFilesInOrderAndEnterOpensTheFirst)
   WriteSmallClass("ALG.TY", "Algebra");
   WriteSmallClass("bio.ty", "Biology");
   term.Key(kbEnter);  // the sign-on box
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(Shows(OpenDialog, {"╔═[■]══════ Open Class ═══════════╗"}));
     EXPECT_TRUE(Shows(ClassList, {"ALG      ", "GEOM     ", "bio      ", "         "}));
     // The first entry has the focus and Open is the default button.
@@ -55,7 +55,7 @@ TEST_F(ClassWorkflowTest, StartUpListsTheClassFilesInOrderAndEnterOpensTheFirst)
     EXPECT_EQ(GradeSheet(), nullptr);
   });
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Algebra (1st Quarter) "));
     EXPECT_TRUE(ClassOpen);
     EXPECT_FALSE(ClassChanged);
@@ -68,7 +68,7 @@ TEST_F(ClassWorkflowTest, TheListedNameOpensItsOwnFileWhateverItsLetterCase) {
   WriteSmallClass("bio.ty", "Biology");
   term.Key(kbEnter);
   term.Key(CharToKeyCode('o'));  // the plain letter while the list has the focus
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Biology (1st Quarter) "));
     EXPECT_EQ(ClassFileName, dir.Path + "/bio.ty");
   });
@@ -77,12 +77,12 @@ TEST_F(ClassWorkflowTest, TheListedNameOpensItsOwnFileWhateverItsLetterCase) {
 
 TEST_F(ClassWorkflowTest, WithoutClassFilesThereIsNoOpenAndNewIsTheDefault) {
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(Shows({OpenDialog.x + 20, OpenDialog.y + 2}, {"         "}));
     EXPECT_EQ(term.AttrAt(OpenDialog.x + 21, OpenDialog.y + 5), Entry(42));
   });
   term.Key(kbEnter);
-  Then([&] { EXPECT_TRUE(OnScreen(" Class ")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Class ")); });
   Play();
 }
 
@@ -90,7 +90,7 @@ TEST_F(ClassWorkflowTest, CancelAtStartUpLeavesAnEmptyDesktopWithOnlyMakeAndOpen
   WriteSmallClass("ALG.TY", "Algebra");
   term.Key(kbEnter);
   term.Key(kbEsc);
-  Then([&] {
+  term.Then([&] {
     EXPECT_FALSE(OnScreen("Open Class"));
     EXPECT_EQ(GradeSheet(), nullptr);
     EXPECT_FALSE(ClassOpen);
@@ -99,9 +99,9 @@ TEST_F(ClassWorkflowTest, CancelAtStartUpLeavesAnEmptyDesktopWithOnlyMakeAndOpen
   });
   // F2 does nothing without a class; F3 brings the dialog back.
   term.Key(kbF2);
-  Then([&] { EXPECT_FALSE(OnScreen("Filename")); });
+  term.Then([&] { EXPECT_FALSE(OnScreen("Filename")); });
   term.Key(kbF3);
-  Then([&] { EXPECT_TRUE(OnScreen(" Open Class ")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Open Class ")); });
   Play();
 }
 
@@ -125,16 +125,16 @@ TEST_P(FailedOpenTest, ReportsTheCodeInABoxOfItsWidthAndOpensNothing) {
   const int width = static_cast<int>(std::string(c.Message).size()) + 6;
   const TPoint box{(80 - width) / 2, 8};
   term.Key(kbEnter);
-  Then(c.Spoil);
+  term.Then(c.Spoil);
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(Shows({box.x + 3, box.y + 2}, {c.Message}));
     EXPECT_TRUE(Shows({box.x + width / 2 - 5, box.y + 4}, {"   OK    "}));
     EXPECT_EQ(term.CharAt(box.x + width - 1, box.y), 0xBB);
     EXPECT_EQ(StatusHint().substr(0, 22), "Tallyra -- Version 1.1");
   });
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_FALSE(OnScreen(c.Message));
     EXPECT_EQ(GradeSheet(), nullptr);
     EXPECT_FALSE(ClassOpen);
@@ -159,13 +159,13 @@ TEST_F(ClassWorkflowTest, TermKeysMoveBetweenTheTermsAndRetitleTheSheet) {
   WriteClass("BIO.TY");
   term.Key(kbEnter);
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     // A class opens on the last term with assignments.
     EXPECT_TRUE(OnScreen(" Biology (2nd Quarter) "));
     EXPECT_TRUE(TView::CommandEnabled(cmTermSummary));
   });
   term.Key(kbCtrlPgDn);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Biology (3rd Quarter) "));
     // An empty term: no assignment to drop, edit or report on; the year summary stays.
     for (uint16_t c :
@@ -176,7 +176,7 @@ TEST_F(ClassWorkflowTest, TermKeysMoveBetweenTheTermsAndRetitleTheSheet) {
   });
   term.Key(kbCtrlPgDn);
   term.Key(kbCtrlPgDn);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Biology (4th Quarter) "));
     EXPECT_FALSE(TView::CommandEnabled(cmNextTerm));
   });
@@ -184,7 +184,7 @@ TEST_F(ClassWorkflowTest, TermKeysMoveBetweenTheTermsAndRetitleTheSheet) {
   term.Key(kbCtrlPgUp);
   term.Key(kbCtrlPgUp);
   term.Key(kbCtrlPgUp);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Biology (1st Quarter) "));
     EXPECT_FALSE(TView::CommandEnabled(cmPrevTerm));
     EXPECT_FALSE(ClassChanged);

@@ -5,13 +5,6 @@
 
 namespace {
 
-TEST(UpperCase, TurnsOnlyLettersAToZ) {
-  EXPECT_EQ(UpperCase("az AZ 09"), "AZ AZ 09");
-  // The neighbours of the letters in ASCII, and the code page's own letters, stay.
-  EXPECT_EQ(UpperCase("@[`{\x82\x81"), "@[`{\x82\x81");
-  EXPECT_EQ(UpperCase(""), "");
-}
-
 struct TWordCase {
   const char* Word;
   uint16_t Video;

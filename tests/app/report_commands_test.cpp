@@ -43,7 +43,7 @@ TEST_P(ReportCommandTest, TheMenuItemPrintsItsReportOfTheOpenClass) {
   term.Key(kbEnter);
   term.Key(kbAltR);
   term.Type(std::string(1, GetParam().Letter));
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Biology (2nd Quarter) "));
     const std::string expected = dir.Path + "/expected";
     setenv("TALLYRA_PRINTER", expected.c_str(), 1);
@@ -76,9 +76,9 @@ TEST_F(GradebookTest, AFailingPrinterGivesItsMessageAndTheProgramGoesOn) {
   term.Key(kbEnter);
   term.Key(kbAltR);
   term.Type("t");
-  Then([&] { EXPECT_TRUE(OnScreen("Error 28 - Printer is off-line")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen("Error 28 - Printer is off-line")); });
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_FALSE(OnScreen("Printer"));
     EXPECT_TRUE(OnScreen(" Biology (2nd Quarter) "));
     EXPECT_TRUE(ClassOpen);

@@ -70,7 +70,7 @@ TEST_F(SavingTest, AltXWithNoClassOpenEndsAtOnce) {
 TEST_F(OpenedClassTest, TheWarningNamesTheClassAndCancelKeepsEverything) {
   Rename("Algebra II");
   term.Key(kbAltX);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(Shows(Warning, {"╔═[■]═══════════════ Warning! ═══════════════════╗"}));
     EXPECT_TRUE(
         Shows({Warning.x + 2, Warning.y + 2}, {"        Algebra II has been changed!!         ",
@@ -81,7 +81,7 @@ TEST_F(OpenedClassTest, TheWarningNamesTheClassAndCancelKeepsEverything) {
     EXPECT_EQ(StatusHint().substr(0, 33), "Press Y to save, or ESC to cancel");
   });
   term.Key(kbEsc);
-  Then([&] {
+  term.Then([&] {
     EXPECT_FALSE(OnScreen("Warning!"));
     EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
     EXPECT_TRUE(ClassChanged);
@@ -107,12 +107,12 @@ TEST_F(OpenedClassTest, YesSavesAndEnds) {
 
 TEST_F(OpenedClassTest, AFailedSaveKeepsTheClassAndItsChangesAndAsksAgain) {
   Rename("Algebra II");
-  Then([&] { chmod("ALG.TY", 0444); });
+  term.Then([&] { chmod("ALG.TY", 0444); });
   term.Key(kbAltX);
   term.Type("y");
-  Then([&] { EXPECT_TRUE(OnScreen("MS/DOS Error 5")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen("MS/DOS Error 5")); });
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     // The program goes on with the class and its changes; the old file is as it was.
     EXPECT_FALSE(OnScreen("Warning!"));
     EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
@@ -121,7 +121,7 @@ TEST_F(OpenedClassTest, AFailedSaveKeepsTheClassAndItsChangesAndAsksAgain) {
     EXPECT_EQ(Saved("ALG.TY"), original);
   });
   term.Key(kbAltX);
-  Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
   term.Type("n");
   Play();
   EXPECT_FALSE(term.Exhausted());
@@ -158,18 +158,18 @@ TEST_F(OpenedClassTest, MakingOrOpeningAnotherClassAsksFirstAndCancelKeepsTheOld
   // New from the Open Class dialog: the warning comes once the dialog has closed.
   term.Key(kbF3);
   term.Type("n");
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen("Warning!"));
     EXPECT_FALSE(OnScreen("Open Class"));
   });
   term.Key(kbEsc);
-  Then([&] { EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) ")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) ")); });
   // Make class asks before it starts.
   term.Key(kbAltC);
   term.Type("m");
-  Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
   term.Key(kbEsc);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
     EXPECT_TRUE(ClassChanged);
   });
@@ -192,7 +192,7 @@ void MakeNewClass(THeadlessTerminal& term) {
 
 TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
   MakeNewClass(term);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(OnScreen(" Period 3 (1st Quarter) "));
     // Sorted by bytes: upper case before lower case.
     EXPECT_TRUE(OnScreen("Baker"));
@@ -200,7 +200,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
     EXPECT_TRUE(ClassChanged);
   });
   term.Key(kbF2);
-  Then([&] {
+  term.Then([&] {
     // 40 x 13, centred.
     const TPoint at{20, 6};
     EXPECT_TRUE(Shows(at, {"╔═[■]══════════ Filename ══════════════╗"}));
@@ -212,7 +212,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
   });
   term.Type("period3");
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_FALSE(OnScreen("Filename"));
     EXPECT_FALSE(ClassChanged);
     EXPECT_EQ(ClassFileName, dir.Path + "/PERIOD3.TY");
@@ -222,7 +222,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
     unlink("PERIOD3.TY");
   });
   term.Key(kbF2);
-  Then([&] {
+  term.Then([&] {
     EXPECT_FALSE(OnScreen("Filename"));
     EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
   });
@@ -235,7 +235,7 @@ TEST_F(SavingTest, ANewClassReplacesAnotherClassOnlyWhenTheTeacherSaysSo) {
   term.Key(kbF2);
   term.Type("period3");
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     // 40 x 10, centred: the name and the question, No the default.
     const TPoint at{20, 7};
     EXPECT_TRUE(Shows({at.x + 2, at.y + 2}, {"     PERIOD3.TY already exists.     ",
@@ -245,18 +245,18 @@ TEST_F(SavingTest, ANewClassReplacesAnotherClassOnlyWhenTheTeacherSaysSo) {
     EXPECT_EQ(StatusHint().substr(0, 37), "Press Y to replace it, or N to cancel");
   });
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(Saved("PERIOD3.TY"), "another class");
     EXPECT_TRUE(ClassChanged);
     EXPECT_EQ(ClassFileName, "");
   });
   // The next save asks for the name again.
   term.Key(kbF2);
-  Then([&] { EXPECT_TRUE(OnScreen(" Filename ")); });
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Filename ")); });
   term.Type("period3");
   term.Key(kbEnter);
   term.Type("y");
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
     EXPECT_FALSE(ClassChanged);
   });

@@ -104,9 +104,9 @@ TEST_F(ClassFileTest, FailedLoadLeavesNoClassOpen) {
   chmod("RO.TY", 0444);
   mkdir("D.TY", 0755);
   struct Case {
-    const char* name;
-    const char* expanded;
-    const char* text;
+    const char* Name;
+    const char* Expanded;
+    const char* Text;
   };
   const Case cases[] = {
       {"GONE.TY", "GONE.TY", "MS/DOS Error 2"},
@@ -119,15 +119,15 @@ TEST_F(ClassFileTest, FailedLoadLeavesNoClassOpen) {
   for (const Case& c : cases) {
     ClassOpen = true;
     ClassChanged = true;
-    ClassFileName = c.name;
+    ClassFileName = c.Name;
     Host.Log.clear();
     LoadClass(Host);
     EXPECT_EQ(Host.Log, (TLog{"CloseGradeSheet", "DisableClassCommands",
-                              "SetSheetMessage:", std::string("ShowErrorBox:") + c.text}))
-        << c.name;
-    EXPECT_FALSE(ClassOpen) << c.name;
-    EXPECT_FALSE(ClassChanged) << c.name;
-    EXPECT_EQ(ClassFileName, Full(c.expanded)) << c.name;
+                              "SetSheetMessage:", std::string("ShowErrorBox:") + c.Text}))
+        << c.Name;
+    EXPECT_FALSE(ClassOpen) << c.Name;
+    EXPECT_FALSE(ClassChanged) << c.Name;
+    EXPECT_EQ(ClassFileName, Full(c.Expanded)) << c.Name;
   }
   EXPECT_EQ(ReadFile("RO.TY"), record);
   EXPECT_EQ(ListDir(), (TLog{"D.TY", "EMPTY.TY", "RO.TY", "SHORT.TY", "Sub.Dir"}));
@@ -145,12 +145,12 @@ TEST_F(ClassFileTest, ReadOnlyAccessLoadsAReadOnlyFile) {
 }
 
 struct THostileCase {
-  std::string name;  // the field and its value, as the test's name
+  std::string Name;  // the field and its value, as the test's name
   std::function<void()> damage;
 };
 
 void PrintTo(const THostileCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 std::string CaseName(const std::string& field, int value) {
@@ -201,7 +201,7 @@ std::vector<THostileCase> HostileCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBadField, HostileFileTest, ::testing::ValuesIn(HostileCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.Name; });
 
 TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   const std::function<void()> cases[] = {
@@ -232,35 +232,37 @@ TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
 
 TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
   struct Case {
-    int16_t termsPerYear;
-    int counts[MaxTerms];
-    int16_t term;
+    int16_t TermsPerYear;
+    int Counts[MaxTerms];
+    int16_t Term;
   };
+  // The last two cases have two later terms in use: the class opens on the last of them, not
+  // on the first after term 1.
   const Case cases[] = {
-      {4, {3, 1, 0, 0}, 2}, {4, {0, 0, 0, 0}, 1}, {4, {0, 0, 0, 2}, 4},
-      {4, {0, 2, 0, 0}, 2}, {3, {2, 0, 1, 7}, 3}, {3, {2, 0, 0, 7}, 1},
+      {4, {3, 1, 0, 0}, 2}, {4, {0, 0, 0, 0}, 1}, {4, {0, 0, 0, 2}, 4}, {4, {0, 2, 0, 0}, 2},
+      {3, {2, 0, 1, 7}, 3}, {3, {2, 0, 0, 7}, 1}, {4, {0, 1, 0, 2}, 4}, {4, {5, 1, 3, 0}, 3},
   };
   for (const Case& c : cases) {
     SampleClass();
-    ClassRec.TermsPerYear = c.termsPerYear;
+    ClassRec.TermsPerYear = c.TermsPerYear;
     for (int t = 1; t <= MaxTerms; ++t) {
-      ClassRec.Term(t).NumAssignments = static_cast<int16_t>(c.counts[t - 1]);
-      for (int a = 1; a <= c.counts[t - 1]; ++a) ClassRec.Term(t).Assignment(a).Category = 2;
+      ClassRec.Term(t).NumAssignments = static_cast<int16_t>(c.Counts[t - 1]);
+      for (int a = 1; a <= c.Counts[t - 1]; ++a) ClassRec.Term(t).Assignment(a).Category = 2;
     }
     WriteFile("T.TY", RecordBytes());
     CurrentTerm = 1;
     ClassFileName = "T.TY";
     LoadClass(Host);
     ASSERT_TRUE(ClassOpen);
-    EXPECT_EQ(CurrentTerm, c.term)
-        << c.termsPerYear << " terms, " << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
+    EXPECT_EQ(CurrentTerm, c.Term)
+        << c.TermsPerYear << " terms, " << c.Counts[0] << c.Counts[1] << c.Counts[2] << c.Counts[3];
   }
 }
 
 TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
   struct Case {
-    const char* name;
-    const char* saved;
+    const char* Name;
+    const char* Saved;
   };
   const Case cases[] = {
       {"period3", "PERIOD3.TY"},
@@ -274,12 +276,12 @@ TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
   const std::string record = SampleClass();
   ClassOpen = true;
   for (const Case& c : cases) {
-    ClassFileName = c.name;
+    ClassFileName = c.Name;
     ClassChanged = true;
     SaveClass(Host);
-    EXPECT_FALSE(ClassChanged) << c.name;
-    EXPECT_EQ(ClassFileName, Full(c.saved)) << c.name;
-    EXPECT_EQ(ReadFile(c.saved), record) << c.name;
+    EXPECT_FALSE(ClassChanged) << c.Name;
+    EXPECT_EQ(ClassFileName, Full(c.Saved)) << c.Name;
+    EXPECT_EQ(ReadFile(c.Saved), record) << c.Name;
   }
   EXPECT_EQ(ListDir(),
             (TLog{"A.TY", "ALG.TY", "PERIOD3.TY", "Sub.Dir", "mixed.Ty", "\xE9T\xE9.TY"}));
@@ -371,9 +373,9 @@ TEST_F(ClassFileTest, FailedSaveKeepsTheChangesAndTheOldFile) {
   chmod("RO.TY", 0444);
   mkdir("D.TY", 0755);
   struct Case {
-    const char* name;
-    const char* saved;
-    const char* text;
+    const char* Name;
+    const char* Saved;
+    const char* Text;
   };
   const Case cases[] = {
       {"ro", "RO.TY", "MS/DOS Error 5"},
@@ -384,14 +386,14 @@ TEST_F(ClassFileTest, FailedSaveKeepsTheChangesAndTheOldFile) {
   ClassOpen = true;
   for (const Case& c : cases) {
     ClassChanged = true;
-    ClassFileName = c.name;
+    ClassFileName = c.Name;
     Host.Log.clear();
     SaveClass(Host);
     EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I",
-                              "SetSheetMessage:", std::string("ShowErrorBox:") + c.text}))
-        << c.name;
-    EXPECT_TRUE(ClassChanged) << c.name;
-    EXPECT_EQ(ClassFileName, Full(c.saved)) << c.name;
+                              "SetSheetMessage:", std::string("ShowErrorBox:") + c.Text}))
+        << c.Name;
+    EXPECT_TRUE(ClassChanged) << c.Name;
+    EXPECT_EQ(ClassFileName, Full(c.Saved)) << c.Name;
   }
   EXPECT_EQ(ReadFile("RO.TY"), old);
   EXPECT_EQ(ListDir(), (TLog{"D.TY", "RO.TY", "Sub.Dir"}));

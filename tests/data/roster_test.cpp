@@ -89,9 +89,9 @@ TEST_F(RosterTest, NewStudentSlotOfAFullRosterIsZeroAndChangesNothing) {
 
 TEST_F(RosterTest, SortIsByteOrderAndMovesEveryRowWithItsName) {
   struct Case {
-    TLog names;
-    TLog sorted;
-    std::vector<int> from;  // the original position of each sorted student
+    TLog Names;
+    TLog Sorted;
+    std::vector<int> From;  // the original position of each sorted student
   };
   const Case cases[] = {
       {{"adams", "Baker"}, {"Baker", "adams"}, {2, 1}},
@@ -104,11 +104,11 @@ TEST_F(RosterTest, SortIsByteOrderAndMovesEveryRowWithItsName) {
   };
   for (const Case& c : cases) {
     SetUp();
-    SetRoster(c.names);
+    SetRoster(c.Names);
     SortStudents(ClassRec);
-    EXPECT_EQ(Roster(), c.sorted);
-    for (std::size_t i = 0; i < c.from.size(); ++i) {
-      EXPECT_TRUE(RowCameFrom(static_cast<int>(i + 1), c.from[i])) << c.sorted[i] << " " << i;
+    EXPECT_EQ(Roster(), c.Sorted);
+    for (std::size_t i = 0; i < c.From.size(); ++i) {
+      EXPECT_TRUE(RowCameFrom(static_cast<int>(i + 1), c.From[i])) << c.Sorted[i] << " " << i;
     }
   }
   EXPECT_TRUE(Host.Log.empty());
@@ -127,9 +127,9 @@ TEST_F(RosterTest, SortOfNoneOrOneStudentChangesNothing) {
 
 TEST_F(RosterTest, DropStudentClosesTheGapInEveryBlock) {
   struct Case {
-    int drop;
-    TLog roster;
-    std::vector<int> from;
+    int Drop;
+    TLog Roster;
+    std::vector<int> From;
   };
   const Case cases[] = {
       {1, {"B", "C"}, {2, 3}},
@@ -140,10 +140,10 @@ TEST_F(RosterTest, DropStudentClosesTheGapInEveryBlock) {
     SetUp();
     SetRoster({"A", "B", "C"});
     Host.Log.clear();
-    DropStudent(Host, c.drop);
-    EXPECT_EQ(Roster(), c.roster) << c.drop;
-    for (std::size_t i = 0; i < c.from.size(); ++i) {
-      EXPECT_TRUE(RowCameFrom(static_cast<int>(i + 1), c.from[i])) << c.drop;
+    DropStudent(Host, c.Drop);
+    EXPECT_EQ(Roster(), c.Roster) << c.Drop;
+    for (std::size_t i = 0; i < c.From.size(); ++i) {
+      EXPECT_TRUE(RowCameFrom(static_cast<int>(i + 1), c.From[i])) << c.Drop;
     }
     // The old last slot is retired by the count alone.
     EXPECT_EQ(ClassRec.StudentName(3).View(), "C");
@@ -224,30 +224,30 @@ TEST_F(RosterTest, DropAssignmentShiftsOnlyTheCurrentTerm) {
 
 TEST_F(RosterTest, TermsMoveWithinTheYear) {
   struct Case {
-    int16_t termsPerYear;
-    int16_t from;
-    bool next;
-    int16_t to;
+    int16_t TermsPerYear;
+    int16_t From;
+    bool Next;
+    int16_t To;
   };
   const Case cases[] = {
       {4, 1, true, 2},  {4, 3, true, 4},  {4, 4, true, 4},  {3, 3, true, 3},
       {3, 2, false, 1}, {4, 4, false, 3}, {3, 1, false, 1},
   };
   for (const Case& c : cases) {
-    ClassRec.TermsPerYear = c.termsPerYear;
-    CurrentTerm = c.from;
+    ClassRec.TermsPerYear = c.TermsPerYear;
+    CurrentTerm = c.From;
     ClassChanged = false;
     Host.Log.clear();
     const std::string before = Bytes();
-    if (c.next) {
+    if (c.Next) {
       NextTerm(Host);
     } else {
       PrevTerm(Host);
     }
-    EXPECT_EQ(CurrentTerm, c.to);
+    EXPECT_EQ(CurrentTerm, c.To);
     const TLog moved = {"RetitleGradeSheet", "FocusFirstScore", "UpdateCommands"};
-    EXPECT_EQ(Host.Log, c.to == c.from ? TLog{} : moved)
-        << c.termsPerYear << " terms, from " << c.from << (c.next ? " next" : " previous");
+    EXPECT_EQ(Host.Log, c.To == c.From ? TLog{} : moved)
+        << c.TermsPerYear << " terms, from " << c.From << (c.Next ? " next" : " previous");
     EXPECT_FALSE(ClassChanged);
     EXPECT_TRUE(Bytes() == before);
   }

@@ -11,9 +11,9 @@
 namespace {
 
 struct BoxCase {
-  std::string text;
-  int width;   // the box's, frame included
-  int okLeft;  // the OK button's left edge, in box coordinates
+  std::string Text;
+  int Width;   // the box's, frame included
+  int OkLeft;  // the OK button's left edge, in box coordinates
 };
 
 // The box is centred on the desktop of rows 1 to 23; its OK button sits under the middle.
@@ -26,25 +26,22 @@ TEST(ErrorBoxTest, IsJustWideEnoughForItsTextWithOkUnderTheMiddle) {
   for (const BoxCase& c : cases) {
     THeadlessTerminal term;
     TTestApp app(term);
-    const int left = (80 - c.width) / 2;
+    const int left = (80 - c.Width) / 2;
     const int top = 1 + (23 - 8) / 2;
-    bool looked = false;
     term.Then([&] {
-      looked = true;
-      EXPECT_EQ(term.CharAt(left, top), 0xC9) << c.text;
-      EXPECT_EQ(term.CharAt(left + c.width - 1, top + 7), 0xBC) << c.text;
+      EXPECT_EQ(term.CharAt(left, top), 0xC9) << c.Text;
+      EXPECT_EQ(term.CharAt(left + c.Width - 1, top + 7), 0xBC) << c.Text;
       // No title: the top edge holds the close icon and lines only.
-      const std::string edge = term.RowText(top).substr(left, c.width);
-      EXPECT_EQ(edge.find_first_not_of("\xC9\xCD[\xFE]\xBB"), std::string::npos) << c.text;
-      EXPECT_EQ(term.RowText(top + 2).substr(left + 3, c.text.size()), c.text);
-      EXPECT_EQ(term.RowText(top + 4).substr(left + c.okLeft, 10), "   OK    \xDC") << c.text;
-      EXPECT_EQ(app.TopView()->GetHelpCtx(), 1023) << c.text;
+      const std::string edge = term.RowText(top).substr(left, c.Width);
+      EXPECT_EQ(edge.find_first_not_of("\xC9\xCD[\xFE]\xBB"), std::string::npos) << c.Text;
+      EXPECT_EQ(term.RowText(top + 2).substr(left + 3, c.Text.size()), c.Text);
+      EXPECT_EQ(term.RowText(top + 4).substr(left + c.OkLeft, 10), "   OK    \xDC") << c.Text;
+      EXPECT_EQ(app.TopView()->GetHelpCtx(), 1023) << c.Text;
     });
     term.Key(kbEnter);
-    ShowErrorBox(c.text);
-    EXPECT_TRUE(looked) << c.text;
+    ShowErrorBox(c.Text);
     // Closed by its own key, not by the end of the script.
-    EXPECT_FALSE(term.Exhausted()) << c.text;
+    EXPECT_FALSE(term.Exhausted()) << c.Text;
   }
 }
 

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPercentCase{
             "HugeBonusSaturates", Points, {}, {{1, 1, 0}, {0, 1, 200}, {0, 1, 200}}, 32767},
         TPercentCase{"WeightedProductIsWide", Weights, {100}, {{1, 1, 0}, {0, 1, 118}}, 11800}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& instance) { return instance.param.Name; });
 
 struct TLetterCase {
   int16_t Percent;

@@ -58,6 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The hidden fourth block of a three-term class keeps its scores but counts no more.
         TYearCase{"HiddenFourthTermIgnored", 3, {12, 12, 12, 0}, "A+", "C+", "A+"},
         TYearCase{"FourthTermCountsInQuarters", 4, {12, 12, 12, 0}, "A+", "C+", "B+"}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& instance) { return instance.param.Name; });
 
 }  // namespace

@@ -8,8 +8,8 @@ TEST(ExpandPath, ResolvesLexicallyAndKeepsCase) {
   TScratchDir dir;
   ASSERT_TRUE(dir.Ready);
   struct Case {
-    const char* path;
-    std::string full;
+    const char* Path;
+    std::string Full;
   };
   const Case cases[] = {
       {"period3.ty", dir.Path + "/period3.ty"},
@@ -20,7 +20,7 @@ TEST(ExpandPath, ResolvesLexicallyAndKeepsCase) {
       {"/../..", "/"},
       {"/", "/"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ExpandPath(c.path), c.full) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(ExpandPath(c.Path), c.Full) << c.Path;
 }
 
 TEST(ExpandPath, CutsNothingFromALongPath) {
@@ -30,10 +30,10 @@ TEST(ExpandPath, CutsNothingFromALongPath) {
 
 TEST(SplitPath, SplitsOnlyTheLastComponentAtItsFirstDot) {
   struct Case {
-    const char* path;
-    const char* dir;
-    const char* name;
-    const char* ext;
+    const char* Path;
+    const char* Dir;
+    const char* Name;
+    const char* Ext;
   };
   const Case cases[] = {
       {"/home/t/period3.TY", "/home/t/", "period3", ".TY"},
@@ -44,9 +44,9 @@ TEST(SplitPath, SplitsOnlyTheLastComponentAtItsFirstDot) {
       {"/dir/", "/dir/", "", ""},
   };
   for (const Case& c : cases) {
-    const TPathParts parts = SplitPath(c.path);
-    EXPECT_EQ(parts.Dir, c.dir) << c.path;
-    EXPECT_EQ(parts.Name, c.name) << c.path;
-    EXPECT_EQ(parts.Ext, c.ext) << c.path;
+    const TPathParts parts = SplitPath(c.Path);
+    EXPECT_EQ(parts.Dir, c.Dir) << c.Path;
+    EXPECT_EQ(parts.Name, c.Name) << c.Path;
+    EXPECT_EQ(parts.Ext, c.Ext) << c.Path;
   }
 }

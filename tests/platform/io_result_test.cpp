@@ -18,9 +18,9 @@ TEST(IOResult, FirstFailureStaysPendingUntilTaken) {
 
 TEST(IOResult, ErrnoMapsToDosCodes) {
   struct Case {
-    int err;
-    bool writing;
-    int code;
+    int Err;
+    bool Writing;
+    int Code;
   };
   const Case cases[] = {
       {ENOENT, false, 2}, {ENOTDIR, false, 3}, {EMFILE, false, 4},  {ENFILE, true, 4},
@@ -29,14 +29,14 @@ TEST(IOResult, ErrnoMapsToDosCodes) {
       {EIO, false, 30},   {ENOSPC, true, 101}, {EINVAL, false, 31},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IOCodeFromErrno(c.err, c.writing), c.code) << "errno " << c.err;
+    EXPECT_EQ(IOCodeFromErrno(c.Err, c.Writing), c.Code) << "errno " << c.Err;
   }
 }
 
 TEST(IOErrorText, NamedCodesAndTheRest) {
   struct Case {
-    int code;
-    const char* text;
+    int Code;
+    const char* Text;
   };
   const Case cases[] = {
       {19, "Error 19 - Disk is write-protected"},
@@ -48,5 +48,5 @@ TEST(IOErrorText, NamedCodesAndTheRest) {
       {101, "MS/DOS Error 101"},
       {5, "MS/DOS Error 5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(IOErrorText(c.code), c.text);
+  for (const Case& c : cases) EXPECT_EQ(IOErrorText(c.Code), c.Text);
 }

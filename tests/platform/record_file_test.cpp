@@ -62,9 +62,9 @@ TEST_F(RecordFileTest, OpeningFailuresGiveDosCodes) {
   WriteFile("plain", Old);
   mkdir("D.TY", 0755);
   struct Case {
-    const char* path;
-    bool create;
-    int code;
+    const char* Path;
+    bool Create;
+    int Code;
   };
   const Case cases[] = {
       {"MISSING.TY", false, ioFileNotFound}, {"none/X.TY", true, ioPathNotFound},
@@ -75,14 +75,14 @@ TEST_F(RecordFileTest, OpeningFailuresGiveDosCodes) {
   };
   for (const Case& c : cases) {
     TRecordFile file(Size);
-    file.Assign(c.path);
-    if (c.create) {
+    file.Assign(c.Path);
+    if (c.Create) {
       file.Rewrite();
     } else {
       file.Reset();
     }
-    EXPECT_EQ(IOResult(), c.code) << c.path << (c.create ? " create" : " open");
-    EXPECT_FALSE(file.IsOpen()) << c.path;
+    EXPECT_EQ(IOResult(), c.Code) << c.Path << (c.Create ? " create" : " open");
+    EXPECT_FALSE(file.IsOpen()) << c.Path;
     file.Close();
     EXPECT_EQ(IOResult(), 0) << "closing after a failure reports nothing more";
   }

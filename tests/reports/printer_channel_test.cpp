@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "text/code_page.h"
 #include "report_fixture.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
+#include "text/code_page.h"
 
 namespace {
 

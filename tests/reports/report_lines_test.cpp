@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Distribution,
                                            TDistributionCase{"NoAAtAll", {10, 11, 12}, 100, 'B'},
                                            TDistributionCase{"NoDAtAll", {1, 2, 3}, 69, 'F'},
                                            TDistributionCase{"Zero", {}, 0, 'F'}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& instance) { return instance.param.Name; });
 
 TEST_F(ReportLines, TermSummaryStudentWithoutGradeIsCountedNowhere) {
   TClassBuilder b("Art");
@@ -156,14 +156,21 @@ TEST_F(ReportLines, ReportsPrintTheClassAndTermTheyAreGiven) {
             (TLines{"     3rd Trimester missing work", "     from Art", "", "     Doe, Jo",
                     "     -----------------------------", "     Sketch................ 10 pts",
                     "     -----------------------------", "", ""}));
-  const TLines grades = Body(PrintToFile([&] { return PrintStudentGrades(Host, record, 3); }));
-  ASSERT_GE(grades.size(), 4u);
-  EXPECT_EQ(grades[1], "     for Art");
-  EXPECT_EQ(grades[3], "     Doe, Jo                3rd Trimester");
-  const TLines year = Body(PrintToFile([&] { return PrintYearSummary(Host, record); }));
-  ASSERT_GE(year.size(), 5u);
-  EXPECT_EQ(year[0], "     Trimester grades for Art");
-  EXPECT_EQ(year[4], "     Doe, Jo...............  --  --  D      D ");
+  EXPECT_EQ(
+      Body(PrintToFile([&] { return PrintStudentGrades(Host, record, 3); })),
+      (TLines{"     3rd Trimester student grades", "     for Art", "",
+              "     Doe, Jo                3rd Trimester",
+              "     ------------------------------------",
+              "     Mural.................  40/ 50   80%", "     Sketch................    / 10",
+              "     ------------------------------------",
+              "     Overall grade                66%  D ", "", ""}));
+  EXPECT_EQ(
+      Body(PrintToFile([&] { return PrintYearSummary(Host, record); })),
+      (TLines{"     Trimester grades for Art", "     ------------------------------------------",
+              "     Student                 T1  T2  T3   Final",
+              "     ------------------------------------------",
+              "     Doe, Jo...............  --  --  D      D ",
+              "     ------------------------------------------"}));
 }
 
 TEST_F(ReportLines, MissingWorkWhenNothingIsMissing) {

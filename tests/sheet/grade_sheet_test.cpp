@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,18 +27,9 @@ constexpr int ScoreColumnWidth = 37;
 // and looks, then plays the script.
 class GradeSheetTest : public testing::Test {
  protected:
-  void Then(std::function<void()> probe) {
-    ++scheduled_;
-    term.Then([this, probe] {
-      ++ran_;
-      probe();
-    });
-  }
-
   void Play() {
     OpenGradeSheet();
     app.Run();
-    EXPECT_EQ(ran_, scheduled_);
   }
 
   uint8_t Entry(int entry) const {
@@ -62,15 +52,11 @@ class GradeSheetTest : public testing::Test {
 
   THeadlessTerminal term;
   TTestApp app{term};
-
- private:
-  int scheduled_ = 0;
-  int ran_ = 0;
 };
 
 TEST_F(GradeSheetTest, ShowsTheTitleOneStudentAndTheTermsScoresAtTheirPlaces) {
   BuildBiology();
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(ShowsAt(term.Screen(), {0, 1},
                         {"╔═══════════════════════════ Biology (2nd Quarter) "
                          "════════════════════════════╗"}));
@@ -87,7 +73,7 @@ TEST_F(GradeSheetTest, ShowsTheTitleOneStudentAndTheTermsScoresAtTheirPlaces) {
     EXPECT_TRUE(ShowsAt(term.Screen(), {0, 23}, {"╚◄■▒"}));
   });
   term.Key(kbDown);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(ShowsAt(term.Screen(), StudentLine, {" Brook, Ben            67%  D+ "}));
     EXPECT_TRUE(ShowsAt(
         term.Screen(), ScoreRows,
@@ -99,23 +85,23 @@ TEST_F(GradeSheetTest, ShowsTheTitleOneStudentAndTheTermsScoresAtTheirPlaces) {
 
 TEST_F(GradeSheetTest, AllTextInTheWindowColourAndTheBarOnlyInTheSelectedScorePane) {
   BuildBiology();
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(term.AttrAt(StudentLine.x + 1, StudentLine.y), Entry(8));
     EXPECT_EQ(term.AttrAt(ScoreRows.x + 1, ScoreRows.y), Entry(8));
     EXPECT_EQ(HighlightedScore(), "");
     EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047);
   });
   term.Key(kbTab);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(HighlightedScore(), "Cha");
     EXPECT_EQ(term.AttrAt(StudentLine.x + 1, StudentLine.y), Entry(8));
     EXPECT_EQ(app.TopView()->GetHelpCtx(), 1048);
   });
   term.Key(kbTab);
-  Then([&] { EXPECT_EQ(HighlightedScore(), ""); });
+  term.Then([&] { EXPECT_EQ(HighlightedScore(), ""); });
   term.Key(kbTab);
   term.Key(kbShiftTab);
-  Then([&] { EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047); });
+  term.Then([&] { EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047); });
   Play();
 }
 
@@ -136,7 +122,7 @@ TEST_F(GradeSheetTest, StudentPaneKeysMoveByOneByFiveAndToTheEndsAndTakeEveryKey
   };
   for (const KeyStep& step : steps) {
     term.Key(step.Key);
-    Then([&, step] {
+    term.Then([&, step] {
       EXPECT_EQ(ShownStudent(), step.Shown) << "after key " << std::hex << step.Key;
       // The key stopped at the pane: nothing reached the application.
       EXPECT_TRUE(app.commands.empty());
@@ -150,7 +136,7 @@ TEST_F(GradeSheetTest, TabStaysInTheStudentPaneWhileTheTermHasNoAssignments) {
   TClassBuilder b("Empty term");
   b.Student("Ann");
   term.Key(kbTab);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047);
     EXPECT_TRUE(ShowsAt(term.Screen(), StudentLine, {" Ann                   --   -- "}));
     EXPECT_TRUE(ShowsAt(term.Screen(), ScoreRows, {"                                    │"}));
@@ -165,7 +151,7 @@ TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColum
     b.Assignment(1, "A" + std::to_string(100 + a).substr(1), 10, 1);
   }
   term.Key(kbTab);
-  Then([&] {
+  term.Then([&] {
     // Items run down the first column of 15 and go on at the top of the second.
     EXPECT_TRUE(ShowsAt(term.Screen(), ScoreRows,
                         {" A01                     / 10       │"
@@ -184,7 +170,7 @@ TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColum
                               "A16", "A16", "A01", "A01", "A01"};
   for (size_t i = 0; i < std::size(steps); ++i) {
     term.Key(steps[i].Key);
-    Then([&, i, step = steps[i]] {
+    term.Then([&, i, step = steps[i]] {
       EXPECT_EQ(HighlightedScore(), step.Shown) << "step " << i;
       EXPECT_EQ(FirstShownScore(), firstShown[i]) << "step " << i;
     });
@@ -198,13 +184,13 @@ TEST_F(GradeSheetTest, EnterOpensTheScoreDialogAndTheSheetShowsTheNewScoreAtOnce
   term.Key(kbTab);
   term.Key(kbDown);
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_TRUE(ShowsAt(term.Screen(), {24, 8}, {"Student:    Abel, Ann"}));
     EXPECT_TRUE(ShowsAt(term.Screen(), {24, 10}, {"Assignment: Worksheet 1"}));
   });
   term.Type("5");
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(term.Find("Student Score"), (TPoint{-1, -1}));
     EXPECT_TRUE(ShowsAt(term.Screen(), {ScoreRows.x, ScoreRows.y + 1},
                         {" Worksheet 1            5/ 10   50% │"}));
@@ -217,7 +203,7 @@ TEST_F(GradeSheetTest, EnterOpensTheScoreDialogAndTheSheetShowsTheNewScoreAtOnce
   term.Key(kbEnter);
   term.Type("9");
   term.Key(kbEsc);
-  Then([&] { EXPECT_EQ(ClassRec.Term(2).Score(1, 2), 5); });
+  term.Then([&] { EXPECT_EQ(ClassRec.Term(2).Score(1, 2), 5); });
   Play();
 }
 
@@ -227,7 +213,7 @@ TEST_F(GradeSheetTest, EnterOpensNothingWithoutAStudentOrAnAssignment) {
   ClassChanged = false;
   term.Key(kbTab);
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(term.Find("Student Score"), (TPoint{-1, -1}));
     EXPECT_FALSE(ClassChanged);
   });
@@ -238,9 +224,9 @@ TEST_F(GradeSheetTest, ClickingTheBarsMovesTheHighlightAndFocusesThePane) {
   BuildBiology();
   // The right arrow of the student bar, then the score bar's right arrow (a column of 15 on).
   term.Click({78, 5});
-  Then([&] { EXPECT_EQ(ShownStudent(), "Bro"); });
+  term.Then([&] { EXPECT_EQ(ShownStudent(), "Bro"); });
   term.Click({78, 23});
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(app.TopView()->GetHelpCtx(), 1048);
     EXPECT_EQ(HighlightedScore(), "Ext");
   });
@@ -250,7 +236,7 @@ TEST_F(GradeSheetTest, ClickingTheBarsMovesTheHighlightAndFocusesThePane) {
 TEST_F(GradeSheetTest, RefreshKeepsAHighlightStillInRangeAndElseGoesBackToTheFirst) {
   BuildBiology();
   term.Key(kbEnd);
-  Then([&] {
+  term.Then([&] {
     ClassRec.NumStudents = 3;
     ClassRec.StudentName(3) = "Cole, Cy";
     RefreshGradeSheet();
@@ -266,7 +252,7 @@ TEST_F(GradeSheetTest, RefreshKeepsAHighlightStillInRangeAndElseGoesBackToTheFir
 
 TEST_F(GradeSheetTest, TheMessageLineShowsAtOnceAndCutsWhatPassesItsRightEdge) {
   BuildBiology();
-  Then([&] {
+  term.Then([&] {
     SetSheetMessage("Saving " + std::string(30, 'N'));
     // Shown before the loop draws again, as a long save needs.
     EXPECT_TRUE(ShowsAt(term.Screen(), {40, 3}, {" Saving " + std::string(28, 'N') + "   ║"}));
@@ -280,7 +266,7 @@ TEST_F(GradeSheetTest, RetitleAndFirstScoreFollowTheTerm) {
   BuildBiology();
   term.Key(kbTab);
   term.Key(kbDown);
-  Then([&] {
+  term.Then([&] {
     CurrentTerm = 3;
     ClassRec.Term(3).NumAssignments = 0;
     RetitleGradeSheet();

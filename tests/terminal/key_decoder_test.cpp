@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"\x1b[<64;1;1M\x1b[<1;1;1M\x1b[<1;1;1m\x1b[<128;1;1M\x1b[<128;1;1m"},
               {}},
         TCase{"X10Press", {"\x1b[M !!"}, {Mouse(evMouseDown, 0, 0, mbLeftButton)}}),
-    [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TCase>& instance) { return std::string(instance.param.Name); });
 
 TEST(KeyDecoder, HoldsBackOnlyWhileASequenceCanGoOn) {
   TKeyDecoder decoder;

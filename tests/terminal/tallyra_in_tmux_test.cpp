@@ -139,7 +139,7 @@ TEST_P(ClassesMenu, OnlyMakeAndOpenEnabledAndTheHintFollows) {
 INSTANTIATE_TEST_SUITE_P(Keys, ClassesMenu,
                          testing::Values(TMenuOpening{"F10", "F10 Enter"},
                                          TMenuOpening{"AltC", "M-c"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 struct TPaletteRun {
   const char* Name;
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Look(kBrightWhite, kWhite), Look(kBlack, kWhite)},
                     TPaletteRun{"TerminalWithoutColour", "", "TERM=vt100", Look(-1, -1, true),
                                 Look(-1, -1, false, true)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& instance) { return std::string(instance.param.Name); });
 
 // A press and release of the left button at a cell (counted from 0), as SGR reports.
 std::string ClickAt(int x, int y) {
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                          testing::Values(TSignalRun{"Term", SIGTERM}, TSignalRun{"Hup", SIGHUP},
                                          TSignalRun{"Int", SIGINT}, TSignalRun{"Segv", SIGSEGV},
                                          TSignalRun{"Abrt", SIGABRT}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST_F(TallyraInTmux, SignalLeavesNoPaddingOfTheTerminalDescriptionOnTheScreen) {
   // vt100 pads its sgr0 with "$<2>", a delay for the terminal that is no text to show.

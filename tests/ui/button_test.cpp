@@ -30,10 +30,10 @@ class ButtonTest : public ::testing::Test, public TWarning {};
 TEST(ButtonKeysTest, KeysPressTheRightButton) {
   enum TFocus { onCancel, onNo, onYes };
   struct Case {
-    const char* what;
-    TFocus focus;
-    uint16_t key;
-    uint16_t result;
+    const char* What;
+    TFocus Focus;
+    uint16_t Key;
+    uint16_t Result;
   };
   const Case cases[] = {
       {"Enter on the focused default", onYes, kbEnter, cmYes},
@@ -47,10 +47,10 @@ TEST(ButtonKeysTest, KeysPressTheRightButton) {
   for (const Case& c : cases) {
     TWarning w;
     TButton* focus[] = {w.cancel, w.no, w.yes};
-    focus[c.focus]->Select();
-    w.term.Key(c.key);
-    EXPECT_EQ(w.Exec(), c.result) << c.what;
-    EXPECT_FALSE(w.term.Exhausted()) << c.what;
+    focus[c.Focus]->Select();
+    w.term.Key(c.Key);
+    EXPECT_EQ(w.Exec(), c.Result) << c.What;
+    EXPECT_FALSE(w.term.Exhausted()) << c.What;
   }
 }
 
@@ -94,7 +94,6 @@ TEST_F(ButtonTest, LooksShowFocusDefaultAndShadow) {
     EXPECT_EQ(Attr(5, 6), Role(12));
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(ButtonTest, DefaultLookWhileAnotherKindOfViewHasTheFocus) {

@@ -52,14 +52,14 @@ TEST_F(ConfirmTest, AltLetterPressesTheButtonFromAnInputLine) {
 
 TEST_F(ConfirmTest, EnterPressesTheFocusedButtonElseTheDefault) {
   struct Case {
-    int focus;  // 0 input line, 1 Yes, 2 No
-    uint16_t result;
+    int Focus;  // 0 input line, 1 Yes, 2 No
+    uint16_t Result;
   };
   for (const Case c : {Case{0, cmNo}, Case{1, cmYes}, Case{2, cmNo}}) {
     TView* views[] = {input, yes, no};
-    views[c.focus]->Select();
+    views[c.Focus]->Select();
     term.Key(kbEnter);
-    EXPECT_EQ(Run(), c.result) << c.focus;
+    EXPECT_EQ(Run(), c.Result) << c.Focus;
   }
   EXPECT_FALSE(term.Exhausted());
 }

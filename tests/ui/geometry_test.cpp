@@ -14,8 +14,8 @@ TEST(GeometryTest, MoveAndGrowKeepExclusiveEdges) {
 
 TEST(GeometryTest, IntersectAndUnion) {
   struct Case {
-    TRect a, b, meet, join;
-    bool empty;
+    TRect A, B, Meet, Join;
+    bool Empty;
   };
   const Case cases[] = {
       {{0, 0, 10, 10}, {5, 5, 15, 15}, {5, 5, 10, 10}, {0, 0, 15, 15}, false},
@@ -27,12 +27,12 @@ TEST(GeometryTest, IntersectAndUnion) {
        true},  // touching edges share no cell
   };
   for (const Case& c : cases) {
-    TRect meet = c.a;
-    meet.Intersect(c.b);
-    EXPECT_EQ(meet, c.meet);
-    EXPECT_EQ(meet.IsEmpty(), c.empty);
-    TRect join = c.a;
-    EXPECT_EQ(join.Union(c.b), c.join);
+    TRect meet = c.A;
+    meet.Intersect(c.B);
+    EXPECT_EQ(meet, c.Meet);
+    EXPECT_EQ(meet.IsEmpty(), c.Empty);
+    TRect join = c.A;
+    EXPECT_EQ(join.Union(c.B), c.Join);
   }
 }
 

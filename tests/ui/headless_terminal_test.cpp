@@ -1,5 +1,6 @@
 #include "terminal/headless_terminal.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "ui/keys.h"
@@ -27,6 +28,21 @@ TEST(HeadlessTerminalTest, ProbesRunWhenTheProgramWaits) {
   ASSERT_TRUE(term.GetEvent(e, 50));
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(e.KeyDown.KeyCode, CharToKeyCode('a'));
+}
+
+// The program stopped waiting (a key ended it) before the second probe's moment came.
+void LeaveAProbeUnrun() {
+  THeadlessTerminal term;
+  term.Then([] {});
+  term.Key(kbEsc);
+  term.Then([] {});
+  TEvent e;
+  term.GetEvent(e, 0);
+  term.GetEvent(e, 50);
+}
+
+TEST(HeadlessTerminalTest, AProbeThatNeverRanFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(LeaveAProbeUnrun(), "1 of the 2 probes scheduled with Then() never ran");
 }
 
 TEST(HeadlessTerminalTest, RunningOutClosesTheInput) {

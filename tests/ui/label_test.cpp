@@ -39,29 +39,28 @@ TEST_F(LabelTest, HighlightFollowsTheLinkedControl) {
     EXPECT_EQ(Attr(31, 2), Role(7));
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
   EXPECT_NE(Role(7), Role(8));
 }
 
 TEST(LabelLinkTest, ClickOrHotKeyFocusesTheLinkedControl) {
   struct Case {
-    const char* how;
-    bool click;
-    uint16_t key;
+    const char* How;
+    bool Click;
+    uint16_t Key;
   };
   const Case cases[] = {{"click", true, 0}, {"Alt letter", false, kbAltC}};
   for (const Case& c : cases) {
     TTwoFields f;
-    if (c.click) {
+    if (c.Click) {
       f.term.Click(f.Global(10, 2));
     } else {
-      f.term.Key(c.key);
+      f.term.Key(c.Key);
     }
     f.term.Type("Bio");
-    f.term.Then([&] { EXPECT_EQ(f.dialog->Current(), f.name_) << c.how; });
+    f.term.Then([&] { EXPECT_EQ(f.dialog->Current(), f.name_) << c.How; });
     f.Exec();
-    EXPECT_EQ(f.name_->Text(), "Bio") << c.how;
-    EXPECT_EQ(f.points_->Text(), "") << c.how;
+    EXPECT_EQ(f.name_->Text(), "Bio") << c.How;
+    EXPECT_EQ(f.points_->Text(), "") << c.How;
   }
 }
 

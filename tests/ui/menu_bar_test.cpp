@@ -92,14 +92,14 @@ TEST_F(MenuBarTest, AltLetterOpensTheBoxWithTheFirstItemHighlighted) {
               "\xB3 Next term" + std::string(9, ' ') + "Ctrl-PgDn \xB3");
     EXPECT_EQ(term.RowText(11).substr(1, 31), "\xC0" + std::string(29, '\xC4') + "\xD9");
     struct Cell {
-      int x, y;
-      uint8_t attr;
+      int X, Y;
+      uint8_t Attr;
     };
     for (const Cell c :
          {Cell{2, 2, 0x20}, Cell{3, 2, 0x24}, Cell{4, 2, 0x20}, Cell{1, 2, 0x70}, Cell{3, 3, 0x74},
           Cell{4, 3, 0x70}, Cell{3, 4, 0x78}, Cell{28, 4, 0x78}, Cell{3, 9, 0x78},
           Cell{3, 10, 0x74}, Cell{32, 3, 0x08}, Cell{3, 12, 0x08}}) {
-      EXPECT_EQ(term.AttrAt(c.x, c.y), c.attr) << c.x << "," << c.y;
+      EXPECT_EQ(term.AttrAt(c.X, c.Y), c.Attr) << c.X << "," << c.Y;
     }
     EXPECT_EQ(Hint(), "ctx 1001");
   });
@@ -133,8 +133,8 @@ TEST_F(MenuBarTest, ArrowsMoveOverSeparatorsAndDisabledItemsAreNotChosen) {
 
 TEST_F(MenuBarTest, KeyTable) {
   struct Case {
-    std::vector<uint16_t> keys;
-    uint16_t command;
+    std::vector<uint16_t> Keys;
+    uint16_t Command;
   };
   const Case cases[] = {
       {{kbF10, kbRight, kbDown, kbEnter}, 120},     // F10 opens the bar, Down the box
@@ -144,6 +144,7 @@ TEST_F(MenuBarTest, KeyTable) {
       {{kbAltC, CharToKeyCode('s')}, 0},            // ... unless the item is disabled
       {{kbF10, CharToKeyCode('s'), kbEnter}, 120},  // on the bar a letter opens its title
       {{kbAltC, kbAltS, kbEnd, kbEnter}, 122},      // Alt with another title switches
+      {{kbAltC, kbEnd, kbHome, kbEnter}, 110},      // Home in the box goes to the first item
       {{kbAltC, kbF3}, 111},                        // hot keys work with the menu open
   };
   for (const Case& c : cases) {
@@ -151,14 +152,14 @@ TEST_F(MenuBarTest, KeyTable) {
     TTestApp a(t);
     a.SetMenuBar(std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), ProgramMenus()));
     TView::DisableCommand(112);
-    for (uint16_t k : c.keys) t.Key(k);
+    for (uint16_t k : c.Keys) t.Key(k);
     t.Key(kbEsc);
     t.Key(kbEsc);
     t.Then([&a] { a.PutEvent(TEvent::MakeCommand(cmQuit)); });
     a.Run();
     EXPECT_EQ(a.commands,
-              c.command == 0 ? std::vector<uint16_t>{} : std::vector<uint16_t>{c.command})
-        << c.keys.size() << " keys, first " << c.keys[0];
+              c.Command == 0 ? std::vector<uint16_t>{} : std::vector<uint16_t>{c.Command})
+        << c.Keys.size() << " keys, first " << c.Keys[0];
     EXPECT_FALSE(t.Exhausted());
   }
 }

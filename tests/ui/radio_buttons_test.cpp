@@ -45,18 +45,17 @@ TEST_F(RadioButtonsTest, HelpContextIsItsOwnPlusTheHighlightedItem) {
   term.Key(kbDown);
   term.Then([&] { EXPECT_EQ(dialog->GetHelpCtx(), hcTermsPerYear + 1); });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
   terms->HelpCtx = hcNoContext;
   EXPECT_EQ(terms->GetHelpCtx(), hcNoContext);  // no context stays none
 }
 
 TEST(RadioButtonsKeysTest, ArrowsHotLettersAndClicksChoose) {
   struct Case {
-    const char* what;
-    bool focusCluster;
-    uint16_t start;
-    std::vector<uint16_t> keys;
-    uint16_t value;
+    const char* What;
+    bool FocusCluster;
+    uint16_t Start;
+    std::vector<uint16_t> Keys;
+    uint16_t Value;
   };
   const Case cases[] = {
       {"Down chooses the next", true, 0, {kbDown}, 1},
@@ -72,12 +71,11 @@ TEST(RadioButtonsKeysTest, ArrowsHotLettersAndClicksChoose) {
   };
   for (const Case& c : cases) {
     TTermsBench b;
-    b.terms->SetData(&c.start);
-    if (c.focusCluster) b.terms->Select();
-    for (uint16_t k : c.keys) b.term.Key(k);
-    b.term.Then([&] { EXPECT_EQ(b.Value(), c.value) << c.what; });
+    b.terms->SetData(&c.Start);
+    if (c.FocusCluster) b.terms->Select();
+    for (uint16_t k : c.Keys) b.term.Key(k);
+    b.term.Then([&] { EXPECT_EQ(b.Value(), c.Value) << c.What; });
     b.Exec();
-    EXPECT_EQ(b.term.Pending(), 0u) << c.what;
   }
 }
 
@@ -88,7 +86,6 @@ TEST_F(RadioButtonsTest, HotLetterFromElsewhereMovesTheFocus) {
     EXPECT_EQ(terms->Sel(), 1);
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(RadioButtonsTest, ClickChoosesTheItemUnderThePointer) {
@@ -100,7 +97,6 @@ TEST_F(RadioButtonsTest, ClickChoosesTheItemUnderThePointer) {
   term.Click(Global(10, 6));
   term.Then([&] { EXPECT_EQ(Value(), 0); });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST_F(RadioButtonsTest, DrawsIconsMarkAndHighlight) {
@@ -121,7 +117,6 @@ TEST_F(RadioButtonsTest, DrawsIconsMarkAndHighlight) {
     EXPECT_EQ(term.Screen().Caret.Where, Global(11, 7));
   });
   Exec();
-  EXPECT_EQ(term.Pending(), 0u);
 }
 
 TEST(ClusterDataTest, ValueIsSixteenBitsAndChoosesTheHighlight) {

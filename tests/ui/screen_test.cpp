@@ -40,32 +40,32 @@ void RunScript(THeadlessTerminal& term, TApplication& app) {
 TEST(DrawBufferTest, WritesStayInsideTheBuffer) {
   constexpr int kLast = TDrawBuffer::kMaxWidth - 1;
   struct Case {
-    const char* what;
-    int indent;
-    int written;
-    int at;  // a cell that holds 'c' afterwards
+    const char* What;
+    int Indent;
+    int Written;
+    int At;  // a cell that holds 'c' afterwards
   };
   const Case cases[] = {{"before the start", -2, 2, 0}, {"past the end", kLast - 1, 2, kLast}};
   for (const Case& c : cases) {
     TDrawBuffer chars;
-    EXPECT_EQ(chars.MoveChar(c.indent, 'c', 0x17, 4), c.written) << c.what;
-    EXPECT_EQ(chars[c.at].Ch, 'c') << c.what;
+    EXPECT_EQ(chars.MoveChar(c.Indent, 'c', 0x17, 4), c.Written) << c.What;
+    EXPECT_EQ(chars[c.At].Ch, 'c') << c.What;
     TDrawBuffer text;
-    EXPECT_EQ(text.MoveStr(c.indent, c.indent < 0 ? "abcd" : "bc", 0x17), c.written) << c.what;
-    EXPECT_EQ(text[c.at].Ch, 'c') << c.what;
+    EXPECT_EQ(text.MoveStr(c.Indent, c.Indent < 0 ? "abcd" : "bc", 0x17), c.Written) << c.What;
+    EXPECT_EQ(text[c.At].Ch, 'c') << c.What;
     TDrawBuffer marked;
-    EXPECT_EQ(marked.MoveCStr(c.indent, c.indent < 0 ? "a~b~cd" : "~b~c", 0x7117), c.written)
-        << c.what;
-    EXPECT_EQ(marked[c.at].Ch, 'c') << c.what;
+    EXPECT_EQ(marked.MoveCStr(c.Indent, c.Indent < 0 ? "a~b~cd" : "~b~c", 0x7117), c.Written)
+        << c.What;
+    EXPECT_EQ(marked[c.At].Ch, 'c') << c.What;
   }
 }
 
 TEST(PaletteMappingTest, WindowEntriesMapThroughTheDesktopToTheApplicationPalette) {
   struct Case {
-    uint16_t video;
-    TWindowPalette palette;
-    char entry;
-    uint8_t attr;
+    uint16_t Video;
+    TWindowPalette Palette;
+    char Entry;
+    uint8_t Attr;
   };
   const Case cases[] = {
       {apColor, wpBlueWindow, 6, 0x1E},       {apColor, wpBlueWindow, 1, 0x17},
@@ -75,13 +75,13 @@ TEST(PaletteMappingTest, WindowEntriesMapThroughTheDesktopToTheApplicationPalett
       {apColor, wpBlueWindow, 0, kErrorAttr},
   };
   for (const Case& c : cases) {
-    THeadlessTerminal term(c.video);
+    THeadlessTerminal term(c.Video);
     TApplication app(term);
     auto* w = app.DeskTop()->Insert(std::make_unique<TWindow>(TRect(0, 0, 20, 6), "W", 1));
-    w->Palette = c.palette;
-    w->Insert(std::make_unique<TSwatch>(TRect(1, 1, 3, 2), c.entry));
+    w->Palette = c.Palette;
+    w->Insert(std::make_unique<TSwatch>(TRect(1, 1, 3, 2), c.Entry));
     RunScript(term, app);
-    EXPECT_EQ(term.AttrAt(1, 2), c.attr) << c.video << " " << c.palette << " " << int(c.entry);
+    EXPECT_EQ(term.AttrAt(1, 2), c.Attr) << c.Video << " " << c.Palette << " " << int(c.Entry);
   }
 }
 

@@ -55,22 +55,22 @@ TEST(ScrollBarTest, DrawsArrowsPageAndThumb) {
 TEST(ScrollBarTest, ThumbStandsAtTheValuesShareOfTheRange) {
   TScrollBar bar(TRect(0, 0, 12, 1));
   struct Case {
-    int value, min, max, pos;
+    int Value, Min, Max, Pos;
   };
   for (const Case c : {Case{0, 0, 100, 1}, Case{100, 0, 100, 10}, Case{50, 0, 100, 6},
                        Case{5, 5, 5, 1}, Case{-3, 0, 10, 1}, Case{99, 0, 10, 10}}) {
-    bar.SetParams(c.value, c.min, c.max, 1, 1);
-    EXPECT_EQ(bar.ThumbPos(), c.pos) << c.value << " of " << c.min << ".." << c.max;
-    EXPECT_GE(bar.Value(), c.min);
-    EXPECT_LE(bar.Value(), c.max);
+    bar.SetParams(c.Value, c.Min, c.Max, 1, 1);
+    EXPECT_EQ(bar.ThumbPos(), c.Pos) << c.Value << " of " << c.Min << ".." << c.Max;
+    EXPECT_GE(bar.Value(), c.Min);
+    EXPECT_LE(bar.Value(), c.Max);
   }
 }
 
 TEST(ScrollBarTest, ClicksStepByArrowAndPage) {
   struct Case {
-    const char* what;
-    int x;
-    int value;
+    const char* What;
+    int X;
+    int Value;
   };
   // Value 50 of 0..100 puts the thumb on cell 6 of the 12-wide bar at x 1.
   const Case cases[] = {
@@ -79,11 +79,11 @@ TEST(ScrollBarTest, ClicksStepByArrowAndPage) {
   };
   for (const Case& c : cases) {
     TBarBench b(TRect(1, 2, 13, 3));
-    b.term.Click(b.Global(c.x, 2));
+    b.term.Click(b.Global(c.X, 2));
     b.Exec();
-    EXPECT_EQ(b.bar->Value(), c.value) << c.what;
-    EXPECT_EQ(b.listener->news.front(), cmScrollBarClicked) << c.what;
-    EXPECT_EQ(b.listener->news.size(), c.value == 50 ? 1u : 2u) << c.what;
+    EXPECT_EQ(b.bar->Value(), c.Value) << c.What;
+    EXPECT_EQ(b.listener->news.front(), cmScrollBarClicked) << c.What;
+    EXPECT_EQ(b.listener->news.size(), c.Value == 50 ? 1u : 2u) << c.What;
   }
 }
 

@@ -13,9 +13,9 @@ namespace {
 using StaticTextTest = ControlFixture;
 
 struct LayoutCase {
-  std::string text;
-  int width;
-  std::vector<std::string> rows;  // each row of the view, blanks included
+  std::string Text;
+  int Width;
+  std::vector<std::string> Rows;  // each row of the view, blanks included
 };
 
 TEST(StaticTextLayoutTest, CentresBreaksAndWraps) {
@@ -40,11 +40,11 @@ TEST(StaticTextLayoutTest, CentresBreaksAndWraps) {
   };
   for (const LayoutCase& c : cases) {
     TDialogBench b;
-    b.Add(std::make_unique<TStaticText>(TRect(2, 2, 2 + c.width, 5), c.text));
+    b.Add(std::make_unique<TStaticText>(TRect(2, 2, 2 + c.Width, 5), c.Text));
     b.Exec();
-    for (size_t y = 0; y < c.rows.size(); ++y) {
-      EXPECT_EQ(b.Text(2, static_cast<int>(y) + 2, c.width), c.rows[y])
-          << "text " << c.text << " row " << y;
+    for (size_t y = 0; y < c.Rows.size(); ++y) {
+      EXPECT_EQ(b.Text(2, static_cast<int>(y) + 2, c.Width), c.Rows[y])
+          << "text " << c.Text << " row " << y;
     }
   }
 }

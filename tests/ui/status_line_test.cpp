@@ -49,14 +49,14 @@ TEST_F(StatusLineTest, LabelsFillColumns0To30ThenTheBarAndTheHint) {
   Quit();
   app.Run();
   struct Cell {
-    int x;
-    uint8_t attr;
+    int X;
+    uint8_t Attr;
   };
   // Blanks and label texts normal, the marked keys in the shortcut colour, the hint normal.
   for (const Cell c :
        {Cell{0, 0x70}, Cell{1, 0x74}, Cell{2, 0x74}, Cell{3, 0x70}, Cell{10, 0x74}, Cell{20, 0x74},
         Cell{24, 0x74}, Cell{25, 0x70}, Cell{31, 0x70}, Cell{33, 0x70}, Cell{79, 0x70}}) {
-    EXPECT_EQ(term.AttrAt(c.x, 24), c.attr) << c.x;
+    EXPECT_EQ(term.AttrAt(c.X, 24), c.Attr) << c.X;
   }
   EXPECT_EQ(term.CharAt(31, 24), 0xB3);
   EXPECT_EQ(term.Find("Tallyra"), (TPoint{33, 24}));
@@ -122,8 +122,8 @@ TEST_F(StatusLineTest, DisabledCommandShowsDimmedAndItsKeyGoesOn) {
 
 TEST(StatusDefsTest, TheHelpContextPicksTheKeysShown) {
   struct Case {
-    uint16_t helpCtx;
-    std::string labels;
+    uint16_t HelpCtx;
+    std::string Labels;
   };
   const Case cases[] = {{0, " F1 Help  Alt-X Exit "},
                         {999, " F1 Help  Alt-X Exit "},
@@ -138,10 +138,10 @@ TEST(StatusDefsTest, TheHelpContextPicksTheKeysShown) {
         std::vector<TStatusDef>{
             {0, 999, {{"~F1~ Help", kbF1, cmHelp}, {"~Alt-X~ Exit", kbAltX, cmQuit}}},
             {1000, 1048, {{"~F1~ Help", kbF1, cmHelp}}}}));
-    app.DeskTop()->HelpCtx = c.helpCtx;
+    app.DeskTop()->HelpCtx = c.HelpCtx;
     term.Then([&] { app.PutEvent(TEvent::MakeCommand(cmQuit)); });
     app.Run();
-    EXPECT_EQ(term.RowText(24), c.labels + std::string(80 - c.labels.size(), ' ')) << c.helpCtx;
+    EXPECT_EQ(term.RowText(24), c.Labels + std::string(80 - c.Labels.size(), ' ')) << c.HelpCtx;
   }
 }
 
