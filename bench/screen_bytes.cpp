@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
 #include "support/scratch_dir.h"
 
@@ -98,7 +99,7 @@ int main() {
     return 1;
   }
   BuildFullClass();
-  WriteFile("FULL.TY", std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize));
+  WriteFile("FULL.TY", RecordBytes());
 
   winsize size{};
   size.ws_row = 25;

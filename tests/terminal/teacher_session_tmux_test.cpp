@@ -16,16 +16,13 @@
 
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
+#include "fixtures/class_state.h"
 #include "support/scratch_dir.h"
 #include "tmux_pane.h"
 
 namespace {
 
 constexpr const char* kColourTerminal = "TERM=tmux-256color";
-
-std::string RecordBytes() {
-  return std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize);
-}
 
 // Biology: three students, two quizzes in the first quarter and a test in the second.
 std::string BiologyClass() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixtures/biology_class.h"
+#include "fixtures/class_state.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -34,8 +35,7 @@ class ReportTool : public ::testing::Test {
 
   // The class in the record, as its 26,200-byte file.
   std::string SaveRecord(const std::string& name) {
-    std::ofstream(Path(name), std::ios::binary)
-        .write(reinterpret_cast<const char*>(&ClassRec), sizeof ClassRec);
+    std::ofstream(Path(name), std::ios::binary) << RecordBytes();
     return Path(name);
   }
 
