@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/class_file.h"
@@ -26,9 +27,9 @@ void BM_GradeSheetGrades(benchmark::State& state, uint8_t gradingMethod) {
   BuildFullClass(gradingMethod);
   for (auto _ : state) {
     for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-      const int16_t percent = TermPercent(CurrentTerm, s);
+      const int16_t percent = TermPercent(ClassRec, CurrentTerm, s);
       benchmark::DoNotOptimize(percent);
-      benchmark::DoNotOptimize(LetterGrade(percent));
+      benchmark::DoNotOptimize(LetterGrade(ClassRec, percent));
     }
   }
   state.SetItemsProcessed(state.iterations() * ClassRec.NumStudents);
@@ -43,11 +44,11 @@ void BM_YearGrades(benchmark::State& state) {
   for (auto _ : state) {
     for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
       for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
-        benchmark::DoNotOptimize(LetterGrade(TermPercent(t, s)));
+        benchmark::DoNotOptimize(LetterGrade(ClassRec, TermPercent(ClassRec, t, s)));
       }
-      benchmark::DoNotOptimize(SemesterGrade(1, s));
-      benchmark::DoNotOptimize(SemesterGrade(2, s));
-      benchmark::DoNotOptimize(FinalGrade(s));
+      benchmark::DoNotOptimize(SemesterGrade(ClassRec, 1, s));
+      benchmark::DoNotOptimize(SemesterGrade(ClassRec, 2, s));
+      benchmark::DoNotOptimize(FinalGrade(ClassRec, s));
     }
   }
   state.SetItemsProcessed(state.iterations() * ClassRec.NumStudents);
@@ -56,7 +57,19 @@ BENCHMARK(BM_YearGrades)->Unit(benchmark::kMicrosecond);
 
 // One report printed to a file, as TALLYRA_PRINTER=/path does; the file is emptied between
 // runs so that it stays small, and its size after one run is the report's byte count.
-void BM_Report(benchmark::State& state, bool (*report)(TClassHost&)) {
+using TReport = std::function<bool(TClassHost&, const TClassRecord&)>;
+
+bool TermSummary(TClassHost& host, const TClassRecord& record) {
+  return PrintTermSummary(host, record, CurrentTerm);
+}
+bool StudentGrades(TClassHost& host, const TClassRecord& record) {
+  return PrintStudentGrades(host, record, CurrentTerm);
+}
+bool MissingWork(TClassHost& host, const TClassRecord& record) {
+  return PrintMissingWork(host, record, CurrentTerm);
+}
+
+void BM_Report(benchmark::State& state, const TReport& report) {
   TScratchDir scratch;
   const std::string out = scratch.Path + "/printer.out";
   BuildFullClass();
@@ -67,7 +80,7 @@ void BM_Report(benchmark::State& state, bool (*report)(TClassHost&)) {
     state.PauseTiming();
     std::filesystem::remove(out, ignored);
     state.ResumeTiming();
-    if (!report(host)) {
+    if (!report(host, ClassRec)) {
       state.SkipWithError("the printer file cannot be written");
       break;
     }
@@ -79,10 +92,10 @@ void BM_Report(benchmark::State& state, bool (*report)(TClassHost&)) {
   state.counters["bytes"] = static_cast<double>(bytes);
   state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK_CAPTURE(BM_Report, term_summary, PrintTermSummary)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, term_summary, TermSummary)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Report, year_summary, PrintYearSummary)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Report, student_grades, PrintStudentGrades)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Report, missing_work, PrintMissingWork)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, student_grades, StudentGrades)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, missing_work, MissingWork)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveClass(benchmark::State& state) {
   TScratchDir scratch;

@@ -25,42 +25,42 @@ namespace {
 
 // Every grade of every term, for the sanitizers to watch; what the values are is the tests'
 // business.
-void ComputeEveryGrade() {
-  for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
-    for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-      for (int16_t c = 1; c <= NumCategories; ++c) CategoryPercent(t, s, c);
-      PointsPercent(t, s);
-      WeightedPercent(t, s);
-      LetterGrade(TermPercent(t, s));
+void ComputeEveryGrade(const TClassRecord& record) {
+  for (int16_t t = 1; t <= record.TermsPerYear; ++t) {
+    for (int16_t s = 1; s <= record.NumStudents; ++s) {
+      for (int16_t c = 1; c <= NumCategories; ++c) CategoryPercent(record, t, s, c);
+      PointsPercent(record, t, s);
+      WeightedPercent(record, t, s);
+      LetterGrade(record, TermPercent(record, t, s));
     }
   }
-  for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-    SemesterGrade(1, s);
-    SemesterGrade(2, s);
-    FinalGrade(s);
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    SemesterGrade(record, 1, s);
+    SemesterGrade(record, 2, s);
+    FinalGrade(record, s);
   }
 }
 
 // The printer file is always writable, so a report that fails, or leaves a code pending, is a
 // fault of the report.
-void Print(bool (*report)(TClassHost&), TClassHost& host) {
-  if (!report(host) || IOPending()) abort();
+void Check(bool printed) {
+  if (!printed || IOPending()) abort();
 }
 
-void PrintEverything(TClassHost& host, const std::string& folder) {
+void PrintEverything(TClassHost& host, const TClassRecord& record, const std::string& folder) {
   const std::string printer = folder + "/printer.out";
   const std::string csv = folder + "/sheet.csv";
-  for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
+  for (int16_t t = 1; t <= record.TermsPerYear; ++t) {
     std::ofstream sheet(csv, std::ios::binary | std::ios::trunc);
-    if (!WriteGradeSheetCsv(t, sheet)) abort();
+    if (!WriteGradeSheetCsv(record, t, sheet)) abort();
   }
   // The term reports print the term the class opens on: any term is that one for some input,
   // and printing each would make every run four times as slow.
   RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::File, printer});
-  Print(PrintTermSummary, host);
-  Print(PrintStudentGrades, host);
-  Print(PrintMissingWork, host);
-  Print(PrintYearSummary, host);
+  Check(PrintTermSummary(host, record, CurrentTerm));
+  Check(PrintStudentGrades(host, record, CurrentTerm));
+  Check(PrintMissingWork(host, record, CurrentTerm));
+  Check(PrintYearSummary(host, record));
   RoutePrinter(std::nullopt);
   std::remove(printer.c_str());
 }
@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadClass(host);
   if (IOPending()) abort();
   if (!ClassOpen) return 0;
-  ComputeEveryGrade();
-  PrintEverything(host, folder.Path);
+  ComputeEveryGrade(ClassRec);
+  PrintEverything(host, ClassRec, folder.Path);
   ClassOpen = false;
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/grade_app.h"
 
+#include "app/command_enabling.h"
 #include "app/grade_palettes.h"
 #include "app/hint_status_line.h"
 #include "app/menus.h"
@@ -32,9 +33,7 @@ TGradeApp::TGradeApp(TTerminal& terminal, std::string_view word) : TApplication(
 
 void TGradeApp::StartUp() {
   DrawView();
-  TCommandSet classCommands;
-  for (uint16_t c = cmFirstClassCommand; c <= cmLastClassCommand; ++c) classCommands.Enable(c);
-  DisableCommands(classCommands);
+  DisableClassCommands();
   ShowSignOn();
 }
 

@@ -77,10 +77,20 @@ void LoadClass(TClassHost& host, TClassAccess access) {
 
 void SaveClass(TClassHost& host) {
   if (!ClassOpen) return;
-  if (ClassFileName.empty()) host.AskFileName();
+  const bool firstSave = ClassFileName.empty();
+  if (firstSave) host.AskFileName();
   // An empty name would save a hidden file named only ".TY"; the class stays unsaved instead.
   if (ClassFileName.empty()) return;
   ClassFileName = ExpandPath(ClassFilePath(ClassFileName));
+  // A name typed for a new class may be another class's: that file is replaced only when the
+  // teacher says so, and a refusal leaves the class unnamed, so the next save asks again.
+  if (firstSave && PathExists(ClassFileName)) {
+    const TPathParts parts = SplitPath(ClassFileName);
+    if (!host.ConfirmReplace(parts.Name + parts.Ext)) {
+      ClassFileName.clear();
+      return;
+    }
+  }
   host.SetSheetMessage("Saving " + ClassRec.ClassName.Str());
 
   TRecordFile ClassFile(ClassRecordSize);

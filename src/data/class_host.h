@@ -26,4 +26,6 @@ class TClassHost {
   virtual void ShowErrorBox(std::string_view text) = 0;
   // The Filename dialog: puts the typed name into ClassFileName, or leaves it when cancelled.
   virtual void AskFileName() = 0;
+  // Whether the teacher lets a class saved for the first time replace the file of that name.
+  virtual bool ConfirmReplace(std::string_view fileName) = 0;
 };

@@ -25,16 +25,16 @@ std::string_view TermKindNames(int termsPerYear) {
   return termsPerYear == 3 ? "Trimester" : "Quarter";
 }
 
-void ResetClassRecord() {
-  ClassRec.ClassName = "";
-  ClassRec.TermsPerYear = 4;
-  ClassRec.NumStudents = 0;
-  ClassRec.GradingMethod = gmTotalPoints;
-  for (int k = 1; k <= NumCutoffs; ++k) ClassRec.Cutoff(k) = DefaultCutoffs[k - 1];
-  for (TCategoryRec& category : ClassRec.Categories) {
+void ResetClassRecord(TClassRecord& record) {
+  record.ClassName = "";
+  record.TermsPerYear = 4;
+  record.NumStudents = 0;
+  record.GradingMethod = gmTotalPoints;
+  for (int k = 1; k <= NumCutoffs; ++k) record.Cutoff(k) = DefaultCutoffs[k - 1];
+  for (TCategoryRec& category : record.Categories) {
     category.Name = "";
     category.Weight = 0;
   }
   // Assignment entries, names and score cells beyond the counts are left as they are.
-  for (TTermRecord& term : ClassRec.Terms) term.NumAssignments = 0;
+  for (TTermRecord& term : record.Terms) term.NumAssignments = 0;
 }

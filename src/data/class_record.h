@@ -147,5 +147,5 @@ std::string_view OrdinalSuffixes(int term);
 // "Trimester" for 3 terms per year, "Quarter" for 4.
 std::string_view TermKindNames(int termsPerYear);
 
-// Fills the record with the values of a new class.
-void ResetClassRecord();
+// Fills a record, the open class unless another is given, with the values of a new class.
+void ResetClassRecord(TClassRecord& record = ClassRec);

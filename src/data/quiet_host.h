@@ -18,4 +18,6 @@ class TQuietHost : public TClassHost {
   void SetSheetMessage(std::string_view) override {}
   void ShowErrorBox(std::string_view) override {}
   void AskFileName() override {}
+  // Without a teacher to ask, another file is never replaced.
+  bool ConfirmReplace(std::string_view) override { return false; }
 };

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/class_record.h"
-
 namespace {
 
-void SwapStudents(int i, int j) {
-  std::swap(ClassRec.StudentName(i), ClassRec.StudentName(j));
-  for (TTermRecord& term : ClassRec.Terms) std::swap(term.ScoreRow(i), term.ScoreRow(j));
+void SwapStudents(TClassRecord& record, int i, int j) {
+  std::swap(record.StudentName(i), record.StudentName(j));
+  for (TTermRecord& term : record.Terms) std::swap(term.ScoreRow(i), term.ScoreRow(j));
 }
 
 void ChangeTerm(TClassHost& host, int16_t term) {
@@ -21,23 +19,23 @@ void ChangeTerm(TClassHost& host, int16_t term) {
 
 }  // namespace
 
-int16_t NewStudentSlot() {
-  if (ClassRec.NumStudents >= MaxStudents) return 0;
-  const int16_t s = static_cast<int16_t>(ClassRec.NumStudents + 1);
-  ClassRec.StudentName(s) = "";
-  for (TTermRecord& term : ClassRec.Terms) {
+int16_t NewStudentSlot(TClassRecord& record) {
+  if (record.NumStudents >= MaxStudents) return 0;
+  const int16_t s = static_cast<int16_t>(record.NumStudents + 1);
+  record.StudentName(s) = "";
+  for (TTermRecord& term : record.Terms) {
     for (int a = 1; a <= term.NumAssignments; ++a) term.Score(s, a) = NoScore;
   }
   return s;
 }
 
-void SortStudents() {
+void SortStudents(TClassRecord& record) {
   bool exchanged = true;
   while (exchanged) {
     exchanged = false;
-    for (int i = 1; i < ClassRec.NumStudents; ++i) {
-      if (ClassRec.StudentName(i).View() > ClassRec.StudentName(i + 1).View()) {
-        SwapStudents(i, i + 1);
+    for (int i = 1; i < record.NumStudents; ++i) {
+      if (record.StudentName(i).View() > record.StudentName(i + 1).View()) {
+        SwapStudents(record, i, i + 1);
         exchanged = true;
       }
     }
@@ -57,15 +55,15 @@ void DropStudent(TClassHost& host, int s) {
   ClassChanged = true;
 }
 
-int16_t NewAssignmentSlot() {
-  TTermRecord& term = ClassRec.Term(CurrentTerm);
-  if (term.NumAssignments >= MaxAssignments) return 0;
-  const int16_t a = static_cast<int16_t>(term.NumAssignments + 1);
-  TAssignmentRec& entry = term.Assignment(a);
+int16_t NewAssignmentSlot(TClassRecord& record, int16_t term) {
+  TTermRecord& block = record.Term(term);
+  if (block.NumAssignments >= MaxAssignments) return 0;
+  const int16_t a = static_cast<int16_t>(block.NumAssignments + 1);
+  TAssignmentRec& entry = block.Assignment(a);
   entry.Name = "";
   entry.PointsPossible = 0;
   entry.Category = 1;
-  for (int s = 1; s <= ClassRec.NumStudents; ++s) term.Score(s, a) = NoScore;
+  for (int s = 1; s <= record.NumStudents; ++s) block.Score(s, a) = NoScore;
   return a;
 }
 

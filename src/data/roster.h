@@ -6,17 +6,18 @@
 #include <cstdint>
 
 #include "data/class_host.h"
+#include "data/class_record.h"
 
 // Prepares slot NumStudents + 1 (empty name, NoScore for every assignment in use in each block)
 // without counting it; 0 when the roster is full.
-int16_t NewStudentSlot();
+int16_t NewStudentSlot(TClassRecord& record);
 // Puts the students in ascending byte order of their names; equal names keep their order.
-void SortStudents();
+void SortStudents(TClassRecord& record);
 // Removes student s (1..NumStudents); the old last slot is retired by the count alone.
 void DropStudent(TClassHost& host, int s);
-// Prepares assignment slot NumAssignments + 1 of the current term without counting it; 0 when
-// the term is full.
-int16_t NewAssignmentSlot();
+// Prepares assignment slot NumAssignments + 1 of the term without counting it; 0 when the term
+// is full.
+int16_t NewAssignmentSlot(TClassRecord& record, int16_t term);
 // Removes assignment a (1..NumAssignments) of the current term.
 void DropAssignment(TClassHost& host, int a);
 // Moves to the next or the previous term; at the last or the first term nothing happens.

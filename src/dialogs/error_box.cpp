@@ -3,20 +3,16 @@
 #include <memory>
 
 #include "commands/gradebook_commands.h"
-#include "ui/application.h"
+#include "dialogs/modal_dialog.h"
 #include "ui/button.h"
-#include "ui/desktop.h"
-#include "ui/dialog.h"
 #include "ui/static_text.h"
 
 void ShowErrorBox(std::string_view text) {
   const int len = static_cast<int>(text.size());
   const int width = len + 6;
-  auto box = std::make_unique<TDialog>(TRect(0, 0, width, 8), "");
-  box->Options |= ofCentered;
-  box->HelpCtx = hcErrorBox;
+  auto box = CentredDialog(width, 8, "", hcErrorBox);
   box->Insert(std::make_unique<TStaticText>(TRect(3, 2, len + 3, 3), text));
   box->Insert(
       std::make_unique<TButton>(TRect(width / 2 - 5, 4, width / 2 + 5, 6), "OK", cmOK, bfDefault));
-  TApplication::Instance()->DeskTop()->ExecView(box.get());
+  RunModal(*box);
 }

@@ -17,3 +17,14 @@ std::string PadDots(std::string_view text, int16_t width) {
 std::string PadBlanks(std::string_view text, int16_t width) {
   return Padded(text, width, ' ');
 }
+
+std::string Field(int number, int width) {
+  return Field(std::to_string(number), width);
+}
+
+std::string Field(std::string_view text, int width) {
+  std::string field;
+  if (static_cast<int>(text.size()) < width) field.assign(width - text.size(), ' ');
+  field += text;
+  return field;
+}

@@ -5,18 +5,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/class_record.h"
+
 // Whole percent, truncated; above 100 with bonus points; NoGrade when nothing could be earned.
 constexpr int16_t NoGrade = -1;
 
 // Points earned against points possible over the term's assignments of one category.
-int16_t CategoryPercent(int16_t term, int16_t student, int16_t category);
+int16_t CategoryPercent(const TClassRecord& record, int16_t term, int16_t student,
+                        int16_t category);
 // Points earned against points possible over every assignment of the term.
-int16_t PointsPercent(int16_t term, int16_t student);
+int16_t PointsPercent(const TClassRecord& record, int16_t term, int16_t student);
 // The mean of the category percentages, each counted by its weight.
-int16_t WeightedPercent(int16_t term, int16_t student);
+int16_t WeightedPercent(const TClassRecord& record, int16_t term, int16_t student);
 // The term percentage by the class's grading method.
-int16_t TermPercent(int16_t term, int16_t student);
+int16_t TermPercent(const TClassRecord& record, int16_t term, int16_t student);
 // -1 for NoGrade, 0 (F) up to 12 (A+): the highest cutoff the percentage reaches.
-int16_t LetterIndex(int16_t percent);
+int16_t LetterIndex(const TClassRecord& record, int16_t percent);
 // The two-character letter of a percentage: "--" for NoGrade, "F " below every cutoff.
-std::string_view LetterGrade(int16_t percent);
+std::string_view LetterGrade(const TClassRecord& record, int16_t percent);

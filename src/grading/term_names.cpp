@@ -1,15 +1,13 @@
 #include "grading/term_names.h"
 
-#include "data/class_record.h"
-
-std::string TermName(int16_t term) {
+std::string TermName(const TClassRecord& record, int16_t term) {
   std::string name = std::to_string(term);
   name += OrdinalSuffixes(term);
   name += ' ';
-  name += TermKindNames(ClassRec.TermsPerYear);
+  name += TermKindNames(record.TermsPerYear);
   return name;
 }
 
-std::string GradeSheetTitle() {
-  return ClassRec.ClassName.Str() + " (" + TermName(CurrentTerm) + ")";
+std::string GradeSheetTitle(const TClassRecord& record, int16_t term) {
+  return record.ClassName.Str() + " (" + TermName(record, term) + ")";
 }

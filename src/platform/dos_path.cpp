@@ -1,5 +1,6 @@
 #include "platform/dos_path.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,11 @@ std::string ExpandPath(std::string_view path) {
     expanded += part;
   }
   return expanded.empty() ? "/" : expanded;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
 }
 
 TPathParts SplitPath(std::string_view path) {

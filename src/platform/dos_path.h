@@ -16,5 +16,8 @@ struct TPathParts {
 // ".." are resolved lexically. Letter case is kept, since names on POSIX are case-sensitive.
 std::string ExpandPath(std::string_view path);
 
+// Whether anything stands at the path: a file, a folder, a link (even one that leads nowhere).
+bool PathExists(const std::string& path);
+
 // Splits a path; a dot in a directory name belongs to the directory.
 TPathParts SplitPath(std::string_view path);

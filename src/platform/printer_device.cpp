@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "platform/io_result.h"
 
 extern char** environ;

@@ -1,8 +1,7 @@
 #include "reports/grade_sheet_csv.h"
 
-#include "data/class_record.h"
 #include "grading/term_grades.h"
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -30,24 +29,24 @@ std::string CsvText(std::string_view text) {
   return quoted;
 }
 
-bool WriteGradeSheetCsv(int16_t term, std::ostream& out) {
-  const TTermRecord& record = ClassRec.Term(term);
+bool WriteGradeSheetCsv(const TClassRecord& record, int16_t term, std::ostream& out) {
+  const TTermRecord& block = record.Term(term);
   out << CsvText("Student");
-  for (int16_t a = 1; a <= record.NumAssignments; ++a) {
-    out << ',' << CsvName(record.Assignment(a).Name.View());
+  for (int16_t a = 1; a <= block.NumAssignments; ++a) {
+    out << ',' << CsvName(block.Assignment(a).Name.View());
   }
   out << ',' << CsvText("Percent") << ',' << CsvText("Grade") << RowEnd;
-  for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-    out << CsvName(ClassRec.StudentName(s).View());
-    for (int16_t a = 1; a <= record.NumAssignments; ++a) {
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    out << CsvName(record.StudentName(s).View());
+    for (int16_t a = 1; a <= block.NumAssignments; ++a) {
       out << ',';
-      if (record.Score(s, a) != NoScore) out << record.Score(s, a);
+      if (block.Score(s, a) != NoScore) out << block.Score(s, a);
     }
-    const int16_t percent = TermPercent(term, s);
+    const int16_t percent = TermPercent(record, term, s);
     out << ',';
     // No grade leaves both cells empty rather than a "--" that reads as a formula.
     if (percent != NoGrade) {
-      std::string_view letter = LetterGrade(percent);
+      std::string_view letter = LetterGrade(record, percent);
       if (letter.back() == ' ') letter.remove_suffix(1);
       out << percent << ',' << CsvText(letter);
     } else {

@@ -1,6 +1,5 @@
 #include "reports/missing_work.h"
 
-#include "data/class_record.h"
 #include "grading/padded_text.h"
 #include "grading/term_names.h"
 #include "reports/printer_channel.h"
@@ -9,19 +8,19 @@ namespace {
 
 constexpr std::string_view Rule = "-----------------------------";
 
-void MissingWorkBody() {
-  const TTermRecord& term = ClassRec.Term(CurrentTerm);
-  PrintLine(TermName(CurrentTerm) + " missing work");
-  PrintLine("from " + ClassRec.ClassName.Str());
+void MissingWorkBody(const TClassRecord& record, int16_t term) {
+  const TTermRecord& block = record.Term(term);
+  PrintLine(TermName(record, term) + " missing work");
+  PrintLine("from " + record.ClassName.Str());
   PrintEmptyLine();
-  for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
     bool headed = false;
-    for (int16_t a = 1; a <= term.NumAssignments; ++a) {
-      const TAssignmentRec& assignment = term.Assignment(a);
+    for (int16_t a = 1; a <= block.NumAssignments; ++a) {
+      const TAssignmentRec& assignment = block.Assignment(a);
       // A bonus assignment is never missing, and a score of 0 is a score.
-      if (term.Score(s, a) != NoScore || assignment.PointsPossible <= 0) continue;
+      if (block.Score(s, a) != NoScore || assignment.PointsPossible <= 0) continue;
       if (!headed) {
-        PrintLine(ClassRec.StudentName(s).View());
+        PrintLine(record.StudentName(s).View());
         PrintLine(Rule);
         headed = true;
       }
@@ -37,6 +36,6 @@ void MissingWorkBody() {
 
 }  // namespace
 
-bool PrintMissingWork(TClassHost& host) {
-  return PrintReport(host, MissingWorkBody);
+bool PrintMissingWork(TClassHost& host, const TClassRecord& record, int16_t term) {
+  return PrintReport(host, [&] { MissingWorkBody(record, term); });
 }

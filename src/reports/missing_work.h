@@ -1,7 +1,10 @@
 #pragma once
 
-#include "data/class_host.h"
+#include <cstdint>
 
-// Every student with regular assignments of the current term that have no score, and those
+#include "data/class_host.h"
+#include "data/class_record.h"
+
+// Every student with regular assignments of the term that have no score, and those
 // assignments with their points possible.
-bool PrintMissingWork(TClassHost& host);
+bool PrintMissingWork(TClassHost& host, const TClassRecord& record, int16_t term);

@@ -35,7 +35,7 @@ void ClosePrinter() {
   PrinterFile.Close();
 }
 
-bool PrintReport(TClassHost& host, void (*body)()) {
+bool PrintReport(TClassHost& host, const std::function<void()>& body) {
   if (!OpenPrinter(host)) return false;
   PrintEmptyLine();
   PrintEmptyLine();
@@ -58,15 +58,4 @@ void PrintLine(std::string_view text) {
 
 void PrintEmptyLine() {
   PrinterFile.Write(LineEnd);
-}
-
-std::string Field(int number, int width) {
-  return Field(std::to_string(number), width);
-}
-
-std::string Field(std::string_view text, int width) {
-  std::string field;
-  if (static_cast<int>(text.size()) < width) field.assign(width - text.size(), ' ');
-  field += text;
-  return field;
 }

@@ -3,6 +3,7 @@
 // go to the printer as they are made; no report is built up in memory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +23,9 @@ bool OpenPrinter(TClassHost& host);
 void ClosePrinter();
 
 // Prints one report whose lines `body` writes. Returns whether it printed without an error.
-bool PrintReport(TClassHost& host, void (*body)());
+bool PrintReport(TClassHost& host, const std::function<void()>& body);
 
 // A line of text after the left margin of five blanks, ended by CR LF.
 void PrintLine(std::string_view text);
 // An empty line carries no margin.
 void PrintEmptyLine();
-
-// Right-aligned in a field of `width`; what is wider than its field is written whole.
-std::string Field(int number, int width);
-std::string Field(std::string_view text, int width);

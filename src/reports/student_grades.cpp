@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/class_record.h"
 #include "grading/padded_text.h"
 #include "grading/term_grades.h"
 #include "grading/term_names.h"
@@ -18,45 +17,48 @@ std::string ScorePart(int16_t score, int16_t points) {
   return Field(score, 4) + "/" + Field(points, 3) + Field(score * 100 / points, 5) + "%";
 }
 
-std::string GradeColumns(int16_t percent) {
-  return Field(percent, 4) + "%" + Field(LetterGrade(percent), 4);
+std::string GradeColumns(const TClassRecord& record, int16_t percent) {
+  return Field(percent, 4) + "%" + Field(LetterGrade(record, percent), 4);
 }
 
-void StudentBlock(int16_t s, const std::string& termName) {
-  const TTermRecord& term = ClassRec.Term(CurrentTerm);
-  PrintLine(PadBlanks(ClassRec.StudentName(s).View(), 22) + Field(termName, 14));
+void StudentBlock(const TClassRecord& record, int16_t term, int16_t s,
+                  const std::string& termName) {
+  const TTermRecord& block = record.Term(term);
+  PrintLine(PadBlanks(record.StudentName(s).View(), 22) + Field(termName, 14));
   PrintLine(Rule);
-  for (int16_t a = 1; a <= term.NumAssignments; ++a) {
-    const TAssignmentRec& assignment = term.Assignment(a);
+  for (int16_t a = 1; a <= block.NumAssignments; ++a) {
+    const TAssignmentRec& assignment = block.Assignment(a);
     PrintLine(PadDots(assignment.Name.View(), 22) +
-              ScorePart(term.Score(s, a), assignment.PointsPossible));
+              ScorePart(block.Score(s, a), assignment.PointsPossible));
   }
   PrintLine(Rule);
   bool anyCategory = false;
   for (int16_t c = 1; c <= NumCategories; ++c) {
-    const TCategoryRec& category = ClassRec.Category(c);
-    const int16_t percent = CategoryPercent(CurrentTerm, s, c);
+    const TCategoryRec& category = record.Category(c);
+    const int16_t percent = CategoryPercent(record, term, s, c);
     if (category.Name.Empty() || percent == NoGrade) continue;
-    PrintLine(PadDots(category.Name.View(), 27) + GradeColumns(percent));
+    PrintLine(PadDots(category.Name.View(), 27) + GradeColumns(record, percent));
     anyCategory = true;
   }
   if (anyCategory) PrintLine(Rule);
-  const int16_t overall = TermPercent(CurrentTerm, s);
-  if (overall != NoGrade) PrintLine(PadBlanks("Overall grade", 27) + GradeColumns(overall));
+  const int16_t overall = TermPercent(record, term, s);
+  if (overall != NoGrade) {
+    PrintLine(PadBlanks("Overall grade", 27) + GradeColumns(record, overall));
+  }
   PrintEmptyLine();
   PrintEmptyLine();
 }
 
-void StudentGradesBody() {
-  const std::string termName = TermName(CurrentTerm);
+void StudentGradesBody(const TClassRecord& record, int16_t term) {
+  const std::string termName = TermName(record, term);
   PrintLine(termName + " student grades");
-  PrintLine("for " + ClassRec.ClassName.Str());
+  PrintLine("for " + record.ClassName.Str());
   PrintEmptyLine();
-  for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) StudentBlock(s, termName);
+  for (int16_t s = 1; s <= record.NumStudents; ++s) StudentBlock(record, term, s, termName);
 }
 
 }  // namespace
 
-bool PrintStudentGrades(TClassHost& host) {
-  return PrintReport(host, StudentGradesBody);
+bool PrintStudentGrades(TClassHost& host, const TClassRecord& record, int16_t term) {
+  return PrintReport(host, [&] { StudentGradesBody(record, term); });
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "data/class_record.h"
 #include "grading/padded_text.h"
 #include "grading/term_grades.h"
 #include "grading/term_names.h"
@@ -18,33 +17,33 @@ constexpr std::string_view GroupLetters = "ABCDF";
 
 // The lowest percentage a letter group takes: its minus cutoff, or when that letter is not
 // given its plain one, else its plus one. A group without any of the three takes nobody.
-int16_t Threshold(int16_t minusCutoff) {
+int16_t Threshold(const TClassRecord& record, int16_t minusCutoff) {
   for (int16_t k = minusCutoff; k < minusCutoff + 3; ++k) {
-    if (ClassRec.Cutoff(k) != NoCutoff) return ClassRec.Cutoff(k);
+    if (record.Cutoff(k) != NoCutoff) return record.Cutoff(k);
   }
   return NoCutoff;
 }
 
-std::size_t GroupOf(int16_t percent) {
+std::size_t GroupOf(const TClassRecord& record, int16_t percent) {
   for (std::size_t g = 0; g < MinusCutoffs.size(); ++g) {
-    const int16_t threshold = Threshold(MinusCutoffs[g]);
+    const int16_t threshold = Threshold(record, MinusCutoffs[g]);
     if (threshold != NoCutoff && percent >= threshold) return g;
   }
   return MinusCutoffs.size();
 }
 
-void TermSummaryBody() {
+void TermSummaryBody(const TClassRecord& record, int16_t term) {
   std::array<int16_t, GroupLetters.size()> counts{};
-  PrintLine(TermName(CurrentTerm) + " grades");
-  PrintLine("for " + ClassRec.ClassName.Str());
+  PrintLine(TermName(record, term) + " grades");
+  PrintLine("for " + record.ClassName.Str());
   PrintLine(Rule);
-  for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-    const int16_t percent = TermPercent(CurrentTerm, s);
-    std::string line = PadDots(ClassRec.StudentName(s).View(), 22);
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    const int16_t percent = TermPercent(record, term, s);
+    std::string line = PadDots(record.StudentName(s).View(), 22);
     if (percent != NoGrade) {
       line += Field(percent, 3) + "%  ";
-      line += LetterGrade(percent);
-      ++counts[GroupOf(percent)];
+      line += LetterGrade(record, percent);
+      ++counts[GroupOf(record, percent)];
     }
     PrintLine(line);
   }
@@ -58,6 +57,6 @@ void TermSummaryBody() {
 
 }  // namespace
 
-bool PrintTermSummary(TClassHost& host) {
-  return PrintReport(host, TermSummaryBody);
+bool PrintTermSummary(TClassHost& host, const TClassRecord& record, int16_t term) {
+  return PrintReport(host, [&] { TermSummaryBody(record, term); });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "data/class_host.h"
+#include <cstdint>
 
-// The current term's percentage and letter of every student, then how many earned each letter.
-bool PrintTermSummary(TClassHost& host);
+#include "data/class_host.h"
+#include "data/class_record.h"
+
+// The term's percentage and letter of every student, then how many earned each letter.
+bool PrintTermSummary(TClassHost& host, const TClassRecord& record, int16_t term);

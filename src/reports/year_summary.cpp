@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/class_record.h"
 #include "grading/padded_text.h"
 #include "grading/term_grades.h"
 #include "grading/year_grades.h"
@@ -10,18 +9,18 @@
 
 namespace {
 
-std::string TermLetters(int16_t terms, int16_t student) {
+std::string TermLetters(const TClassRecord& record, int16_t terms, int16_t student) {
   std::string letters;
   for (int16_t t = 1; t <= terms; ++t) {
-    letters += Field(LetterGrade(TermPercent(t, student)), 4);
+    letters += Field(LetterGrade(record, TermPercent(record, t, student)), 4);
   }
   return letters;
 }
 
-void YearSummaryBody() {
-  const bool trimesters = ClassRec.TermsPerYear == 3;
+void YearSummaryBody(const TClassRecord& record) {
+  const bool trimesters = record.TermsPerYear == 3;
   const std::string rule(trimesters ? 42 : 58, '-');
-  const std::string className = ClassRec.ClassName.Str();
+  const std::string className = record.ClassName.Str();
   if (trimesters) {
     PrintLine("Trimester grades for " + className);
     PrintLine(rule);
@@ -34,11 +33,13 @@ void YearSummaryBody() {
               Field("Q4", 4) + Field("S1", 8) + Field("S2", 4) + Field("Final", 8));
   }
   PrintLine(rule);
-  for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
     std::string line =
-        PadDots(ClassRec.StudentName(s).View(), 22) + TermLetters(trimesters ? 3 : 4, s);
-    if (!trimesters) line += Field(SemesterGrade(1, s), 8) + Field(SemesterGrade(2, s), 4);
-    line += Field(FinalGrade(s), 7);
+        PadDots(record.StudentName(s).View(), 22) + TermLetters(record, trimesters ? 3 : 4, s);
+    if (!trimesters) {
+      line += Field(SemesterGrade(record, 1, s), 8) + Field(SemesterGrade(record, 2, s), 4);
+    }
+    line += Field(FinalGrade(record, s), 7);
     PrintLine(line);
   }
   PrintLine(rule);
@@ -46,6 +47,6 @@ void YearSummaryBody() {
 
 }  // namespace
 
-bool PrintYearSummary(TClassHost& host) {
-  return PrintReport(host, YearSummaryBody);
+bool PrintYearSummary(TClassHost& host, const TClassRecord& record) {
+  return PrintReport(host, [&] { YearSummaryBody(record); });
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "ui/keys.h"
 
 namespace {

@@ -72,11 +72,15 @@ std::optional<int> TermNumber(std::string_view text) {
   return term;
 }
 
-using TReport = bool (*)(TClassHost&);
+using TReport = bool (*)(TClassHost&, const TClassRecord&, int16_t);
+
+bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
+  return PrintYearSummary(host, record);
+}
 
 TReport ReportNamed(std::string_view name) {
   if (name == "term") return PrintTermSummary;
-  if (name == "year") return PrintYearSummary;
+  if (name == "year") return PrintYear;
   if (name == "grades") return PrintStudentGrades;
   if (name == "missing") return PrintMissingWork;
   return nullptr;
@@ -130,19 +134,21 @@ int main(int argc, char** argv) {
   ClassFileName = request.ClassFile;
   LoadClass(host, TClassAccess::ReadOnly);
   if (!ClassOpen) return ExitFailure;
+  // Without --term the report is on the term the class opens on.
+  int16_t term = CurrentTerm;
   if (request.Term) {
     if (*request.Term < 1 || *request.Term > ClassRec.TermsPerYear) {
       return UsageError("this class has terms 1 to " + std::to_string(ClassRec.TermsPerYear));
     }
-    CurrentTerm = static_cast<int16_t>(*request.Term);
+    term = static_cast<int16_t>(*request.Term);
   }
 
   if (report == nullptr) {
-    if (WriteGradeSheetCsv(CurrentTerm, std::cout)) return EXIT_SUCCESS;
+    if (WriteGradeSheetCsv(ClassRec, term, std::cout)) return EXIT_SUCCESS;
     std::cerr << "tallyra-report: standard output cannot be written\n";
     return ExitFailure;
   }
   if (!request.Print)
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
-  return report(host) ? EXIT_SUCCESS : ExitFailure;
+  return report(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
 }

@@ -40,9 +40,11 @@ class TApplication : public TGroup {
   TPalette GetPalette() const override;
   void DrawView() override;
   void Beep();
+  // Composes and shows the screen now when a view has changed: for a step that holds up the
+  // loop (a save, a report) and must be seen while it runs. The loop does it on every pass.
+  void Update();
 
  private:
-  void Update();
   void PlaceCaret();
   void EndInnermost();
 

@@ -331,6 +331,31 @@ TEST_F(ClassFileTest, NoNameGivenWritesNothing) {
   EXPECT_EQ(ListDir(), TLog{"Sub.Dir"});
 }
 
+TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
+  const std::string other = "another class";
+  WriteFile("PERIOD3.TY", other);
+  const std::string record = SampleClass();
+  ClassOpen = true;
+  Host.TypedName = "period3";
+  for (const bool replace : {false, true}) {
+    ClassChanged = true;
+    ClassFileName.clear();
+    Host.ReplaceAnswer = replace;
+    Host.Log.clear();
+    SaveClass(Host);
+    ASSERT_GE(Host.Log.size(), 2u);
+    EXPECT_EQ(Host.Log[1], "ConfirmReplace:PERIOD3.TY");
+    EXPECT_EQ(ClassChanged, !replace);
+    EXPECT_EQ(ClassFileName, replace ? Full("PERIOD3.TY") : "");
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), replace ? record : other);
+  }
+  // Saving again to the file the class now has asks nothing.
+  Host.Log.clear();
+  SaveClass(Host);
+  EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
+  EXPECT_EQ(ListDir(), (TLog{"PERIOD3.TY", "Sub.Dir"}));
+}
+
 TEST_F(ClassFileTest, SaveDoesNothingWhileNoClassIsOpen) {
   ClassFileName = "ALG";
   ClassChanged = true;

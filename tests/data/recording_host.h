@@ -15,6 +15,8 @@ class TRecordingHost : public TClassHost {
   std::vector<std::string> Log;
   // What the teacher types in the Filename dialog; none means the dialog is cancelled.
   std::optional<std::string> TypedName;
+  // The teacher's answer when a first save would replace a file.
+  bool ReplaceAnswer = false;
 
   void OpenGradeSheet() override { Log.push_back("OpenGradeSheet"); }
   void CloseGradeSheet() override { Log.push_back("CloseGradeSheet"); }
@@ -31,5 +33,9 @@ class TRecordingHost : public TClassHost {
   void AskFileName() override {
     Log.push_back("AskFileName");
     if (TypedName) ClassFileName = *TypedName;
+  }
+  bool ConfirmReplace(std::string_view fileName) override {
+    Log.push_back("ConfirmReplace:" + std::string(fileName));
+    return ReplaceAnswer;
   }
 };

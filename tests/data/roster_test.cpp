@@ -66,7 +66,7 @@ class RosterTest : public ClassStateTest {
 TEST_F(RosterTest, NewStudentSlotClearsTheCellsInUseOfEveryBlock) {
   SetRoster({"Adams", "Baker"});
   ClassRec.StudentName(3) = "Left over";
-  EXPECT_EQ(NewStudentSlot(), 3);
+  EXPECT_EQ(NewStudentSlot(ClassRec), 3);
   EXPECT_EQ(ClassRec.NumStudents, 2);
   EXPECT_TRUE(ClassRec.StudentName(3).Empty());
   for (int t = 1; t <= MaxTerms; ++t) {
@@ -83,7 +83,7 @@ TEST_F(RosterTest, NewStudentSlotClearsTheCellsInUseOfEveryBlock) {
 TEST_F(RosterTest, NewStudentSlotOfAFullRosterIsZeroAndChangesNothing) {
   ClassRec.NumStudents = MaxStudents;
   const std::string before = Bytes();
-  EXPECT_EQ(NewStudentSlot(), 0);
+  EXPECT_EQ(NewStudentSlot(ClassRec), 0);
   EXPECT_TRUE(Bytes() == before);
 }
 
@@ -105,7 +105,7 @@ TEST_F(RosterTest, SortIsByteOrderAndMovesEveryRowWithItsName) {
   for (const Case& c : cases) {
     SetUp();
     SetRoster(c.names);
-    SortStudents();
+    SortStudents(ClassRec);
     EXPECT_EQ(Roster(), c.sorted);
     for (std::size_t i = 0; i < c.from.size(); ++i) {
       EXPECT_TRUE(RowCameFrom(static_cast<int>(i + 1), c.from[i])) << c.sorted[i] << " " << i;
@@ -120,7 +120,7 @@ TEST_F(RosterTest, SortOfNoneOrOneStudentChangesNothing) {
     SetRoster(names);
     ClassRec.StudentName(2) = "a";  // beyond the count: never compared
     const std::string before = Bytes();
-    SortStudents();
+    SortStudents(ClassRec);
     EXPECT_TRUE(Bytes() == before) << names.size();
   }
 }
@@ -163,19 +163,18 @@ TEST_F(RosterTest, DroppingTheOnlyStudentLeavesAnEmptyRoster) {
 TEST_F(RosterTest, ReusedSlotStartsEmpty) {
   SetRoster({"A", "B"});
   DropStudent(Host, 2);
-  EXPECT_EQ(NewStudentSlot(), 2);
+  EXPECT_EQ(NewStudentSlot(ClassRec), 2);
   EXPECT_TRUE(ClassRec.StudentName(2).Empty());
   for (const TTermRecord& term : ClassRec.Terms) {
     for (int a = 1; a <= term.NumAssignments; ++a) EXPECT_EQ(term.Score(2, a), NoScore);
   }
 }
 
-TEST_F(RosterTest, NewAssignmentSlotTouchesOnlyTheCurrentTerm) {
+TEST_F(RosterTest, NewAssignmentSlotTouchesOnlyItsTerm) {
   SetRoster({"A", "B"});
-  CurrentTerm = 2;
   const std::string others[] = {Bytes(ClassRec.Term(1)), Bytes(ClassRec.Term(3)),
                                 Bytes(ClassRec.Term(4))};
-  EXPECT_EQ(NewAssignmentSlot(), 3);
+  EXPECT_EQ(NewAssignmentSlot(ClassRec, 2), 3);
   const TTermRecord& term = ClassRec.Term(2);
   EXPECT_EQ(term.NumAssignments, 2);
   EXPECT_TRUE(term.Assignment(3).Name.Empty());
@@ -194,11 +193,9 @@ TEST_F(RosterTest, NewAssignmentSlotTouchesOnlyTheCurrentTerm) {
 TEST_F(RosterTest, FullTermGivesNoAssignmentSlotButAnotherTermDoes) {
   ClassRec.Term(1).NumAssignments = MaxAssignments;
   const std::string before = Bytes();
-  CurrentTerm = 1;
-  EXPECT_EQ(NewAssignmentSlot(), 0);
+  EXPECT_EQ(NewAssignmentSlot(ClassRec, 1), 0);
   EXPECT_TRUE(Bytes() == before);
-  CurrentTerm = 3;
-  EXPECT_EQ(NewAssignmentSlot(), 1);
+  EXPECT_EQ(NewAssignmentSlot(ClassRec, 3), 1);
 }
 
 TEST_F(RosterTest, DropAssignmentShiftsOnlyTheCurrentTerm) {

@@ -13,11 +13,11 @@ constexpr int16_t Tests = 1;
 constexpr int16_t Homework = 2;
 
 // The worked example: Tests (60) 85 and 78 of 100; Homework (40) 10, 9, 10, none, 10 of 10 and
-// a bonus of 3.
+// a bonus of 3. The class is a record of the test's own: grading reads no other.
 class WorkedExample : public ::testing::Test {
  protected:
   void SetUp() override {
-    TClassBuilder b("Biology");
+    TClassBuilder b(Record, "Biology");
     b.Category(Tests, "Tests", 60).Category(Homework, "Homework", 40);
     s = b.Student("Abel, Ann");
     const int16_t scores[] = {85, 78};
@@ -26,31 +26,32 @@ class WorkedExample : public ::testing::Test {
     for (int16_t score : homework) b.Score(1, s, b.Assignment(1, "Sheet", 10, Homework), score);
     b.Score(1, s, b.Assignment(1, "Extra", 0, Homework), 3);
   }
+  TClassRecord Record;
   int16_t s = 0;
 };
 
 TEST_F(WorkedExample, CategoriesTruncate) {
-  EXPECT_EQ(CategoryPercent(1, s, Tests), 81);
-  EXPECT_EQ(CategoryPercent(1, s, Homework), 84);
-  EXPECT_EQ(CategoryPercent(1, s, 3), NoGrade);
+  EXPECT_EQ(CategoryPercent(Record, 1, s, Tests), 81);
+  EXPECT_EQ(CategoryPercent(Record, 1, s, Homework), 84);
+  EXPECT_EQ(CategoryPercent(Record, 1, s, 3), NoGrade);
 }
 
 TEST_F(WorkedExample, BothMethodsGiveBMinus) {
-  EXPECT_EQ(PointsPercent(1, s), 82);
-  EXPECT_EQ(WeightedPercent(1, s), 82);
+  EXPECT_EQ(PointsPercent(Record, 1, s), 82);
+  EXPECT_EQ(WeightedPercent(Record, 1, s), 82);
   for (uint8_t method : {gmTotalPoints, gmCategoryWeights, uint8_t{2}}) {
-    ClassRec.GradingMethod = method;
-    EXPECT_EQ(TermPercent(1, s), 82);
-    EXPECT_EQ(LetterGrade(TermPercent(1, s)), "B-");
+    Record.GradingMethod = method;
+    EXPECT_EQ(TermPercent(Record, 1, s), 82);
+    EXPECT_EQ(LetterGrade(Record, TermPercent(Record, 1, s)), "B-");
   }
 }
 
 TEST_F(WorkedExample, OtherStudentsAndTermsAreApart) {
-  ClassRec.NumStudents = 2;
-  for (int16_t a = 1; a <= ClassRec.Term(1).NumAssignments; ++a) ClassRec.Term(1).Score(2, a) = 0;
-  EXPECT_EQ(PointsPercent(1, 2), 0);
-  EXPECT_EQ(PointsPercent(1, s), 82);
-  EXPECT_EQ(PointsPercent(2, s), NoGrade);
+  Record.NumStudents = 2;
+  for (int16_t a = 1; a <= Record.Term(1).NumAssignments; ++a) Record.Term(1).Score(2, a) = 0;
+  EXPECT_EQ(PointsPercent(Record, 1, 2), 0);
+  EXPECT_EQ(PointsPercent(Record, 1, s), 82);
+  EXPECT_EQ(PointsPercent(Record, 2, s), NoGrade);
 }
 
 struct TItem {
@@ -76,14 +77,15 @@ class TermPercentCases : public ::testing::TestWithParam<TPercentCase> {};
 
 TEST_P(TermPercentCases, OneStudentOneTerm) {
   const TPercentCase& c = GetParam();
-  TClassBuilder b("Class");
-  ClassRec.GradingMethod = c.Method;
+  TClassRecord record;
+  TClassBuilder b(record, "Class");
+  record.GradingMethod = c.Method;
   for (int16_t k = 1; k <= NumCategories; ++k) b.Category(k, "", c.Weights[k - 1]);
   const int16_t s = b.Student("Student");
   for (const TItem& item : c.Items) {
     b.Score(1, s, b.Assignment(1, "A", item.Points, item.Category), item.Score);
   }
-  EXPECT_EQ(TermPercent(1, s), c.Expected);
+  EXPECT_EQ(TermPercent(record, 1, s), c.Expected);
 }
 
 constexpr uint8_t Points = gmTotalPoints;
@@ -120,32 +122,35 @@ struct TLetterCase {
 };
 
 TEST(LetterGrade, DefaultCutoffs) {
-  TClassBuilder b("Class");
+  TClassRecord record;
+  TClassBuilder b(record, "Class");
   const TLetterCase cases[] = {{NoGrade, -1, "--"}, {0, 0, "F "},   {59, 0, "F "},
                                {60, 1, "D-"},       {67, 3, "D+"},  {89, 9, "B+"},
                                {90, 10, "A-"},      {97, 12, "A+"}, {120, 12, "A+"}};
   for (const TLetterCase& c : cases) {
-    EXPECT_EQ(LetterIndex(c.Percent), c.Index) << c.Percent;
-    EXPECT_EQ(LetterGrade(c.Percent), c.Letter) << c.Percent;
+    EXPECT_EQ(LetterIndex(record, c.Percent), c.Index) << c.Percent;
+    EXPECT_EQ(LetterGrade(record, c.Percent), c.Letter) << c.Percent;
   }
 }
 
 TEST(LetterGrade, BlankCutoffIsSkipped) {
-  TClassBuilder b("Class");
-  ClassRec.Cutoff(10) = NoCutoff;
-  EXPECT_EQ(LetterGrade(91), "B+");
-  EXPECT_EQ(LetterGrade(93), "A ");
-  ClassRec.Cutoff(1) = NoCutoff;
-  EXPECT_EQ(LetterGrade(61), "F ");
-  EXPECT_EQ(LetterGrade(63), "D ");
+  TClassRecord record;
+  TClassBuilder b(record, "Class");
+  record.Cutoff(10) = NoCutoff;
+  EXPECT_EQ(LetterGrade(record, 91), "B+");
+  EXPECT_EQ(LetterGrade(record, 93), "A ");
+  record.Cutoff(1) = NoCutoff;
+  EXPECT_EQ(LetterGrade(record, 61), "F ");
+  EXPECT_EQ(LetterGrade(record, 63), "D ");
 }
 
 TEST(LetterGrade, HighestCutoffReachedWins) {
-  TClassBuilder b("Class");
-  ClassRec.Cutoff(12) = 50;
-  EXPECT_EQ(LetterGrade(50), "A+");
-  EXPECT_EQ(LetterGrade(75), "A+");
-  EXPECT_EQ(LetterGrade(49), "F ");
+  TClassRecord record;
+  TClassBuilder b(record, "Class");
+  record.Cutoff(12) = 50;
+  EXPECT_EQ(LetterGrade(record, 50), "A+");
+  EXPECT_EQ(LetterGrade(record, 75), "A+");
+  EXPECT_EQ(LetterGrade(record, 49), "F ");
 }
 
 }  // namespace

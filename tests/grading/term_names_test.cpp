@@ -8,22 +8,22 @@
 namespace {
 
 TEST(TermName, FollowsTheTermsPerYear) {
-  TClassBuilder b("Biology", 3);
-  EXPECT_EQ(TermName(1), "1st Trimester");
-  EXPECT_EQ(TermName(2), "2nd Trimester");
-  EXPECT_EQ(TermName(3), "3rd Trimester");
-  ClassRec.TermsPerYear = 4;
-  EXPECT_EQ(TermName(2), "2nd Quarter");
-  EXPECT_EQ(TermName(4), "4th Quarter");
+  TClassRecord record;
+  TClassBuilder b(record, "Biology", 3);
+  EXPECT_EQ(TermName(record, 1), "1st Trimester");
+  EXPECT_EQ(TermName(record, 2), "2nd Trimester");
+  EXPECT_EQ(TermName(record, 3), "3rd Trimester");
+  record.TermsPerYear = 4;
+  EXPECT_EQ(TermName(record, 2), "2nd Quarter");
+  EXPECT_EQ(TermName(record, 4), "4th Quarter");
 }
 
-TEST(TermName, GradeSheetTitleNamesTheCurrentTerm) {
-  TClassBuilder b("Biology");
-  CurrentTerm = 2;
-  EXPECT_EQ(GradeSheetTitle(), "Biology (2nd Quarter)");
-  ClassRec.ClassName = "";
-  CurrentTerm = 3;
-  EXPECT_EQ(GradeSheetTitle(), " (3rd Quarter)");
+TEST(TermName, GradeSheetTitleNamesTheTerm) {
+  TClassRecord record;
+  TClassBuilder b(record, "Biology");
+  EXPECT_EQ(GradeSheetTitle(record, 2), "Biology (2nd Quarter)");
+  record.ClassName = "";
+  EXPECT_EQ(GradeSheetTitle(record, 3), " (3rd Quarter)");
 }
 
 TEST(PaddedText, FillsOnTheRightAndNeverCuts) {
@@ -46,6 +46,16 @@ TEST(PaddedText, FillsOnTheRightAndNeverCuts) {
     EXPECT_EQ(PadDots(c.Text, c.Width), c.Dots);
     EXPECT_EQ(PadBlanks(c.Text, c.Width), c.Blanks);
   }
+}
+
+TEST(PaddedText, RightAlignedAndNeverCut) {
+  EXPECT_EQ(Field(5, 3), "  5");
+  EXPECT_EQ(Field(100, 3), "100");
+  EXPECT_EQ(Field(12345, 3), "12345");
+  EXPECT_EQ(Field(-1, 4), "  -1");
+  EXPECT_EQ(Field("T1", 4), "  T1");
+  EXPECT_EQ(Field("Final", 4), "Final");
+  EXPECT_EQ(Field("", 2), "  ");
 }
 
 }  // namespace

@@ -32,15 +32,16 @@ class YearGrades : public ::testing::TestWithParam<TYearCase> {};
 
 TEST_P(YearGrades, FromTheTermLetters) {
   const TYearCase& c = GetParam();
-  TClassBuilder b("Class", c.TermsPerYear);
+  TClassRecord record;
+  TClassBuilder b(record, "Class", c.TermsPerYear);
   const int16_t s = b.Student("Student");
   for (int16_t t = 1; t <= MaxTerms; ++t) {
     if (c.Letters[t - 1] == Ungraded) continue;
     b.Score(t, s, b.Assignment(t, "Test", 100, 1), PercentOf(c.Letters[t - 1]));
   }
-  EXPECT_EQ(SemesterGrade(1, s), c.Semester1);
-  EXPECT_EQ(SemesterGrade(2, s), c.Semester2);
-  EXPECT_EQ(FinalGrade(s), c.Final);
+  EXPECT_EQ(SemesterGrade(record, 1, s), c.Semester1);
+  EXPECT_EQ(SemesterGrade(record, 2, s), c.Semester2);
+  EXPECT_EQ(FinalGrade(record, s), c.Final);
 }
 
 INSTANTIATE_TEST_SUITE_P(

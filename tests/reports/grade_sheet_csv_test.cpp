@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "fixtures/class_builder.h"
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ TEST(GradeSheetCsv, TextCellsAreQuotedAndNeverFormulas) {
 }
 
 TEST(GradeSheetCsv, OneRowPerStudentInUtf8) {
-  TClassBuilder b("Biology");
+  TClassRecord record;
+  TClassBuilder b(record, "Biology");
   const int16_t abel = b.Student("Abel, Ann");
   const int16_t muller = b.Student(Utf8ToCodePage("Müller"));
   b.Student("=Cole");
@@ -41,14 +42,14 @@ TEST(GradeSheetCsv, OneRowPerStudentInUtf8) {
   b.Score(2, abel, test, 95).Score(2, abel, quiz, 10).Score(2, muller, quiz, 7);
   b.Assignment(3, "Other term", 10, 1);
   std::ostringstream out;
-  EXPECT_TRUE(WriteGradeSheetCsv(2, out));
+  EXPECT_TRUE(WriteGradeSheetCsv(record, 2, out));
   EXPECT_EQ(out.str(),
             "Student,\"Test, part 1\",Quiz,Percent,Grade\r\n"
             "\"Abel, Ann\",95,10,95,A\r\n"
             "Müller,,7,6,F\r\n"
             "'=Cole,,,0,F\r\n");
   std::ostringstream empty;
-  EXPECT_TRUE(WriteGradeSheetCsv(1, empty));
+  EXPECT_TRUE(WriteGradeSheetCsv(record, 1, empty));
   EXPECT_EQ(empty.str(), "Student,Percent,Grade\r\n\"Abel, Ann\",,\r\nMüller,,\r\n'=Cole,,\r\n");
 }
 

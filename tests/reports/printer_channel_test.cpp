@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/code_page.h"
+#include "text/code_page.h"
 #include "report_fixture.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
@@ -41,14 +41,14 @@ TEST_F(PrinterChannel, EveryReportIsFramedAndAppended) {
       EXPECT_EQ(once[i - 1], '\r') << "at " << i;
     }
   }
-  EXPECT_TRUE(PrintTermSummary(Host));
+  EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(ReadFile(Path("printer.out")), once + once);
   EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PrinterChannel, MissingFolderIsReportedOnceAndTheNextPrintWorks) {
   SetPrinter(Path("no/such/folder/printer.out"));
-  EXPECT_FALSE(PrintTermSummary(Host));
+  EXPECT_FALSE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(Errors(), std::vector<std::string>{"MS/DOS Error 3"});
   EXPECT_FALSE(PrintToFile(PrintTermSummary).empty());
   EXPECT_EQ(Errors().size(), 1u);
@@ -56,13 +56,13 @@ TEST_F(PrinterChannel, MissingFolderIsReportedOnceAndTheNextPrintWorks) {
 
 TEST_F(PrinterChannel, FullDeviceFailsTheProbe) {
   SetPrinter("/dev/full");
-  EXPECT_FALSE(PrintTermSummary(Host));
+  EXPECT_FALSE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(Errors(), std::vector<std::string>{"MS/DOS Error 101"});
 }
 
 TEST_F(PrinterChannel, FailingCommandIsOffLineOnce) {
   SetPrinter("|false");
-  EXPECT_FALSE(PrintTermSummary(Host));
+  EXPECT_FALSE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(Errors(), std::vector<std::string>{OffLine});
 }
 
@@ -71,7 +71,7 @@ TEST_F(PrinterChannel, CommandGetsTheReportInUtf8) {
   const std::string bytes = PrintToFile(PrintTermSummary);
   EXPECT_NE(bytes.find("     M\x81ller, Zo\x89......."), std::string::npos);
   SetPrinter("|cat > '" + Path("piped") + "'");
-  EXPECT_TRUE(PrintTermSummary(Host));
+  EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   const std::string piped = ReadFile(Path("piped"));
   EXPECT_EQ(piped, CodePageToUtf8(bytes));
   EXPECT_NE(piped.find("     Müller, Zoë......."), std::string::npos);
@@ -82,17 +82,17 @@ TEST_F(PrinterChannel, SpoolerGetsTheReportInUtf8) {
   ClassRec.StudentName(1) = Utf8ToCodePage("Müller, Zoë");
   const std::string bytes = PrintToFile(PrintTermSummary);
   FakeSpooler(0);
-  EXPECT_TRUE(PrintTermSummary(Host));
+  EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(ReadFile(Path("spooled")), CodePageToUtf8(bytes));
   EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PrinterChannel, RefusedOrMissingSpoolerIsOffLine) {
   FakeSpooler(1);
-  EXPECT_FALSE(PrintTermSummary(Host));
+  EXPECT_FALSE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(Errors(), std::vector<std::string>{OffLine});
   setenv("PATH", Path("empty").c_str(), 1);
-  EXPECT_FALSE(PrintTermSummary(Host));
+  EXPECT_FALSE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(Errors(), (std::vector<std::string>{OffLine, OffLine}));
 }
 
@@ -102,20 +102,10 @@ TEST_F(PrinterChannel, PrinterThatStopsMidReportIsReportedOnce) {
   for (int s = 0; s < MaxStudents; ++s) b.Student("Student");
   for (int a = 0; a < MaxAssignments; ++a) b.Assignment(1, "Assignment", 10, 1);
   SetPrinter("|head -c 1 >/dev/null");
-  EXPECT_FALSE(PrintStudentGrades(Host));
+  EXPECT_FALSE(PrintStudentGrades(Host, ClassRec, CurrentTerm));
   EXPECT_EQ(Errors(), std::vector<std::string>{OffLine});
   EXPECT_GT(PrintToFile(PrintStudentGrades).size(), 65536u);
   EXPECT_EQ(Errors().size(), 1u);
-}
-
-TEST(ReportFields, RightAlignedAndNeverCut) {
-  EXPECT_EQ(Field(5, 3), "  5");
-  EXPECT_EQ(Field(100, 3), "100");
-  EXPECT_EQ(Field(12345, 3), "12345");
-  EXPECT_EQ(Field(-1, 4), "  -1");
-  EXPECT_EQ(Field("T1", 4), "  T1");
-  EXPECT_EQ(Field("Final", 4), "Final");
-  EXPECT_EQ(Field("", 2), "  ");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,13 +39,20 @@ class ReportTest : public ::testing::Test {
     return texts;
   }
 
-  // The printer's bytes of one report, through a file target.
-  std::string PrintToFile(bool (*report)(TClassHost&)) {
+  // The printer's bytes of what `print` prints, through a file target.
+  std::string PrintToFile(const std::function<bool()>& print) {
     const std::string out = Path("printer.out");
     std::remove(out.c_str());
     SetPrinter(out);
-    EXPECT_TRUE(report(Host));
+    EXPECT_TRUE(print());
     return ReadFile(out);
+  }
+  // The same for a report of the class in the program-wide record, and its current term.
+  std::string PrintToFile(bool (*report)(TClassHost&, const TClassRecord&, int16_t)) {
+    return PrintToFile([&] { return report(Host, ClassRec, CurrentTerm); });
+  }
+  std::string PrintToFile(bool (*report)(TClassHost&, const TClassRecord&)) {
+    return PrintToFile([&] { return report(Host, ClassRec); });
   }
 
   TScratchDir Scratch;

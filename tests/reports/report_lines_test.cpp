@@ -139,6 +139,33 @@ TEST_F(ReportLines, StudentGradesAboveFullMarks) {
   EXPECT_EQ(lines[7], "     Labs....................... 120%  A+");
 }
 
+// The program-wide record holds another class on another term, which no line may show.
+TEST_F(ReportLines, ReportsPrintTheClassAndTermTheyAreGiven) {
+  BuildBiology();
+  TClassRecord record;
+  TClassBuilder b(record, "Art", 3);
+  const int16_t s = b.Student("Doe, Jo");
+  b.Score(3, s, b.Assignment(3, "Mural", 50, 1), 40);
+  b.Assignment(3, "Sketch", 10, 1);
+  EXPECT_EQ(
+      Body(PrintToFile([&] { return PrintTermSummary(Host, record, 3); })),
+      (TLines{"     3rd Trimester grades", "     for Art", "     ------------------------------",
+              "     Doe, Jo............... 66%  D ", "     ------------------------------",
+              "         0 As", "         0 Bs", "         0 Cs", "         1 D", "         0 Fs"}));
+  EXPECT_EQ(Body(PrintToFile([&] { return PrintMissingWork(Host, record, 3); })),
+            (TLines{"     3rd Trimester missing work", "     from Art", "", "     Doe, Jo",
+                    "     -----------------------------", "     Sketch................ 10 pts",
+                    "     -----------------------------", "", ""}));
+  const TLines grades = Body(PrintToFile([&] { return PrintStudentGrades(Host, record, 3); }));
+  ASSERT_GE(grades.size(), 4u);
+  EXPECT_EQ(grades[1], "     for Art");
+  EXPECT_EQ(grades[3], "     Doe, Jo                3rd Trimester");
+  const TLines year = Body(PrintToFile([&] { return PrintYearSummary(Host, record); }));
+  ASSERT_GE(year.size(), 5u);
+  EXPECT_EQ(year[0], "     Trimester grades for Art");
+  EXPECT_EQ(year[4], "     Doe, Jo...............  --  --  D      D ");
+}
+
 TEST_F(ReportLines, MissingWorkWhenNothingIsMissing) {
   TClassBuilder b("Art");
   const int16_t s = b.Student("Doe, Jo");

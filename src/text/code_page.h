@@ -17,6 +17,9 @@ std::optional<uint8_t> UnicodeToCodePage(char32_t ch);
 // Text in the code page as UTF-8. Control bytes stay controls, so the line ends and the form
 // feed of a printed report keep their meaning.
 std::string CodePageToUtf8(std::string_view text);
+// Text in the code page as UTF-8 the way the screen shows it: the control bytes as their
+// pictures (arrows, faces, the house), so nothing of it acts on a terminal.
+std::string CodePageGlyphsToUtf8(std::string_view text);
 // UTF-8 text in the code page; a character the code page lacks, or a byte that is not UTF-8,
 // becomes "?".
 std::string Utf8ToCodePage(std::string_view text);

@@ -1,4 +1,4 @@
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 #include <array>
 
@@ -115,6 +115,13 @@ std::string CodePageToUtf8(std::string_view text) {
     const auto byte = static_cast<uint8_t>(c);
     AppendUtf8(out, byte < 0x20 || byte == 0x7F ? byte : CodePageToUnicode(byte));
   }
+  return out;
+}
+
+std::string CodePageGlyphsToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) AppendUtf8(out, CodePageToUnicode(static_cast<uint8_t>(c)));
   return out;
 }
 

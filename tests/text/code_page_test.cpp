@@ -1,4 +1,4 @@
-#include "platform/code_page.h"
+#include "text/code_page.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,7 @@ TEST(CodePage, CharactersOutsideTheCodePage) {
 TEST(CodePage, TextKeepsItsControls) {
   EXPECT_EQ(CodePageToUtf8("M\x81ller, Zo\x89\r\n\x0C\r\n"), "Müller, Zoë\r\n\f\r\n");
   EXPECT_EQ(CodePageToUtf8("\xC9\xCD\xBB"), "╔═╗");
+  EXPECT_EQ(CodePageGlyphsToUtf8(std::string("\x11\xFE\x10\x1B[2J\x7F\x00", 9)), "◄■►←[2J⌂ ");
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(all)), all);

@@ -1,0 +1,12 @@
+// Which of the gradebook's commands the teacher can give, from the state of the open class.
+// The menus dim what is disabled and refuse it and its hot key.
+#pragma once
+
+// With no class open, only making and opening a class remain: every command from saving to the
+// reports is disabled.
+void DisableClassCommands();
+
+// Enables every command of an open class, then disables what cannot apply: the term that lies
+// no further, a student more in a full class, assignments and reports without students, a
+// new assignment in a full term, and what needs an assignment in a term without one.
+void UpdateCommands();

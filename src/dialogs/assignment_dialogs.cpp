@@ -1,0 +1,102 @@
+#include "dialogs/assignment_dialogs.h"
+
+#include <memory>
+#include <vector>
+
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "data/roster.h"
+#include "dialogs/modal_dialog.h"
+#include "dialogs/number_text.h"
+#include "dialogs/pick_list.h"
+#include "dialogs/score_dialog.h"
+#include "dialogs/transfer_record.h"
+#include "dialogs/validated_input_lines.h"
+#include "dialogs/yes_no_question.h"
+#include "ui/button.h"
+#include "ui/input_line.h"
+#include "ui/label.h"
+#include "ui/radio_buttons.h"
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kPointsLength = 8;
+
+struct TAssignmentData {
+  TFieldText<kNameLength> Name;
+  TFieldText<kPointsLength> Points;
+  TFieldWord Category;  // Category - 1
+};
+
+TTermRecord& ThisTerm() {
+  return ClassRec.Term(CurrentTerm);
+}
+
+}  // namespace
+
+std::string TAssignmentListViewer::GetText(int item, int maxLen) const {
+  if (item < 0 || item >= ThisTerm().NumAssignments) return {};
+  return std::string(
+      ThisTerm().Assignment(item + 1).Name.View().substr(0, static_cast<size_t>(maxLen)));
+}
+
+int16_t PickAssignment() {
+  if (ThisTerm().NumAssignments == 0) return 0;
+  return RunPickList("Assignments", hcAssignmentList, ThisTerm().NumAssignments,
+                     [](const TRect& bounds, TScrollBar* bar) -> std::unique_ptr<TListViewer> {
+                       return std::make_unique<TAssignmentListViewer>(bounds, 1, bar);
+                     });
+}
+
+void EditAssignment(TClassHost& host, int16_t a) {
+  if (a == 0) return;
+  auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
+  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
+  name->HelpCtx = hcAssignmentName;
+  dialog->Insert(std::make_unique<TLabel>(TRect(2, 2, 22, 3), "Assignment name", name));
+  auto* points =
+      dialog->Insert(std::make_unique<TPointsInputLine>(TRect(24, 3, 32, 4), kPointsLength));
+  points->HelpCtx = hcPointsPossible;
+  dialog->Insert(std::make_unique<TLabel>(TRect(24, 2, 32, 3), "Points", points));
+  std::vector<std::string> categories;
+  for (const TCategoryRec& category : ClassRec.Categories) {
+    categories.push_back(" " + category.Name.Str());
+  }
+  auto* category =
+      dialog->Insert(std::make_unique<TRadioButtons>(TRect(4, 6, 30, 10), std::move(categories)));
+  category->HelpCtx = hcAssignmentCategory;
+  dialog->Insert(std::make_unique<TLabel>(TRect(4, 5, 30, 6), "Category", category));
+  dialog->Insert(std::make_unique<TButton>(TRect(5, 12, 15, 14), "OK", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<TButton>(TRect(19, 12, 29, 14), "Cancel", cmCancel, bfNormal));
+
+  TAssignmentRec& assignment = ThisTerm().Assignment(a);
+  TAssignmentData data;
+  data.Name = assignment.Name.View();
+  data.Points = std::to_string(assignment.PointsPossible);
+  data.Category.Set(static_cast<uint16_t>(assignment.Category - 1));
+  name->Select();
+  dialog->SetData(&data);
+  if (RunModal(*dialog) == cmCancel) return;
+
+  dialog->GetData(&data);
+  assignment.Name = data.Name.View();
+  assignment.Category = static_cast<int16_t>(data.Category.Get() + 1);
+  // 0 points, the empty field's value too, makes a bonus assignment.
+  assignment.PointsPossible = static_cast<int16_t>(NumberFromText(data.Points.View()).value_or(0));
+  // The slot was new: count it, and ask for every student's score on it.
+  if (ThisTerm().NumAssignments < a) {
+    ThisTerm().NumAssignments = static_cast<int16_t>(ThisTerm().NumAssignments + 1);
+    for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) EditScore(s, a);
+  }
+  host.UpdateCommands();
+  ClassChanged = true;
+}
+
+void ConfirmDropAssignment(TClassHost& host, int16_t a) {
+  if (a == 0 || ThisTerm().NumAssignments == 0) return;
+  const std::string name(ThisTerm().Assignment(a).Name.View());
+  if (AskYesNo(30, hcDropAssignmentConfirm, "Drop " + name, "from the gradebook?", 4, 16)) {
+    DropAssignment(host, a);
+  }
+}

@@ -1,0 +1,27 @@
+// The current term's assignment dialogs: the "Assignments" pick list, the "Assignment" dialog
+// for a new or an existing assignment, and the question before one is dropped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/class_host.h"
+#include "ui/list_viewer.h"
+
+// The current term's assignments in the order they were made, one name per row.
+class TAssignmentListViewer : public TListViewer {
+ public:
+  using TListViewer::TListViewer;
+
+  std::string GetText(int item, int maxLen) const override;
+};
+
+// Answers the assignment of the current term the teacher picked (1..NumAssignments), or 0 when
+// the term has none or the teacher cancelled.
+int16_t PickAssignment();
+// Edits assignment a of the current term; the slot just above NumAssignments makes a new one,
+// which OK counts and follows with every student's score dialog in roster order. Does nothing
+// for 0.
+void EditAssignment(TClassHost& host, int16_t a);
+// Drops assignment a of the current term after the teacher has said Yes; does nothing for 0.
+void ConfirmDropAssignment(TClassHost& host, int16_t a);

@@ -1,0 +1,69 @@
+#include "dialogs/categories_dialog.h"
+
+#include <memory>
+#include <string>
+
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "dialogs/modal_dialog.h"
+#include "dialogs/number_text.h"
+#include "dialogs/transfer_record.h"
+#include "dialogs/validated_input_lines.h"
+#include "ui/button.h"
+#include "ui/input_line.h"
+#include "ui/label.h"
+
+namespace {
+
+constexpr int kNameLength = 20;
+constexpr int kWeightLength = 8;
+
+struct TCategoryRow {
+  TFieldText<kNameLength> Name;
+  TFieldText<kWeightLength> Weight;
+};
+
+struct TCategoriesData {
+  TCategoryRow Rows[NumCategories];
+};
+
+}  // namespace
+
+void EditCategories() {
+  if (!ClassOpen) return;
+  auto dialog = CentredDialog(40, 16, "Categories", hcAcceptDialog);
+  TView* first = nullptr;
+  for (int r = 1; r <= NumCategories; ++r) {
+    const int y = 1 + 2 * r;
+    auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, y, 25, y + 1), kNameLength));
+    name->HelpCtx = hcCategoryName;
+    // Only the first row carries the column captions.
+    if (r == 1) dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 25, 3), "Category", name));
+    auto* weight =
+        dialog->Insert(std::make_unique<TPercentInputLine>(TRect(27, y, 35, y + 1), kWeightLength));
+    weight->HelpCtx = hcCategoryWeight;
+    if (r == 1) dialog->Insert(std::make_unique<TLabel>(TRect(27, 2, 35, 3), "Weight", weight));
+    if (first == nullptr) first = name;
+  }
+  dialog->Insert(std::make_unique<TButton>(TRect(8, 12, 18, 14), "OK", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<TButton>(TRect(22, 12, 32, 14), "Cancel", cmCancel, bfNormal));
+
+  TCategoriesData data;
+  for (int r = 1; r <= NumCategories; ++r) {
+    const TCategoryRec& category = ClassRec.Category(r);
+    data.Rows[r - 1].Name = category.Name.View();
+    data.Rows[r - 1].Weight = std::to_string(category.Weight);
+  }
+  first->Select();
+  dialog->SetData(&data);
+  if (RunModal(*dialog) == cmCancel) return;
+
+  dialog->GetData(&data);
+  for (int r = 1; r <= NumCategories; ++r) {
+    TCategoryRec& category = ClassRec.Category(r);
+    category.Name = data.Rows[r - 1].Name.View();
+    category.Weight =
+        static_cast<int16_t>(NumberFromText(data.Rows[r - 1].Weight.View()).value_or(0));
+  }
+  ClassChanged = true;
+}

@@ -1,0 +1,6 @@
+// The "Categories" dialog: the names and weights of the four assignment categories at once.
+#pragma once
+
+// Edits the open class's categories; on OK stores every name and weight as typed, an empty
+// weight as 0, and marks the class changed. Does nothing while no class is open.
+void EditCategories();

@@ -1,0 +1,61 @@
+#include "dialogs/class_options_dialog.h"
+
+#include <memory>
+
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "dialogs/modal_dialog.h"
+#include "dialogs/transfer_record.h"
+#include "ui/button.h"
+#include "ui/input_line.h"
+#include "ui/label.h"
+#include "ui/radio_buttons.h"
+
+namespace {
+
+constexpr uint16_t kTrimesters = 0;
+constexpr uint16_t kTotalPoints = 0;
+
+struct TClassOptionsData {
+  TFieldText<30> ClassName;
+  TFieldWord Terms;   // 0 three trimesters, 1 four quarters
+  TFieldWord Method;  // 0 total points, 1 category weights
+};
+
+}  // namespace
+
+void EditClassOptions(TClassHost& host) {
+  if (!ClassOpen) return;
+  auto dialog = CentredDialog(40, 18, "Class", hcAcceptDialog);
+  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 35, 4), 30));
+  name->HelpCtx = hcClassName;
+  dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 35, 3), "Class name", name));
+  auto* terms = dialog->Insert(std::make_unique<TRadioButtons>(
+      TRect(9, 6, 31, 8), std::vector<std::string>{"~3~ Trimesters", "~4~ Quarters"}));
+  terms->HelpCtx = hcTermsPerYear;
+  dialog->Insert(std::make_unique<TLabel>(TRect(9, 5, 31, 6), "Terms per year", terms));
+  auto* method = dialog->Insert(std::make_unique<TRadioButtons>(
+      TRect(9, 10, 31, 12), std::vector<std::string>{"~T~otal points", "~C~ategory weights"}));
+  method->HelpCtx = hcGradingMethod;
+  dialog->Insert(std::make_unique<TLabel>(TRect(9, 9, 31, 10), "Compute grades using", method));
+  dialog->Insert(std::make_unique<TButton>(TRect(8, 14, 18, 16), "OK", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<TButton>(TRect(22, 14, 32, 16), "Cancel", cmCancel, bfNormal));
+
+  TClassOptionsData data;
+  data.ClassName = ClassRec.ClassName.View();
+  data.Terms.Set(ClassRec.TermsPerYear == 3 ? 0 : 1);
+  // Any method byte but 0 grades by total points.
+  data.Method.Set(ClassRec.GradingMethod == gmCategoryWeights ? 1 : 0);
+  name->Select();
+  dialog->SetData(&data);
+  if (RunModal(*dialog) == cmCancel) return;
+
+  dialog->GetData(&data);
+  ClassRec.ClassName = data.ClassName.View();
+  ClassRec.TermsPerYear = data.Terms.Get() == kTrimesters ? 3 : 4;
+  ClassRec.GradingMethod = data.Method.Get() == kTotalPoints ? gmTotalPoints : gmCategoryWeights;
+  if (CurrentTerm > ClassRec.TermsPerYear) CurrentTerm = ClassRec.TermsPerYear;
+  host.RetitleGradeSheet();
+  host.UpdateCommands();
+  ClassChanged = true;
+}

@@ -1,0 +1,17 @@
+#include "dialogs/modal_dialog.h"
+
+#include <utility>
+
+#include "ui/application.h"
+#include "ui/desktop.h"
+
+std::unique_ptr<TDialog> CentredDialog(int width, int height, std::string title, uint16_t helpCtx) {
+  auto dialog = std::make_unique<TDialog>(TRect(0, 0, width, height), std::move(title));
+  dialog->Options |= ofCentered;
+  dialog->HelpCtx = helpCtx;
+  return dialog;
+}
+
+uint16_t RunModal(TDialog& dialog) {
+  return TApplication::Instance()->DeskTop()->ExecView(&dialog);
+}

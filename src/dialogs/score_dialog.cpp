@@ -1,0 +1,57 @@
+#include "dialogs/score_dialog.h"
+
+#include <memory>
+#include <string>
+
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "dialogs/modal_dialog.h"
+#include "dialogs/number_text.h"
+#include "dialogs/transfer_record.h"
+#include "dialogs/validated_input_lines.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/static_text.h"
+
+namespace {
+
+constexpr int kScoreLength = 8;
+
+std::string Worth(int16_t pointsPossible) {
+  if (pointsPossible == 0) return "(Bonus)";
+  return "(" + std::to_string(pointsPossible) + " possible)";
+}
+
+}  // namespace
+
+void EditScore(int16_t s, int16_t a) {
+  if (s == 0 || a == 0) return;
+  TTermRecord& term = ClassRec.Term(CurrentTerm);
+  const TAssignmentRec& assignment = term.Assignment(a);
+  // The captions are twelve characters each, so the three values line up.
+  const std::string about = "Student:    " + ClassRec.StudentName(s).Str() + TStaticText::kBreak +
+                            "Category:   " + ClassRec.Category(assignment.Category).Name.Str() +
+                            TStaticText::kBreak + "Assignment: " + assignment.Name.Str();
+
+  auto dialog = CentredDialog(36, 13, "Student Score", hcScore);
+  dialog->Insert(std::make_unique<TStaticText>(TRect(2, 2, 34, 5), about));
+  auto* score =
+      dialog->Insert(std::make_unique<TPointsInputLine>(TRect(10, 6, 18, 7), kScoreLength));
+  dialog->Insert(std::make_unique<TLabel>(TRect(2, 6, 9, 7), "Score", score));
+  dialog->Insert(
+      std::make_unique<TStaticText>(TRect(20, 6, 34, 7), Worth(assignment.PointsPossible)));
+  dialog->Insert(std::make_unique<TButton>(TRect(6, 9, 16, 11), "OK", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<TButton>(TRect(20, 9, 30, 11), "Cancel", cmCancel, bfNormal));
+
+  TFieldText<kScoreLength> data;
+  const int16_t cell = term.Score(s, a);
+  data = cell == NoScore ? std::string() : std::to_string(cell);
+  score->Select();
+  dialog->SetData(&data);
+  if (RunModal(*dialog) == cmCancel) return;
+
+  dialog->GetData(&data);
+  // An empty field removes the score.
+  term.Score(s, a) = static_cast<int16_t>(NumberFromText(data.View()).value_or(NoScore));
+  ClassChanged = true;
+}

@@ -1,0 +1,9 @@
+// The "Student Score" dialog: one student's score on one assignment of the current term.
+#pragma once
+
+#include <cstdint>
+
+// Shows the student, the category and the assignment, and what the assignment is worth; on OK
+// stores the typed score, or NoScore for an empty field, and marks the class changed. Does
+// nothing when either number is 0.
+void EditScore(int16_t s, int16_t a);

@@ -1,0 +1,76 @@
+#include "dialogs/student_dialogs.h"
+
+#include <memory>
+
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "data/roster.h"
+#include "dialogs/modal_dialog.h"
+#include "dialogs/pick_list.h"
+#include "dialogs/transfer_record.h"
+#include "dialogs/yes_no_question.h"
+#include "ui/button.h"
+#include "ui/input_line.h"
+#include "ui/label.h"
+
+namespace {
+
+constexpr int kNameLength = 20;
+
+}  // namespace
+
+std::string TStudentListViewer::GetText(int item, int maxLen) const {
+  if (item < 0 || item >= ClassRec.NumStudents) return {};
+  return std::string(ClassRec.StudentName(item + 1).View().substr(0, static_cast<size_t>(maxLen)));
+}
+
+int16_t PickStudent() {
+  if (ClassRec.NumStudents == 0) return 0;
+  return RunPickList("Students", hcStudentList, ClassRec.NumStudents,
+                     [](const TRect& bounds, TScrollBar* bar) -> std::unique_ptr<TListViewer> {
+                       return std::make_unique<TStudentListViewer>(bounds, 1, bar);
+                     });
+}
+
+void EditStudentName(int16_t s) {
+  if (s == 0) return;
+  auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
+  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
+  dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 25, 3), "Student name", name));
+  dialog->Insert(std::make_unique<TButton>(TRect(4, 6, 14, 8), "OK", cmOK, bfDefault));
+  dialog->Insert(std::make_unique<TButton>(TRect(16, 6, 26, 8), "Cancel", cmCancel, bfNormal));
+
+  TFieldText<kNameLength> data;
+  data = ClassRec.StudentName(s).View();
+  name->Select();
+  dialog->SetData(&data);
+  if (RunModal(*dialog) == cmCancel) return;
+
+  dialog->GetData(&data);
+  ClassRec.StudentName(s) = data.View();
+  ClassChanged = true;
+}
+
+void AddStudent(TClassHost& host) {
+  const int16_t s = NewStudentSlot(ClassRec);
+  if (s != 0) {
+    EditStudentName(s);
+    if (!ClassRec.StudentName(s).Empty()) {
+      ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
+      SortStudents(ClassRec);
+    }
+  }
+  host.UpdateCommands();
+}
+
+void EditStudent() {
+  EditStudentName(PickStudent());
+  SortStudents(ClassRec);
+}
+
+void ConfirmDropStudent(TClassHost& host, int16_t s) {
+  if (s == 0 || ClassRec.NumStudents == 0) return;
+  const std::string name(ClassRec.StudentName(s).View());
+  const std::string from = "from " + ClassRec.ClassName.Str() + "?";
+  if (AskYesNo(40, hcDropStudentConfirm, "Drop " + name, from, 8, 22)) DropStudent(host, s);
+}

@@ -1,0 +1,58 @@
+#include "sheet/score_pane.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "grading/padded_text.h"
+#include "sheet/student_pane.h"
+#include "ui/keys.h"
+
+namespace {
+
+// While selected, the focused item takes the window's highlight bar; otherwise nothing stands
+// out, so the teacher sees at once which pane the keys go to.
+constexpr char CScorePaneFocused[] = "\x01\x01\x07\x07\x01";
+constexpr char CScorePaneIdle[] = "\x01\x01\x01\x01\x01";
+
+constexpr int NameWidth = 21;
+
+}  // namespace
+
+TScorePane::TScorePane(const TRect& bounds, TScrollBar* scrollBar, const TStudentPane& students)
+    : TListViewer(bounds, 2, scrollBar), students_(students) {
+  HelpCtx = hcScorePane;
+}
+
+TPalette TScorePane::GetPalette() const {
+  if (GetState(sfSelected)) return {CScorePaneFocused, sizeof CScorePaneFocused - 1};
+  return {CScorePaneIdle, sizeof CScorePaneIdle - 1};
+}
+
+void TScorePane::HandleEvent(TEvent& event) {
+  if (event.What == evKeyDown &&
+      (event.KeyDown.KeyCode == kbCtrlPgUp || event.KeyDown.KeyCode == kbCtrlPgDn)) {
+    ClearEvent(event);
+    return;
+  }
+  TListViewer::HandleEvent(event);
+}
+
+std::string TScorePane::GetText(int item, int maxLen) const {
+  const TTermRecord& term = ClassRec.Term(CurrentTerm);
+  const int16_t a = static_cast<int16_t>(item + 1);
+  if (a < 1 || a > term.NumAssignments) return {};
+  const TAssignmentRec& assignment = term.Assignment(a);
+  const int16_t s = static_cast<int16_t>(students_.Focused() + 1);
+  const int16_t score = s <= ClassRec.NumStudents ? term.Score(s, a) : NoScore;
+  const int16_t possible = assignment.PointsPossible;
+
+  std::string line = PadBlanks(assignment.Name.View(), NameWidth);
+  line += score == NoScore ? "   " : Field(score, 3);
+  line += possible == 0 ? " bonus" : "/" + Field(possible, 3);
+  if (score != NoScore && possible != 0) {
+    line += Field(static_cast<int32_t>(score) * 100 / possible, 5) + "%";
+  }
+  return line.substr(0, static_cast<size_t>(std::max(maxLen, 0)));
+}

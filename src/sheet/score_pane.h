@@ -1,0 +1,25 @@
+// The grade sheet's assignment list: every assignment of the current term with the highlighted
+// student's score, the points possible and the score as a percentage, in two columns of 15.
+#pragma once
+
+#include <string>
+
+#include "ui/list_viewer.h"
+
+class TStudentPane;
+
+class TScorePane : public TListViewer {
+ public:
+  // `students` is the pane whose highlighted student the scores belong to.
+  TScorePane(const TRect& bounds, TScrollBar* scrollBar, const TStudentPane& students);
+
+  // The highlight bar shows only while this pane is the window's selected one.
+  TPalette GetPalette() const override;
+  // Enter opens the score dialog of the highlighted student and assignment; Ctrl-PgUp and
+  // Ctrl-PgDn, which are the term commands when a term lies that way, do nothing here.
+  void HandleEvent(TEvent& event) override;
+  std::string GetText(int item, int maxLen) const override;
+
+ private:
+  const TStudentPane& students_;
+};

@@ -1,0 +1,85 @@
+#include "app/command_enabling.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "commands/gradebook_commands.h"
+#include "fixtures/class_builder.h"
+#include "ui/view.h"
+
+namespace {
+
+struct EnablingCase {
+  const char* What;
+  int16_t TermsPerYear;
+  int16_t Term;
+  int16_t Students;
+  int16_t Assignments;  // of the current term
+  std::set<uint16_t> Disabled;
+};
+
+// Every row of the enabling rule, alone and together; what is not disabled is enabled.
+TEST(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
+  const EnablingCase cases[] = {
+      {"a term in the middle", 4, 2, 5, 3, {}},
+      {"the first term", 4, 1, 5, 3, {cmPrevTerm}},
+      {"the last quarter", 4, 4, 5, 3, {cmNextTerm}},
+      {"the last trimester", 3, 3, 5, 3, {cmNextTerm}},
+      {"a full roster", 4, 2, 40, 3, {cmAddStudent}},
+      {"no students",
+       4,
+       2,
+       0,
+       3,
+       {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary, cmYearSummary,
+        cmStudentGrades, cmMissingWork}},
+      {"a full term", 4, 2, 5, 60, {cmNewAssignment}},
+      {"no assignments",
+       4,
+       2,
+       5,
+       0,
+       {cmDropAssignment, cmEditAssignment, cmTermSummary, cmStudentGrades, cmMissingWork}},
+      {"a new class",
+       4,
+       1,
+       0,
+       0,
+       {cmPrevTerm, cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary, cmYearSummary,
+        cmStudentGrades, cmMissingWork, cmDropAssignment, cmEditAssignment}},
+      {"a full class in its last trimester",
+       3,
+       3,
+       40,
+       60,
+       {cmNextTerm, cmAddStudent, cmNewAssignment}},
+  };
+  for (const EnablingCase& c : cases) {
+    TClassBuilder b("Enabling", c.TermsPerYear);
+    for (int s = 0; s < c.Students; ++s) b.Student("Student");
+    for (int a = 0; a < c.Assignments; ++a) b.Assignment(c.Term, "Work", 10, 1);
+    CurrentTerm = c.Term;
+    DisableClassCommands();
+    UpdateCommands();
+    for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
+      EXPECT_EQ(TView::CommandEnabled(command), c.Disabled.count(command) == 0)
+          << c.What << ", command " << command;
+    }
+  }
+}
+
+TEST(CommandEnabling, WithNoClassOnlyMakeAndOpenRemain) {
+  TClassBuilder b("Before");
+  b.Student("Ann");
+  b.Assignment(1, "Work", 10, 1);
+  CurrentTerm = 2;
+  UpdateCommands();
+  DisableClassCommands();
+  for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
+    EXPECT_EQ(TView::CommandEnabled(command), command == cmMakeClass || command == cmOpenClass)
+        << command;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "dialogs/cutoffs_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dialog_fixture.h"
+#include "fixtures/class_builder.h"
+#include "ui/input_line.h"
+
+namespace {
+
+using TCutoffs = std::array<int16_t, NumCutoffs>;  // D- .. A+
+
+TCutoffs Cutoffs() {
+  TCutoffs all{};
+  for (int k = 1; k <= NumCutoffs; ++k) all[k - 1] = ClassRec.Cutoff(k);
+  return all;
+}
+
+TCutoffs Defaults() {
+  return DefaultCutoffs;
+}
+
+TCutoffs DefaultsWith(int k, int16_t value) {
+  TCutoffs all = DefaultCutoffs;
+  all[k - 1] = value;
+  return all;
+}
+
+std::vector<TStep> Tabs(int n) {
+  return std::vector<TStep>(static_cast<size_t>(n), K(kbTab));
+}
+
+std::vector<TStep> operator+(std::vector<TStep> a, const std::vector<TStep>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(DialogTest, CutoffsDialogShowsANewClassInFourColumns) {
+  TClassBuilder("Algebra I");
+  Look([&] {
+    ExpectDialog(43, {
+                         "╔═[■]═════ Letter Grade Cutoffs ══════════╗",
+                         "║                                         ║",
+                         "║  A+ 97     B+ 87     C+ 77     D+ 67    ║",
+                         "║                                         ║",
+                         "║  A  93     B  83     C  73     D  63    ║",
+                         "║                                         ║",
+                         "║  A- 90     B- 80     C- 70     D- 60    ║",
+                         "║                                         ║",
+                         "║                                         ║",
+                         "║          OK    ▄       Cancel  ▄        ║",
+                         "║        ▀▀▀▀▀▀▀▀▀       ▀▀▀▀▀▀▀▀▀        ║",
+                         "║                                         ║",
+                         "╚═════════════════════════════════════════╝",
+                     });
+    EXPECT_EQ(Hint(), "Enter a cutoff for each letter grade");
+  });
+  Play(Tabs(12));
+  Look([&] { EXPECT_EQ(Hint(), "Enter a cutoff for each letter grade"); });  // on OK
+  term.Key(kbEsc);
+  EditCutoffs();
+  ExpectScriptDone();
+}
+
+// Tab runs down the A column, then the B, C and D columns; field j holds cutoff 13 - j.
+TEST_F(DialogTest, CutoffsDialogTabOrderRunsDownEachColumn) {
+  TClassBuilder("Algebra I");
+  for (int j = 1; j <= NumCutoffs; ++j) Play({T(std::to_string(j)), K(kbTab)});
+  term.Key(kbEnter);  // on OK
+  EditCutoffs();
+  ExpectScriptDone();
+  for (int j = 1; j <= NumCutoffs; ++j) EXPECT_EQ(ClassRec.Cutoff(13 - j), j) << "field " << j;
+}
+
+TEST(CutoffsDialog, OkStoresEveryFieldAsTyped) {
+  struct Case {
+    const char* what;
+    std::vector<TStep> script;
+    TCutoffs cutoffs;
+  };
+  const Case cases[] = {
+      {"nothing changed", {K(kbEnter)}, Defaults()},
+      {"A+ cleared", {K(kbDel), K(kbEnter)}, DefaultsWith(12, NoCutoff)},
+      {"075 in A", Tabs(1) + std::vector{T("075"), K(kbEnter)}, DefaultsWith(11, 75)},
+      {"0 in D-", Tabs(11) + std::vector{T("0"), K(kbEnter)}, DefaultsWith(1, 0)},
+      {"100 in A+", {T("100"), K(kbEnter)}, DefaultsWith(12, 100)},
+      {"C+ above B-", Tabs(6) + std::vector{T("85"), K(kbEnter)}, DefaultsWith(6, 85)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogsBench bench;
+    TClassBuilder("Algebra I");
+    bench.Play(c.script);
+    EditCutoffs();
+    bench.ExpectScriptDone();
+    EXPECT_EQ(Cutoffs(), c.cutoffs);
+    EXPECT_TRUE(ClassChanged);
+  }
+}
+
+TEST_F(DialogTest, CutoffsDialogShowsALetterOutOfUseEmpty) {
+  TClassBuilder("Algebra I");
+  ClassRec.Cutoff(12) = NoCutoff;
+  Look([&] { EXPECT_EQ(DialogRows(43, 13)[2], "║  A+        B+ 87     C+ 77     D+ 67    ║"); });
+  term.Key(kbEsc);
+  EditCutoffs();
+}
+
+TEST_F(DialogTest, CutoffsDialogRefusesAPercentAboveAHundred) {
+  TClassBuilder("Algebra I");
+  const TClassRecord before = ClassRec;
+  Play(Tabs(7) + std::vector{T("150"), K(kbEnter)});
+  Look([&] { EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen(); });
+  term.Key(kbEnter);
+  Look([&] {
+    auto* line = dynamic_cast<TInputLine*>(Focused());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Origin, (TPoint{25, 4}));  // the C field
+    EXPECT_EQ(line->Text(), "150");
+    EXPECT_EQ(line->SelEnd() - line->SelStart(), 3);
+    EXPECT_TRUE(RecordIs(before));
+  });
+  term.Key(kbEsc);
+  EditCutoffs();
+  ExpectScriptDone();
+  EXPECT_TRUE(RecordIs(before));
+  EXPECT_FALSE(ClassChanged);
+}
+
+TEST_F(DialogTest, CutoffsDialogCancelledKeepsTheCutoffs) {
+  TClassBuilder("Algebra I");
+  const TClassRecord before = ClassRec;
+  Play({T("50"), K(kbTab), K(kbDel), K(kbEsc)});
+  EditCutoffs();
+  ExpectScriptDone();
+  EXPECT_TRUE(RecordIs(before));
+  EXPECT_FALSE(ClassChanged);
+}
+
+TEST_F(DialogTest, CutoffsDialogNeedsAnOpenClass) {
+  TClassBuilder("Algebra I");
+  ClassOpen = false;
+  term.Key(kbDel);
+  term.Key(kbEnter);
+  EditCutoffs();
+  EXPECT_EQ(term.Pending(), 2u);
+  EXPECT_EQ(Cutoffs(), Defaults());
+  EXPECT_FALSE(ClassChanged);
+}
+
+}  // namespace

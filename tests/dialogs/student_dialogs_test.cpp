@@ -1,0 +1,308 @@
+#include "dialogs/student_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog_fixture.h"
+#include "fixtures/class_builder.h"
+
+namespace {
+
+const std::vector<std::string> kTwelve = {"Adams", "Baker", "Clark", "Davis", "Evans", "Ford",
+                                          "Gray",  "Hill",  "Irwin", "Jones", "King",  "Lopez"};
+
+void MakeClass(const std::vector<std::string>& names) {
+  TClassBuilder build("Algebra I");
+  for (const std::string& name : names) build.Student(name);
+}
+
+std::vector<std::string> Roster() {
+  std::vector<std::string> names;
+  for (int s = 1; s <= ClassRec.NumStudents; ++s) names.push_back(ClassRec.StudentName(s).Str());
+  return names;
+}
+
+// A row of the pick list: the name from the list's second column, then the scroll bar's cell.
+std::string ListRow(const std::string& name, const std::string& bar) {
+  return "║     " + name + std::string(19 - name.size(), ' ') + bar + "   ║";
+}
+
+TEST_F(DialogTest, StudentListShowsTenNamesAndScrolls) {
+  MakeClass(kTwelve);
+  Look([&] {
+    const std::vector<std::string> rows = DialogRows(30, 18);
+    EXPECT_EQ(rows[0], "╔═[■]═════ Students ═════════╗");
+    const std::vector<std::string> bar = {"▲", "■", "▒", "▒", "▒", "▒", "▒", "▒", "▒", "▼"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(rows[2 + i], ListRow(kTwelve[i], bar[i])) << i;
+    EXPECT_EQ(rows[12], "║                            ║");
+    EXPECT_EQ(rows[14], "║      OK    ▄   Cancel  ▄   ║");
+    EXPECT_EQ(rows[15], "║    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ║");
+    EXPECT_EQ(Hint(), "Use cursor keys to select a student");
+  });
+  for (int i = 0; i < 11; ++i) term.Key(kbDown);
+  Look([&] {
+    const std::vector<std::string> rows = DialogRows(30, 18);
+    EXPECT_EQ(rows[2], ListRow("Clark", "▲"));
+    EXPECT_EQ(rows[10], ListRow("King", "■"));
+    EXPECT_EQ(rows[11], ListRow("Lopez", "▼"));
+  });
+  term.Key(kbEnter);
+  EXPECT_EQ(PickStudent(), 12);
+  ExpectScriptDone();
+}
+
+TEST(StudentList, AnswersTheHighlightedStudentOrNone) {
+  struct Case {
+    const char* what;
+    std::vector<TStep> script;
+    int16_t student;
+  };
+  const Case cases[] = {
+      {"Enter", {K(kbEnter)}, 1},
+      {"two down", {K(kbDown), K(kbDown), K(kbEnter)}, 3},
+      {"a page down", {K(kbPgDn), K(kbEnter)}, 11},
+      {"Space chooses nothing", {K(kbSpace), K(kbDown), K(kbEnter)}, 2},
+      {"the OK button", {K(kbDown), K(kbTab), K(kbEnter)}, 2},
+      {"Esc", {K(kbDown), K(kbEsc)}, 0},
+      {"the Cancel button", {K(kbTab), K(kbTab), K(kbEnter)}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogsBench bench;
+    MakeClass(kTwelve);
+    bench.Play(c.script);
+    EXPECT_EQ(PickStudent(), c.student);
+    bench.ExpectScriptDone();
+    EXPECT_FALSE(ClassChanged);
+  }
+}
+
+TEST_F(DialogTest, StudentListWithNoStudentsShowsNothing) {
+  MakeClass({});
+  term.Key(kbEnter);
+  EXPECT_EQ(PickStudent(), 0);
+  EXPECT_EQ(term.Pending(), 1u);
+}
+
+TEST_F(DialogTest, StudentDialogShowsTheNameAndStoresItsBytes) {
+  MakeClass({"Baker, Ann"});
+  Look([&] {
+    ExpectDialog(30, {
+                         "╔═[■]═════ Student ══════════╗",
+                         "║                            ║",
+                         "║     Student name           ║",
+                         "║     Baker, Ann             ║",
+                         "║                            ║",
+                         "║                            ║",
+                         "║      OK    ▄   Cancel  ▄   ║",
+                         "║    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ║",
+                         "║                            ║",
+                         "╚════════════════════════════╝",
+                     });
+    EXPECT_EQ(Hint(), "Enter a name: last name first");
+  });
+  term.Type(
+      "\x9A"
+      "ber, J\x94rg");  // Über, Jörg in the code page
+  Look([&] { EXPECT_EQ(DialogRows(30, 10)[3], "║     Über, Jörg             ║"); });
+  term.Key(kbEnter);
+  EditStudentName(1);
+  ExpectScriptDone();
+  EXPECT_EQ(ClassRec.StudentName(1).Str(),
+            "\x9A"
+            "ber, J\x94rg");
+  EXPECT_TRUE(ClassChanged);
+}
+
+TEST_F(DialogTest, StudentDialogCancelledKeepsTheName) {
+  MakeClass({"Baker, Ann"});
+  Play({T("Cole"), K(kbEsc)});
+  EditStudentName(1);
+  ExpectScriptDone();
+  EXPECT_EQ(ClassRec.StudentName(1).Str(), "Baker, Ann");
+  EXPECT_FALSE(ClassChanged);
+}
+
+TEST_F(DialogTest, StudentDialogOfSlotZeroShowsNothing) {
+  MakeClass({"Baker, Ann"});
+  term.Key(kbEnter);
+  EditStudentName(0);
+  EXPECT_EQ(term.Pending(), 1u);
+  EXPECT_FALSE(ClassChanged);
+}
+
+TEST(AddStudent, CountsANamedStudentAtItsPlaceWithoutScores) {
+  struct Case {
+    const char* what;
+    std::vector<TStep> script;
+    std::vector<std::string> roster;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"a name", {T("Cole, Ann"), K(kbEnter)}, {"Baker", "Cole, Ann", "Davis"}, true},
+      {"an empty name", {K(kbEnter)}, {"Baker", "Davis"}, true},
+      {"cancelled", {T("Cole, Ann"), K(kbEsc)}, {"Baker", "Davis"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogsBench bench;
+    TClassBuilder build("Algebra I", 3);
+    build.Student("Baker");
+    build.Student("Davis");
+    build.Assignment(1, "Quiz", 10, 1);
+    build.Assignment(4, "Hidden", 10, 1);
+    build.Score(1, 1, 1, 7).Score(1, 2, 1, 8).Score(4, 2, 1, 9);
+    // What an earlier, dropped student left in the slot.
+    ClassRec.StudentName(3) = "Old";
+    ClassRec.Term(1).Score(3, 1) = 99;
+    ClassRec.Term(4).Score(3, 1) = 99;
+    bench.Play(c.script);
+    AddStudent(bench.host);
+    bench.ExpectScriptDone();
+    EXPECT_EQ(Roster(), c.roster);
+    EXPECT_EQ(ClassChanged, c.changed);
+    EXPECT_EQ(bench.host.Log, std::vector<std::string>{"UpdateCommands"});
+    const int davis = static_cast<int>(c.roster.size());
+    EXPECT_EQ(ClassRec.Term(1).Score(davis, 1), 8);
+    EXPECT_EQ(ClassRec.Term(4).Score(davis, 1), 9);
+    if (c.roster.size() == 3) {
+      EXPECT_EQ(ClassRec.Term(1).Score(2, 1), NoScore);
+      EXPECT_EQ(ClassRec.Term(4).Score(2, 1), NoScore);
+    }
+  }
+}
+
+TEST_F(DialogTest, AddStudentToAFullRosterOnlyUpdatesTheCommands) {
+  TClassBuilder build("Algebra I");
+  for (int s = 1; s <= MaxStudents; ++s) build.Student("S" + std::to_string(100 + s));
+  term.Key(kbEnter);
+  AddStudent(host);
+  EXPECT_EQ(term.Pending(), 1u);
+  EXPECT_EQ(ClassRec.NumStudents, MaxStudents);
+  EXPECT_EQ(host.Log, std::vector<std::string>{"UpdateCommands"});
+}
+
+// Renaming moves the student with every score to the new place, in every term block.
+TEST(EditStudent, RenamedStudentSortsToItsNewPlaceWithItsScores) {
+  struct Case {
+    const char* what;
+    std::vector<TStep> script;
+    std::vector<std::string> roster;
+    std::vector<int16_t> scores;  // term 1, in roster order; term 4 holds the same plus 1
+    bool changed;
+  };
+  const Case cases[] = {
+      {"renamed", {K(kbEnter), T("Zed"), K(kbEnter)}, {"Baker", "Cole", "Zed"}, {20, 30, 10}, true},
+      {"emptied",
+       {K(kbDown), K(kbDown), K(kbEnter), K(kbDel), K(kbEnter)},
+       {"", "Adams", "Baker"},
+       {30, 10, 20},
+       true},
+      {"name dialog cancelled",
+       {K(kbEnter), T("Zed"), K(kbEsc)},
+       {"Adams", "Baker", "Cole"},
+       {10, 20, 30},
+       false},
+      {"pick list cancelled", {K(kbEsc)}, {"Adams", "Baker", "Cole"}, {10, 20, 30}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogsBench bench;
+    TClassBuilder build("Algebra I", 3);
+    build.Assignment(1, "Quiz", 40, 1);
+    build.Assignment(4, "Hidden", 40, 1);
+    for (int16_t score : {10, 20, 30}) {
+      const int16_t s = build.Student(score == 10 ? "Adams" : score == 20 ? "Baker" : "Cole");
+      build.Score(1, s, 1, score).Score(4, s, 1, static_cast<int16_t>(score + 1));
+    }
+    bench.Play(c.script);
+    EditStudent();
+    bench.ExpectScriptDone();
+    EXPECT_EQ(Roster(), c.roster);
+    for (int s = 1; s <= 3; ++s) {
+      EXPECT_EQ(ClassRec.Term(1).Score(s, 1), c.scores[s - 1]) << s;
+      EXPECT_EQ(ClassRec.Term(4).Score(s, 1), c.scores[s - 1] + 1) << s;
+    }
+    EXPECT_EQ(ClassChanged, c.changed);
+  }
+}
+
+TEST_F(DialogTest, EditStudentWithNoStudentsShowsNothing) {
+  MakeClass({});
+  term.Key(kbEnter);
+  EditStudent();
+  EXPECT_EQ(term.Pending(), 1u);
+  EXPECT_EQ(ClassRec.NumStudents, 0);
+  EXPECT_FALSE(ClassChanged);
+}
+
+TEST_F(DialogTest, DropStudentAsksWithTwoCentredLines) {
+  MakeClass({"Adams", "Baker, Ann"});
+  Look([&] {
+    ExpectDialog(40, {
+                         "╔═[■]══════════════════════════════════╗",
+                         "║                                      ║",
+                         "║           Drop Baker, Ann            ║",
+                         "║           from Algebra I?            ║",
+                         "║                                      ║",
+                         "║                                      ║",
+                         "║          Yes   ▄       No    ▄       ║",
+                         "║        ▀▀▀▀▀▀▀▀▀     ▀▀▀▀▀▀▀▀▀       ║",
+                         "║                                      ║",
+                         "╚══════════════════════════════════════╝",
+                     });
+    EXPECT_EQ(Hint(), "Press Y to drop, or N to cancel");
+  });
+  term.Key(kbEnter);
+  ConfirmDropStudent(host, 2);
+  ExpectScriptDone();
+}
+
+TEST(DropStudent, OnlyYesDrops) {
+  struct Case {
+    const char* what;
+    uint16_t key;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"Enter", kbEnter, false}, {"Y", 'y', true},  {"Shift-Y", 'Y', true},
+      {"Alt-Y", kbAltY, true},   {"N", 'n', false}, {"Alt-N", kbAltN, false},
+      {"Esc", kbEsc, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogsBench bench;
+    TClassBuilder build("Algebra I");
+    build.Assignment(1, "Quiz", 40, 1);
+    for (int16_t score : {10, 20, 30}) {
+      const int16_t s = build.Student(score == 10 ? "Adams" : score == 20 ? "Baker" : "Cole");
+      build.Score(1, s, 1, score);
+    }
+    if (c.key < 0x100) {
+      bench.term.Type(std::string(1, static_cast<char>(c.key)));
+    } else {
+      bench.term.Key(c.key);
+    }
+    ConfirmDropStudent(bench.host, 2);
+    bench.ExpectScriptDone();
+    const std::vector<std::string> roster =
+        c.dropped ? std::vector<std::string>{"Adams", "Cole"}
+                  : std::vector<std::string>{"Adams", "Baker", "Cole"};
+    EXPECT_EQ(Roster(), roster);
+    EXPECT_EQ(ClassRec.Term(1).Score(2, 1), c.dropped ? 30 : 20);
+    EXPECT_EQ(ClassChanged, c.dropped);
+    EXPECT_EQ(bench.host.Log.size(), c.dropped ? 1u : 0u);  // UpdateCommands
+  }
+}
+
+TEST_F(DialogTest, DropStudentOfNoneShowsNothing) {
+  MakeClass({"Adams"});
+  term.Type("y");
+  ConfirmDropStudent(host, 0);
+  EXPECT_EQ(term.Pending(), 1u);
+  EXPECT_EQ(ClassRec.NumStudents, 1);
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include "sheet/grade_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/class_record.h"
+#include "fixtures/biology_class.h"
+#include "fixtures/class_builder.h"
+#include "sheet/score_pane.h"
+#include "sheet/student_pane.h"
+#include "support/screen_text.h"
+#include "terminal/headless_terminal.h"
+#include "ui/app_fixture.h"
+#include "ui/keys.h"
+#include "ui/palette.h"
+
+namespace {
+
+// Screen places of the grade sheet, which fills the desktop from row 1.
+constexpr TPoint StudentLine{3, 3};
+constexpr TPoint ScoreRows{3, 7};
+constexpr int ScoreColumnWidth = 37;
+
+// The grade sheet of the class in the record on a headless application; a test scripts keys
+// and looks, then plays the script.
+class GradeSheetTest : public testing::Test {
+ protected:
+  void Then(std::function<void()> probe) {
+    ++scheduled_;
+    term.Then([this, probe] {
+      ++ran_;
+      probe();
+    });
+  }
+
+  void Play() {
+    OpenGradeSheet();
+    app.Run();
+    EXPECT_EQ(ran_, scheduled_);
+  }
+
+  uint8_t Entry(int entry) const {
+    return static_cast<uint8_t>(StandardAppPalette(AppPalette)[entry - 1]);
+  }
+
+  // The name the score pane's highlight bar stands on, or "" when no bar shows.
+  std::string HighlightedScore() const {
+    for (int y = ScoreRows.y; y < ScoreRows.y + 15; ++y) {
+      for (int col = 0; col < 2; ++col) {
+        const int x = ScoreRows.x + col * ScoreColumnWidth + 1;
+        if (term.AttrAt(x, y) == Entry(14)) return CellsText(term.Screen(), x, y, 3);
+      }
+    }
+    return "";
+  }
+
+  std::string FirstShownScore() const { return CellsText(term.Screen(), ScoreRows.x + 1, 7, 3); }
+  std::string ShownStudent() const { return CellsText(term.Screen(), StudentLine.x + 1, 3, 3); }
+
+  THeadlessTerminal term;
+  TTestApp app{term};
+
+ private:
+  int scheduled_ = 0;
+  int ran_ = 0;
+};
+
+TEST_F(GradeSheetTest, ShowsTheTitleOneStudentAndTheTermsScoresAtTheirPlaces) {
+  BuildBiology();
+  Then([&] {
+    EXPECT_TRUE(ShowsAt(term.Screen(), {0, 1},
+                        {"╔═══════════════════════════ Biology (2nd Quarter) "
+                         "════════════════════════════╗"}));
+    EXPECT_TRUE(ShowsAt(term.Screen(), StudentLine, {" Abel, Ann             95%  A  "}));
+    // The student bar's thumb stands on the first of two students.
+    EXPECT_TRUE(ShowsAt(term.Screen(), {1, 5}, {"◄■▒▒▒"}));
+    EXPECT_TRUE(ShowsAt(term.Screen(), {77, 5}, {"▒►║"}));
+    EXPECT_TRUE(
+        ShowsAt(term.Screen(), ScoreRows,
+                {" Chapter 1 test        92/100   92% │", " Worksheet 1           10/ 10  100% │",
+                 " Worksheet 2            9/ 10   90% │", " Extra credit           3 bonus     │",
+                 "                                    │"}));
+    // The score bar lies on the bottom line of the frame.
+    EXPECT_TRUE(ShowsAt(term.Screen(), {0, 23}, {"╚◄■▒"}));
+  });
+  term.Key(kbDown);
+  Then([&] {
+    EXPECT_TRUE(ShowsAt(term.Screen(), StudentLine, {" Brook, Ben            67%  D+ "}));
+    EXPECT_TRUE(ShowsAt(
+        term.Screen(), ScoreRows,
+        {" Chapter 1 test        71/100   71% │", " Worksheet 1             / 10       │",
+         " Worksheet 2           10/ 10  100% │", " Extra credit             bonus     │"}));
+  });
+  Play();
+}
+
+TEST_F(GradeSheetTest, AllTextInTheWindowColourAndTheBarOnlyInTheSelectedScorePane) {
+  BuildBiology();
+  Then([&] {
+    EXPECT_EQ(term.AttrAt(StudentLine.x + 1, StudentLine.y), Entry(8));
+    EXPECT_EQ(term.AttrAt(ScoreRows.x + 1, ScoreRows.y), Entry(8));
+    EXPECT_EQ(HighlightedScore(), "");
+    EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047);
+  });
+  term.Key(kbTab);
+  Then([&] {
+    EXPECT_EQ(HighlightedScore(), "Cha");
+    EXPECT_EQ(term.AttrAt(StudentLine.x + 1, StudentLine.y), Entry(8));
+    EXPECT_EQ(app.TopView()->GetHelpCtx(), 1048);
+  });
+  term.Key(kbTab);
+  Then([&] { EXPECT_EQ(HighlightedScore(), ""); });
+  term.Key(kbTab);
+  term.Key(kbShiftTab);
+  Then([&] { EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047); });
+  Play();
+}
+
+struct KeyStep {
+  uint16_t Key;
+  const char* Shown;  // the first three letters of what the pane shows or highlights after it
+};
+
+TEST_F(GradeSheetTest, StudentPaneKeysMoveByOneByFiveAndToTheEndsAndTakeEveryKey) {
+  TClassBuilder b("Keys");
+  for (int s = 1; s <= 12; ++s) b.Student("S" + std::to_string(100 + s).substr(1));
+  b.Assignment(1, "Essay", 10, 1);
+  const KeyStep steps[] = {
+      {kbDown, "S02"}, {kbRight, "S03"},    {kbUp, "S02"},    {kbLeft, "S01"},     {kbLeft, "S01"},
+      {kbPgDn, "S06"}, {kbPgDn, "S11"},     {kbPgDn, "S12"},  {kbDown, "S12"},     {kbPgUp, "S07"},
+      {kbHome, "S01"}, {kbEnd, "S12"},      {kbEnter, "S12"}, {kbCtrlPgUp, "S12"}, {'x', "S12"},
+      {kbEsc, "S12"},  {kbShiftTab, "S12"},
+  };
+  for (const KeyStep& step : steps) {
+    term.Key(step.Key);
+    Then([&, step] {
+      EXPECT_EQ(ShownStudent(), step.Shown) << "after key " << std::hex << step.Key;
+      // The key stopped at the pane: nothing reached the application.
+      EXPECT_TRUE(app.commands.empty());
+      EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047);
+    });
+  }
+  Play();
+}
+
+TEST_F(GradeSheetTest, TabStaysInTheStudentPaneWhileTheTermHasNoAssignments) {
+  TClassBuilder b("Empty term");
+  b.Student("Ann");
+  term.Key(kbTab);
+  Then([&] {
+    EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047);
+    EXPECT_TRUE(ShowsAt(term.Screen(), StudentLine, {" Ann                   --   -- "}));
+    EXPECT_TRUE(ShowsAt(term.Screen(), ScoreRows, {"                                    │"}));
+  });
+  Play();
+}
+
+TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColumns) {
+  TClassBuilder b("Forty");
+  b.Student("Ann");
+  for (int a = 1; a <= 40; ++a) {
+    b.Assignment(1, "A" + std::to_string(100 + a).substr(1), 10, 1);
+  }
+  term.Key(kbTab);
+  const KeyStep steps[] = {
+      {kbDown, "A02"}, {kbRight, "A17"}, {kbRight, "A32"},    {kbEnd, "A40"},
+      {kbHome, "A16"}, {kbLeft, "A01"},  {kbPgDn, "A31"},     {kbPgDn, "A40"},
+      {kbPgUp, "A10"}, {kbUp, "A09"},    {kbCtrlPgDn, "A09"},
+  };
+  // What the first cell of the pane shows after each key: scrolling goes by 15.
+  const char* firstShown[] = {"A01", "A01", "A16", "A16", "A16", "A01",
+                              "A16", "A16", "A01", "A01", "A01"};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    term.Key(steps[i].Key);
+    Then([&, i, step = steps[i]] {
+      EXPECT_EQ(HighlightedScore(), step.Shown) << "step " << i;
+      EXPECT_EQ(FirstShownScore(), firstShown[i]) << "step " << i;
+    });
+  }
+  Play();
+}
+
+TEST_F(GradeSheetTest, ClickingTheBarsMovesTheHighlightAndFocusesThePane) {
+  BuildBiology();
+  // The right arrow of the student bar, then the score bar's right arrow (a column of 15 on).
+  term.Click({78, 5});
+  Then([&] { EXPECT_EQ(ShownStudent(), "Bro"); });
+  term.Click({78, 23});
+  Then([&] {
+    EXPECT_EQ(app.TopView()->GetHelpCtx(), 1048);
+    EXPECT_EQ(HighlightedScore(), "Ext");
+  });
+  Play();
+}
+
+TEST_F(GradeSheetTest, RefreshKeepsAHighlightStillInRangeAndElseGoesBackToTheFirst) {
+  BuildBiology();
+  term.Key(kbEnd);
+  Then([&] {
+    ClassRec.NumStudents = 3;
+    ClassRec.StudentName(3) = "Cole, Cy";
+    RefreshGradeSheet();
+    app.Update();
+    EXPECT_EQ(ShownStudent(), "Bro");
+    ClassRec.NumStudents = 1;
+    RefreshGradeSheet();
+    app.Update();
+    EXPECT_EQ(ShownStudent(), "Abe");
+  });
+  Play();
+}
+
+TEST_F(GradeSheetTest, TheMessageLineShowsAtOnceAndCutsWhatPassesItsRightEdge) {
+  BuildBiology();
+  Then([&] {
+    SetSheetMessage("Saving " + std::string(30, 'N'));
+    // Shown before the loop draws again, as a long save needs.
+    EXPECT_TRUE(ShowsAt(term.Screen(), {40, 3}, {" Saving " + std::string(28, 'N') + "   ║"}));
+    SetSheetMessage("");
+    EXPECT_TRUE(ShowsAt(term.Screen(), {40, 3}, {std::string(36, ' ') + "   ║"}));
+  });
+  Play();
+}
+
+TEST_F(GradeSheetTest, RetitleAndFirstScoreFollowTheTerm) {
+  BuildBiology();
+  term.Key(kbTab);
+  term.Key(kbDown);
+  Then([&] {
+    CurrentTerm = 3;
+    ClassRec.Term(3).NumAssignments = 0;
+    RetitleGradeSheet();
+    FocusFirstScore();
+    RefreshGradeSheet();
+    app.Update();
+    EXPECT_NE(term.Find("Biology (3rd Quarter)"), (TPoint{-1, -1}));
+    EXPECT_EQ(term.Find("Biology (2nd Quarter)"), (TPoint{-1, -1}));
+    CurrentTerm = 2;
+    RefreshGradeSheet();
+    app.Update();
+    EXPECT_EQ(HighlightedScore(), "Cha");
+  });
+  Play();
+}
+
+TEST(GradeSheetWindow, IsForgottenWhenClosedAndWhenTheApplicationGoes) {
+  BuildBiology();
+  {
+    THeadlessTerminal term;
+    TTestApp app(term);
+    OpenGradeSheet();
+    ASSERT_NE(GradeSheet(), nullptr);
+    CloseGradeSheet();
+    EXPECT_EQ(GradeSheet(), nullptr);
+    SetSheetMessage("nothing to show it");
+    OpenGradeSheet();
+    EXPECT_NE(GradeSheet(), nullptr);
+  }
+  EXPECT_EQ(GradeSheet(), nullptr);
+}
+
+struct ScoreLineCase {
+  int16_t Points;
+  int16_t Score;
+  const char* Line;
+};
+
+// The score line of one assignment for the highlighted student: score, points possible, and
+// the truncated percentage only when both are there.
+TEST(ScorePaneText, ScorePointsAndPercentage) {
+  const ScoreLineCase cases[] = {
+      {8, 7, "Quiz                   7/  8   87%"},
+      {3, 2, "Quiz                   2/  3   66%"},
+      {10, NoScore, "Quiz                    / 10"},
+      {0, 5, "Quiz                   5 bonus"},
+      {0, NoScore, "Quiz                     bonus"},
+      {150, 0, "Quiz                   0/150    0%"},
+      {20, 25, "Quiz                  25/ 20  125%"},
+      {1, 200, "Quiz                 200/  120000%"},
+  };
+  for (const ScoreLineCase& c : cases) {
+    TClassBuilder b("Lines");
+    const int16_t s = b.Student("Ann");
+    const int16_t a = b.Assignment(1, "Quiz", c.Points, 1);
+    b.Score(1, s, a, c.Score);
+    TStudentPane students(TRect(0, 0, 31, 1), nullptr);
+    students.SetRange(1);
+    TScorePane scores(TRect(0, 0, 73, 15), nullptr, students);
+    EXPECT_EQ(scores.GetText(0, 35), c.Line) << c.Points << " " << c.Score;
+  }
+}
+
+TEST(ScorePaneText, NoStudentsMeansNoScores) {
+  TClassBuilder b("Nobody");
+  b.Assignment(1, "Quiz", 10, 1);
+  TStudentPane students(TRect(0, 0, 31, 1), nullptr);
+  TScorePane scores(TRect(0, 0, 73, 15), nullptr, students);
+  EXPECT_EQ(scores.GetText(0, 35), "Quiz                    / 10");
+  EXPECT_EQ(students.GetText(0, 30), "");
+}
+
+}  // namespace
