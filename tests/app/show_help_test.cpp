@@ -13,14 +13,16 @@
 #include "app/grade_app.h"
 #include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "data/quiet_host.h"
+#include "dialogs/class_options_dialog.h"
+#include "fixtures/biology_class.h"
+#include "sheet/grade_sheet.h"
 #include "support/scratch_dir.h"
+#include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
-#include "ui/desktop.h"
-#include "ui/dialog.h"
 #include "ui/help_window.h"
-#include "ui/input_line.h"
 #include "ui/keys.h"
-#include "ui/radio_buttons.h"
 
 namespace {
 
@@ -51,22 +53,6 @@ class THelpedApp : public TGradeApp {
   std::optional<std::vector<std::string>> places;
 };
 
-// A selectable view that stands for a pane or a field of the gradebook: only its help context
-// matters here.
-class TPlace : public TView {
- public:
-  TPlace(const TRect& bounds, uint16_t helpCtx) : TView(bounds) {
-    Options |= ofSelectable;
-    HelpCtx = helpCtx;
-  }
-};
-
-std::string ScreenText(const TScreen& screen) {
-  std::string text;
-  for (int y = 0; y < TScreen::kHeight; ++y) text += screen.RowText(y) + "\n";
-  return text;
-}
-
 int OpenFiles() {
   int n = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -78,6 +64,10 @@ int OpenFiles() {
 class ShowHelpTest : public ::testing::Test {
  protected:
   ShowHelpTest() { app.places = {{TALLYRA_HELP_FILE}}; }
+  ~ShowHelpTest() override {
+    CloseGradeSheet();
+    ClassOpen = false;
+  }
 
   void SetUp() override { ASSERT_TRUE(scratch.Ready); }
   void TearDown() override { EXPECT_EQ(ran_, scheduled_); }
@@ -107,7 +97,7 @@ class ShowHelpTest : public ::testing::Test {
     Then([this, before] { *before = term.Screen(); });
     term.Key(kbF1);
     Then([this, context] {
-      ASSERT_NE(HelpWindow(), nullptr) << ScreenText(term.Screen());
+      ASSERT_NE(HelpWindow(), nullptr) << ScreenPicture(term.Screen());
       EXPECT_EQ(HelpWindow()->Viewer()->Context(), context);
       EXPECT_EQ(HelpRow(0).substr(0, Title(context).size()), Title(context));
       EXPECT_EQ(term.CharAt(kHelp.x, kHelp.y), 0xC9);
@@ -117,56 +107,37 @@ class ShowHelpTest : public ::testing::Test {
     term.Key(kbEsc);
     Then([this, before] {
       EXPECT_TRUE(term.Screen() == *before) << "before F1:\n"
-                                            << ScreenText(*before) << "after Esc:\n"
-                                            << ScreenText(term.Screen());
+                                            << ScreenPicture(*before) << "after Esc:\n"
+                                            << ScreenPicture(term.Screen());
     });
   }
 
-  // A window standing for the grade sheet, with its two panes; the score pane has the focus.
+  // The grade sheet of Biology in its second quarter, with the student pane focused.
   void OpenSheet() {
-    auto sheet =
-        std::make_unique<TWindow>(TRect(0, 0, 80, 23), "Biology (1st Quarter)", wnNoNumber);
-    studentPane = sheet->Insert(std::make_unique<TPlace>(TRect(3, 2, 34, 3), hcStudentPane));
-    sheet->Insert(std::make_unique<TPlace>(TRect(3, 6, 76, 21), hcScorePane));
-    app.DeskTop()->Insert(std::move(sheet));
-  }
-
-  // The Class dialog's first fields: the class name and the terms per year.
-  std::unique_ptr<TDialog> ClassDialog() {
-    auto dialog = std::make_unique<TDialog>(TRect(0, 0, 40, 18), "Class");
-    dialog->Options |= ofCentered;
-    dialog->HelpCtx = hcAcceptDialog;
-    className = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 35, 4), 30));
-    className->HelpCtx = hcClassName;
-    terms = dialog->Insert(std::make_unique<TRadioButtons>(
-        TRect(9, 6, 31, 8), std::vector<std::string>{"~3~ Trimesters", "~4~ Quarters"}));
-    terms->HelpCtx = hcTermsPerYear;
-    className->Select();
-    return dialog;
+    BuildBiology();
+    ClassOpen = true;
+    OpenGradeSheet();
   }
 
   TScratchDir scratch;
   THeadlessTerminal term;
   THelpedApp app{term};
-  TView* studentPane = nullptr;
-  TInputLine* className = nullptr;
-  TRadioButtons* terms = nullptr;
 
  private:
   int scheduled_ = 0;
   int ran_ = 0;
 };
 
-TEST_F(ShowHelpTest, OnTheScorePane) {
+TEST_F(ShowHelpTest, OnTheStudentPane) {
   OpenSheet();
-  HelpAndBack(hcScorePane);
+  HelpAndBack(hcStudentPane);
   app.Run();
 }
 
-TEST_F(ShowHelpTest, OnTheStudentPane) {
+TEST_F(ShowHelpTest, OnTheScorePane) {
   OpenSheet();
-  studentPane->Select();
-  HelpAndBack(hcStudentPane);
+  term.Key(kbTab);
+  HelpAndBack(hcScorePane);
   app.Run();
 }
 
@@ -177,22 +148,24 @@ TEST_F(ShowHelpTest, OnTheMakeClassItemTheMenuStaysOpen) {
   app.Run();
 }
 
-// Esc returns to the dialog with its fields, the focus and the caret as they were: typing goes
-// on where it stopped.
+// Esc returns to the Class dialog with its fields, the focus and the caret as they were: typing
+// goes on where it stopped, and OK stores what was typed and chosen.
 TEST_F(ShowHelpTest, InADialogAboveItAndBackToItsFields) {
-  std::unique_ptr<TDialog> dialog = ClassDialog();
-  term.Type("Alg");
+  OpenSheet();
+  term.Key(kbEnd);
+  term.Type(" I");
   HelpAndBack(hcClassName);
-  term.Type("ebra");
+  term.Type("I");
   term.Key(kbTab);
-  term.Key(kbDown);
   HelpAndBack(hcTermsPerYear + 1);
   term.Key(kbUp);
   HelpAndBack(hcTermsPerYear);
-  term.Key(kbDown);
-  app.DeskTop()->ExecView(dialog.get());
-  EXPECT_EQ(className->Text(), "Algebra");
-  EXPECT_EQ(terms->Value(), 1);
+  term.Key(kbEnter);
+  TQuietHost host;
+  EditClassOptions(host);
+  EXPECT_FALSE(term.Exhausted());
+  EXPECT_EQ(ClassRec.ClassName.Str(), "Biology II");
+  EXPECT_EQ(ClassRec.TermsPerYear, 3);
 }
 
 TEST_F(ShowHelpTest, F1InsideTheHelpWindowDoesNothing) {
@@ -204,11 +177,11 @@ TEST_F(ShowHelpTest, F1InsideTheHelpWindowDoesNothing) {
   Then([&, help] { *help = term.Screen(); });
   term.Key(kbF1);
   Then([&, help] {
-    EXPECT_TRUE(term.Screen() == *help) << ScreenText(term.Screen());
+    EXPECT_TRUE(term.Screen() == *help) << ScreenPicture(term.Screen());
     EXPECT_EQ(term.Find("Unable to open"), kNowhere);
   });
   term.Key(kbEsc);
-  Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenText(term.Screen()); });
+  Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
   app.Run();
 }
 
@@ -226,10 +199,10 @@ TEST_F(ShowHelpTest, AMissingFileGivesTheBoxEveryTime) {
       EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
     });
     term.Key(kbEnter);
-    Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenText(term.Screen()); });
+    Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
   }
   Then([&] { app.places = {{TALLYRA_HELP_FILE}}; });
-  HelpAndBack(hcScorePane);
+  HelpAndBack(hcStudentPane);
   app.Run();
 }
 
@@ -251,7 +224,7 @@ TEST_F(ShowHelpTest, TheFirstPlaceThatHoldsTheFileServes) {
   std::filesystem::create_directory(scratch.Path + "/TALYRA.HLP");
   app.places = {{scratch.Path + "/MISSING.HLP", scratch.Path + "/TALYRA.HLP", TALLYRA_HELP_FILE}};
   OpenSheet();
-  HelpAndBack(hcScorePane);
+  HelpAndBack(hcStudentPane);
   app.Run();
 }
 
@@ -268,6 +241,7 @@ TEST_F(ShowHelpTest, EnterFollowsAReferenceToItsTopic) {
   const std::vector<THelpCrossRef> refs = help.GetTopic(hcScorePane).CrossRefs;
   ASSERT_GE(refs.size(), 2u);
   OpenSheet();
+  term.Key(kbTab);
   term.Key(kbF1);
   term.Key(kbTab);
   term.Key(kbEnter);

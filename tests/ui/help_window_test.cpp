@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "support/screen_text.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
 
@@ -100,16 +101,15 @@ class THelpBench {
 TEST(HelpWindowTest, ShowsTheTopicCentredInItsOwnColours) {
   THelpBench b(kOrchard, 1);
   b.Then([&] {
-    const std::string top = b.term.RowText(kWindow.y).substr(kWindow.x, 50);
-    EXPECT_EQ(top.substr(0, 5), "\xC9\xCD[\xFE]");
-    EXPECT_EQ(top.substr(22, 6), " Help ");
-    EXPECT_EQ(top.back(), '\xBB');
-    EXPECT_EQ(b.term.CharAt(kWindow.x, kWindow.y + 17), 0xC8);
-    EXPECT_EQ(b.term.CharAt(kWindow.x + 49, kWindow.y + 17), 0xBC);
-    EXPECT_EQ(b.Row(0), Line("Apples"));
-    EXPECT_EQ(b.Row(1), Line(""));
-    EXPECT_EQ(b.Row(2), Line("Red pears and plums grow here, not figs."));
-    EXPECT_EQ(b.Row(3), Line(""));
+    EXPECT_TRUE(ShowsAt(b.term.Screen(), kWindow,
+                        {"╔═[■]═════════════════ Help ═════════════════════╗",
+                         "║ Apples                                         ▲",
+                         "║                                                ■",
+                         "║ Red pears and plums grow here, not figs.       ▒",
+                         "║                                                ▒"}));
+    EXPECT_TRUE(ShowsAt(b.term.Screen(), {kWindow.x, kWindow.y + 16},
+                        {"║                                                ▼",
+                         "╚════════════════════════════════════════════════╝"}));
     EXPECT_EQ(b.Attr(0, 0), Role(6));  // the margin
     EXPECT_EQ(b.Attr(1, 2), Role(6));  // "Red"
     EXPECT_EQ(b.Attr(5, 2), Role(8));  // "pears", the first reference, selected
