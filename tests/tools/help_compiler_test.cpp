@@ -57,8 +57,8 @@ TEST(HelpCompilerTest, LinesBecomeParagraphsAndMarksBecomeReferences) {
 
 TEST(HelpCompilerTest, EachMistakeIsNamedWithItsLine) {
   struct Case {
-    const char* source;
-    const char* problem;
+    const char* Source;
+    const char* Problem;
   };
   const Case cases[] = {
       {".topic hcApple\nApples\n", "f.txt:1: unknown help context hcApple"},
@@ -85,9 +85,9 @@ TEST(HelpCompilerTest, EachMistakeIsNamedWithItsLine) {
   };
   for (const Case& c : cases) {
     THelpCompiler compiler(kNames);
-    compiler.AddSource("f.txt", c.source);
+    compiler.AddSource("f.txt", c.Source);
     compiler.Finish();
-    EXPECT_EQ(compiler.Problems(), std::vector<std::string>{c.problem}) << c.source;
+    EXPECT_EQ(compiler.Problems(), std::vector<std::string>{c.Problem}) << c.Source;
   }
 }
 

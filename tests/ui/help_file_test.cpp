@@ -36,8 +36,8 @@ TEST(HelpFileTest, EveryContextFindsItsTopic) {
 TEST(HelpFileTest, AFileThatIsNotAHelpFileHasNoTopics) {
   const std::string good = TwoTopics();
   struct Case {
-    const char* what;
-    std::string bytes;
+    const char* What;
+    std::string Bytes;
   };
   const Case cases[] = {
       {"empty", ""},
@@ -47,9 +47,9 @@ TEST(HelpFileTest, AFileThatIsNotAHelpFileHasNoTopics) {
       {"an index past the end", good.substr(0, 8 + 2 + 6 * 2)},
   };
   for (const Case& c : cases) {
-    THelpFile file = Read(c.bytes);
-    EXPECT_TRUE(file.Contexts().empty()) << c.what;
-    EXPECT_EQ(file.GetTopic(1), NoHelpTopic()) << c.what;
+    THelpFile file = Read(c.Bytes);
+    EXPECT_TRUE(file.Contexts().empty()) << c.What;
+    EXPECT_EQ(file.GetTopic(1), NoHelpTopic()) << c.What;
   }
 }
 

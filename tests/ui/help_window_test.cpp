@@ -130,9 +130,9 @@ TEST(HelpWindowTest, ShowsTheTopicCentredInItsOwnColours) {
 
 TEST(HelpWindowTest, AContextWithoutTopicShowsTheNotice) {
   struct Case {
-    const char* what;
-    std::string bytes;
-    uint16_t context;
+    const char* What;
+    std::string Bytes;
+    uint16_t Context;
   };
   const Case cases[] = {
       {"a context the file lacks", EncodeHelpFile(kOrchard), 4},
@@ -140,11 +140,11 @@ TEST(HelpWindowTest, AContextWithoutTopicShowsTheNotice) {
       {"an empty file", "", 1},
   };
   for (const Case& c : cases) {
-    THelpBench b(c.bytes, c.context);
+    THelpBench b(c.Bytes, c.Context);
     b.Then([&] {
-      EXPECT_EQ(b.Row(0), Line("")) << c.what;
-      EXPECT_EQ(b.Row(1), Line("No help available in this context.")) << c.what;
-      EXPECT_EQ(b.Row(2), Line("")) << c.what;
+      EXPECT_EQ(b.Row(0), Line("")) << c.What;
+      EXPECT_EQ(b.Row(1), Line("No help available in this context.")) << c.What;
+      EXPECT_EQ(b.Row(2), Line("")) << c.What;
     });
     b.Run();
   }
@@ -179,10 +179,10 @@ TEST(HelpWindowTest, ArrowPageKeysAndTheBarScroll) {
   for (int i = 1; i <= 40; ++i) forty += "Line " + std::to_string(i) + "\n";
   const TPoint bar{kWindow.x + 49, kViewer.y};
   struct Case {
-    const char* what;
-    std::vector<uint16_t> keys;
-    TPoint click;
-    int top;  // the line shown first, from 1
+    const char* What;
+    std::vector<uint16_t> Keys;
+    TPoint Click;
+    int Top;  // the line shown first, from 1
   };
   const TPoint none{-1, -1};
   // 16 rows show 40 lines: the last top line is 25, and a page is 15 lines.
@@ -205,16 +205,16 @@ TEST(HelpWindowTest, ArrowPageKeysAndTheBarScroll) {
   };
   for (const Case& c : cases) {
     THelpBench b({{{1}, Topic(forty)}}, 1);
-    for (uint16_t key : c.keys) b.term.Key(key);
-    if (c.click.x >= 0) b.term.Click(c.click);
+    for (uint16_t key : c.Keys) b.term.Key(key);
+    if (c.Click.x >= 0) b.term.Click(c.Click);
     b.Then([&] {
-      EXPECT_EQ(b.Row(0), Line("Line " + std::to_string(c.top))) << c.what;
-      EXPECT_EQ(b.Row(15), Line("Line " + std::to_string(c.top + 15))) << c.what;
+      EXPECT_EQ(b.Row(0), Line("Line " + std::to_string(c.Top))) << c.What;
+      EXPECT_EQ(b.Row(15), Line("Line " + std::to_string(c.Top + 15))) << c.What;
       // The thumb stands next to the first arrow at the top and next to the last at the end.
-      if (c.top == 1) {
-        EXPECT_EQ(b.term.CharAt(bar.x, bar.y + 1), 0xFE) << c.what;
-      } else if (c.top == 25) {
-        EXPECT_EQ(b.term.CharAt(bar.x, bar.y + 14), 0xFE) << c.what;
+      if (c.Top == 1) {
+        EXPECT_EQ(b.term.CharAt(bar.x, bar.y + 1), 0xFE) << c.What;
+      } else if (c.Top == 25) {
+        EXPECT_EQ(b.term.CharAt(bar.x, bar.y + 14), 0xFE) << c.What;
       }
     });
     b.Run();
@@ -227,10 +227,10 @@ TEST(HelpWindowTest, TabAndShiftTabSelectTheReferencesInTurnAndShowThem) {
   text += "And second and third.\n";
   const THelpTopic topic = Topic(text, {{"first", 2}, {"second", 3}, {"third", 4}});
   struct Case {
-    const char* what;
-    std::vector<uint16_t> keys;
-    int selected;
-    int top;  // 30 lines in 16 rows: the bottom line shows from top line 14 on
+    const char* What;
+    std::vector<uint16_t> Keys;
+    int Selected;
+    int Top;  // 30 lines in 16 rows: the bottom line shows from top line 14 on
   };
   const Case cases[] = {
       {"the first is selected at the start", {}, 0, 0},
@@ -242,17 +242,17 @@ TEST(HelpWindowTest, TabAndShiftTabSelectTheReferencesInTurnAndShowThem) {
   };
   for (const Case& c : cases) {
     THelpBench b({{{1}, topic}}, 1);
-    for (uint16_t key : c.keys) b.term.Key(key);
+    for (uint16_t key : c.Keys) b.term.Key(key);
     b.Then([&] {
-      EXPECT_EQ(b.Viewer()->Selected(), c.selected) << c.what;
-      EXPECT_EQ(b.Viewer()->TopLine(), c.top) << c.what;
-      if (c.top == 0) {
-        EXPECT_EQ(b.Row(0), Line("See first here.")) << c.what;
-        EXPECT_EQ(b.Attr(5, 0), Role(c.selected == 0 ? 8 : 7)) << c.what;
+      EXPECT_EQ(b.Viewer()->Selected(), c.Selected) << c.What;
+      EXPECT_EQ(b.Viewer()->TopLine(), c.Top) << c.What;
+      if (c.Top == 0) {
+        EXPECT_EQ(b.Row(0), Line("See first here.")) << c.What;
+        EXPECT_EQ(b.Attr(5, 0), Role(c.Selected == 0 ? 8 : 7)) << c.What;
       } else {
-        EXPECT_EQ(b.Row(15), Line("And second and third.")) << c.what;
-        EXPECT_EQ(b.Attr(5, 15), Role(c.selected == 1 ? 8 : 7)) << c.what;
-        EXPECT_EQ(b.Attr(16, 15), Role(c.selected == 2 ? 8 : 7)) << c.what;
+        EXPECT_EQ(b.Row(15), Line("And second and third.")) << c.What;
+        EXPECT_EQ(b.Attr(5, 15), Role(c.Selected == 1 ? 8 : 7)) << c.What;
+        EXPECT_EQ(b.Attr(16, 15), Role(c.Selected == 2 ? 8 : 7)) << c.What;
       }
     });
     b.Run();
@@ -261,10 +261,10 @@ TEST(HelpWindowTest, TabAndShiftTabSelectTheReferencesInTurnAndShowThem) {
 
 TEST(HelpWindowTest, EnterOrADoubleClickFollowsAReference) {
   struct Case {
-    const char* what;
-    std::function<void(THelpBench&)> script;
-    std::string first, second;  // the first two rows afterwards
-    int selected;
+    const char* What;
+    std::function<void(THelpBench&)> Script;
+    std::string First, Second;  // the first two rows afterwards
+    int Selected;
   };
   // "Red pears and plums grow here, not figs." stands on row 2 from column 1.
   const Case cases[] = {
@@ -289,11 +289,11 @@ TEST(HelpWindowTest, EnterOrADoubleClickFollowsAReference) {
   };
   for (const Case& c : cases) {
     THelpBench b(kOrchard, 1);
-    c.script(b);
+    c.Script(b);
     b.Then([&] {
-      EXPECT_EQ(b.Row(0), Line(c.first)) << c.what;
-      EXPECT_EQ(b.Row(1), Line(c.second)) << c.what;
-      EXPECT_EQ(b.Viewer()->Selected(), c.selected) << c.what;
+      EXPECT_EQ(b.Row(0), Line(c.First)) << c.What;
+      EXPECT_EQ(b.Row(1), Line(c.Second)) << c.What;
+      EXPECT_EQ(b.Viewer()->Selected(), c.Selected) << c.What;
     });
     b.Run();
   }
