@@ -167,6 +167,16 @@ TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) 
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
 }
 
+TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {
+  Start(kColourTerminal, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
+  ASSERT_NO_FATAL_FAILURE(Press("F1", "The list shows the classes"));
+  ASSERT_NO_FATAL_FAILURE(Press("Escape", "Press O to open, or N for a new class"));
+  EXPECT_EQ(screen.find("The list shows the classes"), std::string::npos) << screen;
+  ASSERT_NO_FATAL_FAILURE(Press("Escape", "Tallyra -- Version 1.1"));
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
 TEST_F(TeacherSession, AFailedSaveKeepsTheClassAndAsksAgainOnTheWayOut) {
   const std::string original = BiologyClass();
   Start(kColourTerminal, [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", original); });
