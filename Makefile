@@ -3,7 +3,7 @@
 #   make test   builds everything and passes every test, plain and under the sanitizers
 # and two for a developer, never part of make test:
 #   make bench  builds the benchmarks for release and runs them, then counts the bytes tallyra
-#               sends to a terminal
+#               sends to a terminal and times its answer to Esc
 #   make fuzz   fuzzes the class-file loader for FUZZ_TIME seconds; fails on a finding
 
 BUILD       ?= build
@@ -38,9 +38,11 @@ test: bootstrap
 
 bench: bootstrap
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench tallyra_screen_bytes
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench tallyra_screen_bytes \
+	  tallyra_esc_answer
 	$(BENCH_BUILD)/bench/tallyra_bench
 	$(BENCH_BUILD)/bench/tallyra_screen_bytes
+	$(BENCH_BUILD)/bench/tallyra_esc_answer
 
 # New inputs the fuzzer finds stay in corpus/ for the next run; a crash leaves its input in
 # $(FUZZ_BUILD)/ as crash-*, which `class_file_fuzz FILE` replays in any build.
