@@ -24,18 +24,6 @@ void PrintTo(const TInstall& install, std::ostream* os) {
   *os << install.Name;
 }
 
-// Every file an installation holds, below its prefix.
-const std::set<std::string> kInstalledFiles = {
-    "bin/tallyra",
-    "bin/tallyra-report",
-    "share/tallyra/TALYRA.HLP",
-    "share/man/man1/tallyra.1",
-    "share/man/man1/tallyra-report.1",
-    "share/doc/tallyra/README.md",
-    "share/doc/tallyra/help_file_format.md",
-    "share/doc/tallyra/SAMPLE.TY",
-};
-
 std::set<std::string> FilesUnder(const std::filesystem::path& root) {
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -61,7 +49,7 @@ TEST_P(InstallTree, HoldsTheProgramsHelpManualPagesAndDocumentation) {
       GetParam().DestDir == nullptr ? "" : scratch.Path + "/" + GetParam().DestDir;
   ASSERT_EQ(InstallBuild(prefix, destDir), "");
   const std::filesystem::path root = destDir + prefix;
-  EXPECT_EQ(FilesUnder(root), kInstalledFiles);
+  EXPECT_EQ(FilesUnder(root), InstalledFiles);
   EXPECT_TRUE(Executable(root / "bin/tallyra"));
   EXPECT_TRUE(Executable(root / "bin/tallyra-report"));
   EXPECT_EQ(ReadFile(root / "share/tallyra/TALYRA.HLP"), ReadFile(TALLYRA_BUILD_DIR "/TALYRA.HLP"));

@@ -2,9 +2,22 @@
 // folder of the test's own.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "support/shell_command.h"
+
+// Every file an installation holds, below its prefix.
+inline const std::set<std::string> InstalledFiles = {
+    "bin/tallyra",
+    "bin/tallyra-report",
+    "share/tallyra/TALYRA.HLP",
+    "share/man/man1/tallyra.1",
+    "share/man/man1/tallyra-report.1",
+    "share/doc/tallyra/README.md",
+    "share/doc/tallyra/help_file_format.md",
+    "share/doc/tallyra/SAMPLE.TY",
+};
 
 // Installs the build under `prefix`, itself under `destDir` when that is given; empty when it
 // went well, else what the installer said.
