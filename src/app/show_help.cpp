@@ -26,10 +26,21 @@ std::unique_ptr<std::istream> OpenHelpFile(const std::vector<std::string>& place
   return nullptr;
 }
 
+// The help installed with the program: a relative place is taken from the directory of the
+// running program, so the same build serves any prefix it is installed under.
+std::string InstalledHelp() {
+  const std::filesystem::path installed(TALLYRA_INSTALLED_HELP);
+  if (installed.is_absolute()) return installed.string();
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path() / installed).lexically_normal().string();
+}
+
 }  // namespace
 
 std::vector<std::string> HelpFilePlaces() {
-  return {ExpandPath("TALYRA.HLP"), TALLYRA_INSTALLED_HELP, TALLYRA_BUILT_HELP};
+  return {ExpandPath("TALYRA.HLP"), InstalledHelp(), TALLYRA_BUILT_HELP};
 }
 
 void ShowHelp() {

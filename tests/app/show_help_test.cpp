@@ -232,7 +232,9 @@ TEST_F(ShowHelpTest, TheCurrentDirectoryThenTheInstalledThenTheBuiltCopy) {
   const std::vector<std::string> places = HelpFilePlaces();
   ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(places[0], scratch.Path + "/TALYRA.HLP");
-  EXPECT_TRUE(places[1].ends_with("/share/tallyra/TALYRA.HLP")) << places[1];
+  // Under the prefix the running program is installed in, whichever that is.
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(places[1], (program.parent_path().parent_path() / "share/tallyra/TALYRA.HLP").string());
   EXPECT_EQ(places[2], TALLYRA_HELP_FILE);
 }
 

@@ -18,6 +18,7 @@
 #include "fixtures/class_builder.h"
 #include "fixtures/class_state.h"
 #include "support/scratch_dir.h"
+#include "support/shell_command.h"
 #include "tmux_pane.h"
 
 namespace {
@@ -35,17 +36,6 @@ std::string BiologyClass() {
   const int16_t test = b.Assignment(2, "Test", 100, 1);
   b.Score(1, abel, quiz1, 9).Score(1, brook, quiz1, 8).Score(2, abel, test, 91);
   return RecordBytes();
-}
-
-std::string Output(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
 }
 
 // Waits, boundedly, until `done` holds; saving and printing finish before the screen settles,
@@ -116,8 +106,8 @@ TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
   // One score changed, every other byte as it was; the other class untouched.
   EXPECT_EQ(File("ALG.TY"), original);
-  EXPECT_EQ(ReadFile(printed), Output(std::string(TALLYRA_REPORT_PROGRAM) + " --term 2 term " +
-                                      pane->Folder() + "/BIO.TY"));
+  EXPECT_EQ(ReadFile(printed), ShellOutput(std::string(TALLYRA_REPORT_PROGRAM) + " --term 2 term " +
+                                           pane->Folder() + "/BIO.TY"));
 }
 
 TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) {
