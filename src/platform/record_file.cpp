@@ -71,12 +71,14 @@ void TRecordFile::Reset(TFileAccess access) {
   if (IOPending()) return;
   Release();
   failed_ = false;
+  // Non-blocking so that a pipe named like a class file cannot hang the open, and never the
+  // controlling terminal: a terminal named like one is refused below and must leave no trace.
+  constexpr int Opening = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   const int flags = access == TFileAccess::ReadWrite ? O_RDWR : O_RDONLY;
-  // Non-blocking only so that a pipe named like a class file cannot hang the open.
-  int fd = open(path_.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  int fd = open(path_.c_str(), flags | Opening);
   // DOS opened a file on a write-protected disk for writing too, and only a write failed; so a
   // class on a read-only medium opens, and its save reports the write protection.
-  if (fd < 0 && errno == EROFS) fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno == EROFS) fd = open(path_.c_str(), O_RDONLY | Opening);
   if (fd < 0) return Fail(IOCodeFromErrno(errno, false));
   fd_ = fd;
   struct stat info;

@@ -1,8 +1,10 @@
 #include "platform/record_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +90,35 @@ TEST_F(RecordFileTest, OpeningFailuresGiveDosCodes) {
   }
   EXPECT_EQ(ReadFile("RO.TY"), Old);
   EXPECT_EQ(ListDir(), (std::vector<std::string>{"D.TY", "RO.TY", "plain"}));
+}
+
+// A device named like a class file is refused before anything is read, and opening it has no
+// lasting effect: a terminal does not become the controlling terminal of a session without one.
+TEST_F(RecordFileTest, AnythingButARegularFileIsRefusedAndLeavesNoTrace) {
+  ASSERT_EQ(mkfifo("FIFO.TY", 0600), 0);
+  for (const TFileAccess access : {TFileAccess::ReadWrite, TFileAccess::ReadOnly}) {
+    const int code = RunInChild([&] {
+      const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+      if (setsid() < 0 || terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        return 254;
+      }
+      const std::string paths[] = {"FIFO.TY", "/dev/null", ptsname(terminal)};
+      for (const std::string& path : paths) {
+        TRecordFile file(Size);
+        std::string buffer(Size, '\0');
+        file.Assign(path);
+        file.Reset(access);
+        file.Read(buffer.data());
+        if (IOResult() != ioAccessDenied) return 1;
+        file.Close();
+        if (IOResult() != 0) return 2;
+      }
+      const int controlling = open("/dev/tty", O_RDWR | O_NOCTTY);
+      return controlling < 0 ? 0 : 3;
+    });
+    if (code == 254) GTEST_SKIP() << "no terminal to be had here";
+    EXPECT_EQ(code, 0) << (access == TFileAccess::ReadWrite ? "read-write" : "read-only");
+  }
 }
 
 TEST_F(RecordFileTest, ReadOnlyAccessReadsAReadOnlyFile) {
