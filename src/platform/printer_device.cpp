@@ -82,11 +82,13 @@ void TPrinterDevice::Rewrite() {
       if (fd_ < 0) SetIOResult(ioFileNotOpen);
       break;
     case TPrinterTarget::TKind::File:
-      // Not blocking, so that a FIFO without a reader is a printer that is not ready rather
-      // than a program that hangs.
+      // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than
+      // a program that hangs.
       fd_ =
           open(target_.Where.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-      if (fd_ < 0) {
+      if (fd_ < 0 && errno == ENXIO) {
+        SetIOResult(ioPrinterOutOfPaper);
+      } else if (fd_ < 0) {
         // The file is created when missing, so a missing name is a missing directory.
         SetIOResult(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
       }

@@ -99,11 +99,12 @@ TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   EXPECT_EQ(Read(File("out")), "first\r\n");
 }
 
-TEST_F(PrinterDevice, PipeWithoutReaderIsNotReady) {
+// A FIFO is a printer like a spooler is: with nobody reading, the printer is off-line.
+TEST_F(PrinterDevice, PipeWithoutReaderIsOffLine) {
   ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
   Device.Bind({TPrinterTarget::TKind::File, File("fifo"), -1});
   Device.Rewrite();
-  EXPECT_EQ(IOResult(), ioDriveNotReady);
+  EXPECT_EQ(IOResult(), ioPrinterOutOfPaper);
   EXPECT_FALSE(Device.IsOpen());
 }
 
