@@ -56,6 +56,7 @@ void TRecordFile::Release() {
   fd_ = -1;
   if (!tempPath_.empty()) unlink(tempPath_.c_str());
   tempPath_.clear();
+  tempFileWindow_.reset();
 }
 
 void TRecordFile::Assign(const std::string& path) {
@@ -118,6 +119,7 @@ void TRecordFile::Rewrite() {
   }
 
   std::string pattern = path_ + ".tmpXXXXXX";
+  tempFileWindow_.emplace();
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   // The file itself need not exist yet, so a missing name here is a missing directory.
   if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
@@ -172,6 +174,7 @@ void TRecordFile::Close() {
   if (err == 0 && rename(tempPath_.c_str(), path_.c_str()) != 0) err = errno;
   if (err != 0) return Fail(IOCodeFromErrno(err, true));
   tempPath_.clear();
+  tempFileWindow_.reset();
   err = SyncDirectory(DirectoryOf(path_));
   if (err != 0) Fail(IOCodeFromErrno(err, true));
 }

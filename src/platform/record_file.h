@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "platform/ending_signals.h"
 
 enum class TFileAccess { ReadWrite, ReadOnly };
 
@@ -21,7 +24,8 @@ class TRecordFile {
   // read-only medium it opens the file for reading, and only a save gives 19.
   void Reset(TFileAccess access = TFileAccess::ReadWrite);
   // Starts a new content for the file. It is written to a temporary file beside it; only a
-  // Close that follows a fully successful write puts it in place of the old file.
+  // Close that follows a fully successful write puts it in place of the old file. Until then the
+  // ending signals wait, so that none can leave the temporary file behind.
   void Rewrite();
   // Reads one record; a file that ends before a whole record gives code 100.
   void Read(void* record);
@@ -42,7 +46,8 @@ class TRecordFile {
 
   std::size_t recordSize_;
   std::string path_;
-  std::string tempPath_;  // the new content while it is being written
+  std::string tempPath_;                               // the new content while it is being written
+  std::optional<TEndingSignalsBlock> tempFileWindow_;  // while the temporary file exists
   int fd_ = -1;
   bool failed_ = false;
 };

@@ -6,9 +6,14 @@
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include "platform/ending_signals.h"
 #include "platform/io_result.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
@@ -301,6 +306,32 @@ TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
   ASSERT_EQ(lstat("ALG.TY", &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   EXPECT_EQ(ReadFile("real/ALG.TY"), Record);
+}
+
+// An ending signal that comes while the new content is written waits until it is in place: the
+// class is saved whole, and no temporary file stays beside it.
+TEST_F(RecordFileTest, EndingSignalDuringASaveComesOnceTheFileIsInPlace) {
+  for (const int signal : EndingSignals) {
+    WriteFile("OLD.TY", Old);
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit noCore = {0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      std::signal(signal, SIG_DFL);
+      TRecordFile file(Size);
+      file.Assign("OLD.TY");
+      file.Rewrite();
+      file.Write(Record.data());
+      raise(signal);
+      file.Close();
+      _exit(IOResult());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_EQ(ReadFile("OLD.TY"), Record) << signal;
+    EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"}) << signal;
+  }
 }
 
 TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {
