@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -18,6 +20,9 @@ extern char** environ;
 namespace {
 
 using TClock = std::chrono::steady_clock;
+
+// How often a full pipe looks whether its command is still there to empty it.
+constexpr int CommandCheckMs = 20;
 
 int MillisecondsLeft(TClock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
@@ -62,10 +67,32 @@ void TPrinterDevice::Bind(const TPrinterTarget& target) {
 
 void TPrinterDevice::StopChild() {
   kill(-child_, SIGKILL);
+  ReapChild();
+}
+
+bool TPrinterDevice::ChildHasEnded() const {
+  siginfo_t info{};
+  // Not collected yet, so that its number cannot go to another process meanwhile.
+  if (waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+    return errno != EINTR;
+  }
+  return info.si_pid == child_;
+}
+
+bool TPrinterDevice::ReapChild() {
   int status = 0;
-  while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+  pid_t done = -1;
+  while ((done = waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
   }
   child_ = -1;
+  return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Our own copy of the command's end of the pipe holds whatever it did not read, however soon
+// after the last write it ended.
+bool TPrinterDevice::CommandReadEverything() const {
+  int unread = 0;
+  return ioctl(unreadEnd_, FIONREAD, &unread) == 0 && unread == 0;
 }
 
 void TPrinterDevice::Rewrite() {
@@ -93,8 +120,15 @@ void TPrinterDevice::Rewrite() {
         SetIOResult(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
       }
       break;
-    case TPrinterTarget::TKind::Spooler:
     case TPrinterTarget::TKind::Command:
+      // A command of blanks would read nothing and succeed.
+      if (target_.Where.find_first_not_of(" \t") == std::string::npos) {
+        SetIOResult(ioPrinterOutOfPaper);
+        break;
+      }
+      StartChild();
+      break;
+    case TPrinterTarget::TKind::Spooler:
       StartChild();
       break;
   }
@@ -145,13 +179,14 @@ void TPrinterDevice::StartChild() {
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  close(readEnd);
   if (failed != 0) {
     child_ = -1;
+    close(readEnd);
     close(writeEnd);
     SetIOResult(ioPrinterOutOfPaper);
     return;
   }
+  unreadEnd_ = readEnd;
   // Only our end waits without blocking; the child reads its end as usual.
   fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
   fd_ = writeEnd;
@@ -175,22 +210,36 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     bytes.remove_prefix(WriteFully(fd_, bytes.data(), bytes.size()));
     if (bytes.empty()) return;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd ready{fd_, POLLOUT, 0};
-      const int left = MillisecondsLeft(deadline);
-      // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
-      if (left > 0 && (poll(&ready, 1, left) >= 0 || errno == EINTR)) continue;
-      // Nothing has been taken for the whole wait: the spooler is dead, or the printer is.
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      // A FIFO whose reader went away is a printer gone off-line.
+      const bool readerGone = errno == EPIPE && target_.Kind == TPrinterTarget::TKind::File;
+      SetIOResult(readerGone   ? ioPrinterOutOfPaper
+                  : errno != 0 ? IOCodeFromErrno(errno, true)
+                               : ioWriteFault);
+      return;
+    }
+    if (!AwaitRoom(deadline)) {
+      // Nothing has been taken for the whole wait, or the command ended without taking it all:
+      // the spooler is dead, or the printer is.
       SetIOResult(ioPrinterOutOfPaper);
       if (child_ > 0) StopChild();
       return;
     }
-    if (errno == EPIPE && IsPipe()) {
-      SetIOResult(ioPrinterOutOfPaper);
-    } else {
-      SetIOResult(errno != 0 ? IOCodeFromErrno(errno, true) : ioWriteFault);
-    }
-    return;
+  }
+}
+
+// Whether the output can take more before the deadline. A full pipe whose command has ended
+// stays full for good, so the command is looked at between short waits.
+bool TPrinterDevice::AwaitRoom(TClock::time_point deadline) {
+  for (;;) {
+    if (child_ > 0 && ChildHasEnded()) return false;
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) return false;
+    pollfd ready{fd_, POLLOUT, 0};
+    const int readyCount = poll(&ready, 1, child_ > 0 ? std::min(left, CommandCheckMs) : left);
+    if (readyCount > 0) return true;
+    // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
+    if (readyCount < 0 && errno != EINTR) return false;
   }
 }
 
@@ -207,7 +256,12 @@ void TPrinterDevice::Release(bool report) {
     if (close(fd_) != 0 && report && !IsPipe()) SetIOResult(IOCodeFromErrno(errno, true));
   }
   fd_ = -1;
-  if (child_ > 0 && !AwaitChild(report) && report) SetIOResult(ioPrinterOutOfPaper);
+  if (child_ > 0) {
+    const bool printed = AwaitChild(report) && CommandReadEverything();
+    if (!printed && report) SetIOResult(ioPrinterOutOfPaper);
+  }
+  if (unreadEnd_ >= 0) close(unreadEnd_);
+  unreadEnd_ = -1;
   if (signalSaved_) sigaction(SIGPIPE, &savedPipeAction_, nullptr);
   signalSaved_ = false;
 }
@@ -216,16 +270,12 @@ void TPrinterDevice::Release(bool report) {
 // killed. A job that is let go without a report is only given a tenth of the wait.
 bool TPrinterDevice::AwaitChild(bool report) {
   const TClock::time_point deadline = TClock::now() + (report ? waitLimit_ : waitLimit_ / 10);
-  int status = 0;
-  for (;;) {
-    const pid_t done = waitpid(child_, &status, WNOHANG);
-    if (done == child_ || (done < 0 && errno != EINTR)) {
-      child_ = -1;
-      return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  while (!ChildHasEnded()) {
+    if (MillisecondsLeft(deadline) == 0) {
+      StopChild();
+      return false;
     }
-    if (MillisecondsLeft(deadline) == 0) break;
     poll(nullptr, 0, 5);
   }
-  StopChild();
-  return false;
+  return ReapChild();
 }

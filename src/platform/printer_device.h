@@ -5,8 +5,9 @@
 //
 // Every step works like a DOS file step: a failure leaves its code in the pending I/O result,
 // and a step that finds a code pending does nothing, so the first failing write of a report
-// swallows every later one. A spooler or command that cannot start, stops taking the text,
-// exits with a failure or stalls beyond the wait limit counts as a printer that is off-line.
+// swallows every later one. A spooler or command that cannot start, is empty, ends before it has
+// read the whole text, exits with a failure or stalls beyond the wait limit counts as a printer
+// that is off-line.
 #pragma once
 
 #include <sys/types.h>
@@ -54,14 +55,21 @@ class TPrinterDevice {
  private:
   bool IsPipe() const;
   void StartChild();
+  // Ends the command with everything it started, and collects it.
   void StopChild();
+  bool ChildHasEnded() const;
+  // Collects the ended command; whether it exited with success.
+  bool ReapChild();
+  bool CommandReadEverything() const;
   void WriteAll(std::string_view bytes);
+  bool AwaitRoom(std::chrono::steady_clock::time_point deadline);
   void Release(bool report);
   bool AwaitChild(bool report);
 
   TPrinterTarget target_;
   int fd_ = -1;
   pid_t child_ = -1;
+  int unreadEnd_ = -1;  // the command's end of the pipe, kept to see what it left unread
   bool signalSaved_ = false;
   struct sigaction savedPipeAction_ {};
   std::chrono::milliseconds waitLimit_ = PrinterWaitLimit;

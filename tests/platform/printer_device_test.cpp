@@ -43,6 +43,36 @@ class PrinterDevice : public ::testing::Test {
   TPrinterDevice Device;
 };
 
+// A command is a printer that took the report only when it read every byte and exited with
+// success; however soon it ends after the last write, the answer is the same every time.
+TEST_F(PrinterDevice, CommandThatEndsWithoutReadingTheWholeReportIsOffLine) {
+  struct Case {
+    const char* Command;
+    int Code;
+  };
+  const Case cases[] = {
+      {"", ioPrinterOutOfPaper},
+      {"  ", ioPrinterOutOfPaper},
+      {"true", ioPrinterOutOfPaper},
+      {"exit 0", ioPrinterOutOfPaper},
+      {"head -c1", ioPrinterOutOfPaper},
+      {"exec 0<&-; exit 0", ioPrinterOutOfPaper},
+      {"cat >/dev/null", 0},
+      {"cat >/dev/null; exit 3", ioPrinterOutOfPaper},
+  };
+  const std::string lines[] = {"\r\n", "     Abel, Ann............. 95%  A \r\n", "\f\r\n"};
+  for (const Case& c : cases) {
+    for (int round = 0; round < 10; ++round) {
+      Device.Bind(Command(c.Command));
+      Device.Rewrite();
+      for (const std::string& line : lines) Device.Write(line);
+      Device.Finish();
+      EXPECT_EQ(IOResult(), c.Code) << "|" << c.Command << ", round " << round;
+      EXPECT_FALSE(Device.IsOpen());
+    }
+  }
+}
+
 TEST_F(PrinterDevice, CommandThatNeverEndsIsStoppedAndOffLine) {
   Device.Bind(Command("sleep 30"));
   Device.Rewrite();
