@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ending_signals.h"
 #include "platform/io_result.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
@@ -35,6 +37,47 @@ int AboveStandardStreams(int fd) {
   const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
   close(fd);
   return moved;
+}
+
+// The print command's process group while it runs. An ending signal ends the group first, so
+// that the command does not outlive the program, nor a spooler print the cut job it was left.
+volatile sig_atomic_t JobGroup = 0;
+std::array<struct sigaction, EndingSignals.size()> ActionsBeforeJob;
+std::array<bool, EndingSignals.size()> JobHandlerInstalled{};
+
+void EndJobAndPassSignalOn(int signal) {
+  if (JobGroup > 0) kill(-JobGroup, SIGKILL);
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    if (EndingSignals[i] == signal) sigaction(signal, &ActionsBeforeJob[i], nullptr);
+  }
+  // Held until this handler returns; then the program's own way with the signal takes it.
+  raise(signal);
+}
+
+// Called with the ending signals held back, so that none comes between the start of the job and
+// this.
+void GuardJob(pid_t group) {
+  struct sigaction ending {};
+  ending.sa_handler = EndJobAndPassSignalOn;
+  ending.sa_mask = EndingSignalSet();
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    JobHandlerInstalled[i] = false;
+    if (sigaction(EndingSignals[i], nullptr, &ActionsBeforeJob[i]) != 0) continue;
+    // A signal the program ignores (nohup's hang-up) ends nothing, so it ends no job either.
+    const struct sigaction& before = ActionsBeforeJob[i];
+    if ((before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_IGN) continue;
+    JobHandlerInstalled[i] = sigaction(EndingSignals[i], &ending, nullptr) == 0;
+  }
+  JobGroup = group;
+}
+
+// Before the job is collected: once it is, its number may go to another process.
+void UnguardJob() {
+  JobGroup = 0;
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    if (JobHandlerInstalled[i]) sigaction(EndingSignals[i], &ActionsBeforeJob[i], nullptr);
+    JobHandlerInstalled[i] = false;
+  }
 }
 
 }  // namespace
@@ -80,6 +123,7 @@ bool TPrinterDevice::ChildHasEnded() const {
 }
 
 bool TPrinterDevice::ReapChild() {
+  UnguardJob();
   int status = 0;
   pid_t done = -1;
   while ((done = waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
@@ -166,6 +210,7 @@ void TPrinterDevice::StartChild() {
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes,
                            POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const TEndingSignalsBlock untilGuarded;
   int failed = 0;
   if (target_.Kind == TPrinterTarget::TKind::Spooler) {
     char* argv[] = {const_cast<char*>("lp"), nullptr};
@@ -186,6 +231,7 @@ void TPrinterDevice::StartChild() {
     SetIOResult(ioPrinterOutOfPaper);
     return;
   }
+  GuardJob(child_);
   unreadEnd_ = readEnd;
   // Only our end waits without blocking; the child reads its end as usual.
   fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);

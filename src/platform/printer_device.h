@@ -7,7 +7,8 @@
 // and a step that finds a code pending does nothing, so the first failing write of a report
 // swallows every later one. A spooler or command that cannot start, is empty, ends before it has
 // read the whole text, exits with a failure or stalls beyond the wait limit counts as a printer
-// that is off-line.
+// that is off-line. While one runs, an ending signal ends it, with all it started, before the
+// program's own handling of the signal.
 #pragma once
 
 #include <sys/types.h>

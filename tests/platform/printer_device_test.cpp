@@ -1,8 +1,10 @@
 #include "platform/printer_device.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +14,7 @@
 #include <iterator>
 
 #include "platform/io_result.h"
+#include "support/child_process.h"
 #include "support/saved_variable.h"
 
 namespace {
@@ -115,6 +118,43 @@ TEST_F(PrinterDevice, SignalWhileWaitingForTheReaderIsNoFault) {
   EXPECT_EQ(written, 0);
   EXPECT_EQ(IOResult(), 0);
   EXPECT_TRUE(Read(File("out")) == pages);
+}
+
+// A print command does not outlive the program: an ending signal ends the command's whole
+// process group, and then the program's own handling of the signal, or its default, goes on.
+TEST_F(PrinterDevice, EndingSignalEndsTheCommandWithTheProgram) {
+  const std::string started = File("started");
+  ASSERT_EQ(mkfifo(started.c_str(), 0600), 0);
+  for (const bool ownHandler : {false, true}) {
+    const int outcome = RunInChild([&] {
+      // The command, orphaned when the program ends, comes to this process to be collected.
+      if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) return 254;
+      const pid_t program = fork();
+      if (program == 0) {
+        std::signal(SIGTERM, ownHandler ? [](int) { _exit(7); } : SIG_DFL);
+        TPrinterDevice device;
+        device.SetWaitLimit(std::chrono::milliseconds(60000));
+        device.Bind(Command("echo $$ > '" + started + "'; exec sleep 20"));
+        device.Rewrite();
+        device.Write("\r\n");
+        device.Finish();
+        _exit(1);
+      }
+      pid_t command = 0;
+      std::ifstream(started) >> command;
+      kill(program, SIGTERM);
+      int status = 0;
+      waitpid(program, &status, 0);
+      const bool programEnded = ownHandler ? WIFEXITED(status) && WEXITSTATUS(status) == 7
+                                           : WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+      if (command <= 0 || waitpid(command, &status, 0) != command) return 3;
+      const bool commandEnded = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      return (programEnded ? 0 : 1) + (commandEnded ? 0 : 2);
+    });
+    if (outcome == 254) GTEST_SKIP() << "no subreaper here";
+    EXPECT_EQ(outcome, 0) << (ownHandler ? "own handler" : "default action")
+                          << ": 1 the program, 2 the command did not end as it should";
+  }
 }
 
 TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
