@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ending_signals.h"
+#include "platform/folder_walk.h"
 
 enum class TFileAccess { ReadWrite, ReadOnly };
 
@@ -46,8 +47,9 @@ class TRecordFile {
 
   std::size_t recordSize_;
   std::string path_;
-  std::string tempPath_;                               // the new content while it is being written
-  std::optional<TEndingSignalsBlock> tempFileWindow_;  // while the temporary file exists
+  TFolderEntry target_;        // where a new content goes, held open while it is written
+  std::string temporaryName_;  // the new content's file beside it, while it is being written
+  std::optional<TEndingSignalsBlock> temporaryFileWindow_;  // while that file exists
   int fd_ = -1;
   bool failed_ = false;
 };

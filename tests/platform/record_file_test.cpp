@@ -16,6 +16,7 @@
 #include "platform/ending_signals.h"
 #include "platform/io_result.h"
 #include "support/child_process.h"
+#include "support/deep_folder.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -331,6 +332,29 @@ TEST_F(RecordFileTest, EndingSignalDuringASaveComesOnceTheFileIsInPlace) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
     EXPECT_EQ(ReadFile("OLD.TY"), Record) << signal;
     EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"}) << signal;
+  }
+}
+
+// A class in a folder whose path is longer than the system's limit reads and saves like any.
+TEST_F(RecordFileTest, FileOfAnyPathLengthIsReadAndReplaced) {
+  const TDeepFolder deep;
+  ASSERT_TRUE(deep.Ready);
+  for (const std::string& path : {deep.Path + "/OLD.TY", Dir.Path + "/" + deep.Path + "/OLD.TY"}) {
+    deep.WriteFile("OLD.TY", Old);
+    TRecordFile file(Size);
+    std::string buffer(Size, '\0');
+    file.Assign(path);
+    file.Reset();
+    file.Read(buffer.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(buffer, Old);
+    file.Assign(path);
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(deep.ReadFile("OLD.TY"), Record);
   }
 }
 
