@@ -12,9 +12,20 @@ namespace {
 
 constexpr int FolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
-bool IsLink(int folder, const std::string& name) {
+bool IsLink(int folder, const std::string& name, uid_t& owner) {
   struct stat info;
-  return fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+  if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode)) {
+    return false;
+  }
+  owner = info.st_uid;
+  return true;
+}
+
+// The rule the kernel's protected links apply in shared folders, here in every folder: a link
+// is as trustworthy as its owner, who must be the one who follows it or the folder's owner.
+bool Trusted(int folder, uid_t linkOwner) {
+  struct stat info;
+  return linkOwner == geteuid() || (fstat(folder, &info) == 0 && linkOwner == info.st_uid);
 }
 
 }  // namespace
@@ -78,7 +89,13 @@ TFolderEntry WalkToEntry(std::string_view path, TLinkRule rule) {
       entry.name_.push_back('.');
       return entry;
     }
-    if (rule == TLinkRule::FollowAll && part != ".." && IsLink(folder, part)) {
+    uid_t owner = 0;
+    if (rule == TLinkRule::FollowTrusted && part != ".." && IsLink(folder, part, owner)) {
+      if (!Trusted(folder, owner)) {
+        entry.error_ = EACCES;
+        close(folder);
+        return entry;
+      }
       const std::string target = ++links > MaxLinks ? "" : LinkTarget(folder, part);
       if (target.empty()) {
         entry.error_ = links > MaxLinks ? ELOOP : ENOENT;
@@ -99,7 +116,7 @@ TFolderEntry WalkToEntry(std::string_view path, TLinkRule rule) {
       return entry;
     }
     // A folder that was a plain one when looked at and is a link now is not followed.
-    const int noFollow = rule == TLinkRule::FollowAll ? O_NOFOLLOW : 0;
+    const int noFollow = rule == TLinkRule::FollowTrusted ? O_NOFOLLOW : 0;
     const int next = openat(folder, part.c_str(), FolderFlags | noFollow);
     const int err = errno;
     close(folder);

@@ -20,9 +20,11 @@ enum class TLinkRule {
   // Links are left to the system, which follows them as opening the path would; the last
   // component stays as it is written.
   FollowAny,
-  // The walk follows every link itself, the last component's too, so that the entry it ends
-  // on is never a link.
-  FollowAll,
+  // The walk follows links itself, the last component's too, so that the entry it ends on is
+  // never a link; and only links whose owner is the user running the program or the owner of
+  // the folder they stand in. Any other fails the walk with EACCES: a link planted in a shared
+  // folder by someone else must not steer a write into a file of the one who writes.
+  FollowTrusted,
 };
 
 // A folder held open and the name of an entry in it: the place a path leads to.

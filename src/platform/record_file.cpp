@@ -122,8 +122,9 @@ void TRecordFile::Rewrite() {
   Release();
   failed_ = false;
   // A class file that is a link to the real one (a synced folder, say) is written where the link
-  // points; replacing the link itself would leave the real file behind unsaved.
-  TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowAll);
+  // points; replacing the link itself would leave the real file behind unsaved. A link of another
+  // user's is not followed: the save is refused with 5.
+  TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowTrusted);
   // The file itself need not exist yet, so a missing name on the way is a missing directory.
   if (entry.Error() != 0) {
     return Fail(entry.Error() == ENOENT ? ioPathNotFound : IOCodeFromErrno(entry.Error(), true));

@@ -26,7 +26,9 @@ class TRecordFile {
   void Reset(TFileAccess access = TFileAccess::ReadWrite);
   // Starts a new content for the file. It is written to a temporary file beside it; only a
   // Close that follows a fully successful write puts it in place of the old file. Until then the
-  // ending signals wait, so that none can leave the temporary file behind.
+  // ending signals wait, so that none can leave the temporary file behind. Links on the way are
+  // followed only when their owner is the user running the program or the owner of the folder
+  // they stand in; another's link gives code 5.
   void Rewrite();
   // Reads one record; a file that ends before a whole record gives code 100.
   void Read(void* record);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/ending_signals.h"
 #include "platform/io_result.h"
@@ -356,6 +357,67 @@ TEST_F(RecordFileTest, FileOfAnyPathLengthIsReadAndReplaced) {
     EXPECT_EQ(IOResult(), 0);
     EXPECT_EQ(deep.ReadFile("OLD.TY"), Record);
   }
+}
+
+// A save follows a link only when its owner is the one saving or the owner of the folder it
+// stands in: a link planted in a shared folder must not steer root's save into root's file.
+TEST_F(RecordFileTest, SaveFollowsOnlyLinksOfTrustedOwners) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make links of other users here";
+  struct Case {
+    uid_t FolderOwner;
+    uid_t LinkOwner;
+    bool Followed;
+  };
+  const Case cases[] = {
+      {65534, 65534, true},   // the teacher's own link, saved by root
+      {0, 0, true},           // root's own link in root's folder
+      {65534, 0, true},       // root's own link in the teacher's folder
+      {0, 65534, false},      // planted in a shared folder of root's
+      {65534, 65533, false},  // planted in the teacher's shared folder by a third user
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.FolderOwner) + "/" + std::to_string(c.LinkOwner);
+    WriteFile("SECRET.TY", Old);
+    ASSERT_EQ(mkdir("shared", 0777), 0);
+    ASSERT_EQ(chmod("shared", 01777), 0);
+    ASSERT_EQ(chown("shared", c.FolderOwner, c.FolderOwner), 0);
+    ASSERT_EQ(symlink("../SECRET.TY", "shared/ALG.TY"), 0);
+    ASSERT_EQ(lchown("shared/ALG.TY", c.LinkOwner, c.LinkOwner), 0);
+    TRecordFile file(Size);
+    file.Assign("shared/ALG.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), c.Followed ? 0 : ioAccessDenied) << where;
+    EXPECT_EQ(ReadFile("SECRET.TY"), c.Followed ? Record : Old) << where;
+    EXPECT_EQ(ListDir("shared"), std::vector<std::string>{"ALG.TY"}) << where;
+    struct stat info {};
+    EXPECT_TRUE(lstat("shared/ALG.TY", &info) == 0 && S_ISLNK(info.st_mode)) << where;
+    std::filesystem::remove_all("shared");
+  }
+}
+
+// The same holds for a folder on the way that is a link.
+TEST_F(RecordFileTest, SaveRefusesAFolderLinkOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make links of other users here";
+  ASSERT_EQ(mkdir("real", 0755), 0);
+  WriteFile("real/ALG.TY", Old);
+  ASSERT_EQ(symlink("real", "planted"), 0);
+  ASSERT_EQ(lchown("planted", 65534, 65534), 0);
+  TRecordFile file(Size);
+  file.Assign("planted/ALG.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), ioAccessDenied);
+  EXPECT_EQ(ReadFile("real/ALG.TY"), Old);
+  std::string buffer(Size, '\0');
+  file.Assign("planted/ALG.TY");
+  file.Reset();
+  file.Read(buffer.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), 0) << "loading follows links as it always has";
+  EXPECT_EQ(buffer, Old);
 }
 
 TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {
