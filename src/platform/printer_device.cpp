@@ -176,7 +176,9 @@ void TPrinterDevice::Rewrite() {
       StartChild();
       break;
   }
-  if (fd_ < 0) Release(false);
+  if (fd_ < 0) return Release(false);
+  // A terminal, like a spooler, takes UTF-8; the code page's bytes would show as other letters.
+  utf8_ = IsPipe() || (target_.Kind == TPrinterTarget::TKind::Stream && isatty(fd_));
 }
 
 void TPrinterDevice::StartChild() {
@@ -238,17 +240,24 @@ void TPrinterDevice::StartChild() {
   fd_ = writeEnd;
 }
 
-void TPrinterDevice::Write(std::string_view bytes) {
-  if (IOPending()) return;
-  if (fd_ < 0) {
-    SetIOResult(ioFileNotOpen);
-    return;
-  }
-  if (IsPipe()) {
-    WriteAll(CodePageToUtf8(bytes));
+void TPrinterDevice::Write(std::string_view text) {
+  if (!Ready()) return;
+  // Text in UTF-8 is shown as the screen shows it, so that no byte of a name acts as a control.
+  if (utf8_) {
+    WriteAll(CodePageGlyphsToUtf8(text));
   } else {
-    WriteAll(bytes);
+    WriteAll(text);
   }
+}
+
+void TPrinterDevice::WriteControl(std::string_view codes) {
+  if (Ready()) WriteAll(codes);
+}
+
+bool TPrinterDevice::Ready() {
+  if (IOPending()) return false;
+  if (fd_ < 0) SetIOResult(ioFileNotOpen);
+  return fd_ >= 0;
 }
 
 void TPrinterDevice::WriteAll(std::string_view bytes) {

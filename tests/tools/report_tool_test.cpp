@@ -1,12 +1,17 @@
 // tallyra-report run as a teacher would run it, on class files the tests write byte for byte.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "fixtures/biology_class.h"
 #include "support/scratch_dir.h"
@@ -37,6 +42,26 @@ class ReportTool : public ::testing::Test {
     std::ofstream(Path(name), std::ios::binary)
         .write(reinterpret_cast<const char*>(&ClassRec), sizeof ClassRec);
     return Path(name);
+  }
+
+  // Runs the tool with standard output on a descriptor of the test's, for what a shell line
+  // cannot set up.
+  TRun RunTo(int out, const std::vector<std::string>& args) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const int err = open(Path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int in = open("/dev/null", O_RDONLY);
+      if (err < 0 || in < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || dup2(in, 0) < 0) _exit(126);
+      std::vector<char*> argv = {const_cast<char*>(TALLYRA_REPORT_PROGRAM)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), "",
+            ReadFile(Path("stderr"))};
   }
 
   TRun Run(const std::string& args, const std::string& environment = "") {
@@ -160,6 +185,41 @@ TEST_F(ReportTool, PrintSendsTheSameBytesToThePrinter) {
   const TRun offLine = Run("--print grades " + file, "TALLYRA_PRINTER='|false'");
   EXPECT_EQ(offLine.Status, 1);
   EXPECT_EQ(offLine.Err, "Error 28 - Printer is off-line\n");
+}
+
+// On a terminal the report is shown as the screen shows the class: in UTF-8, every control byte
+// of a name as its picture, the report's own line ends and form feed as they are.
+TEST_F(ReportTool, ReportOnATerminalIsShownAsTheScreenShowsIt) {
+  TClassBuilder b("Bio\x1B[2J");
+  b.Student("M\x81ller\x1B]0;x\x07");
+  const std::string file = SaveRecord("BIO.TY");
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int shown = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(shown, 0);
+  termios mode{};
+  tcgetattr(shown, &mode);
+  cfmakeraw(&mode);
+  tcsetattr(shown, TCSANOW, &mode);
+  const TRun run = RunTo(shown, {"term", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  std::string got;
+  pollfd ready{terminal, POLLIN, 0};
+  char block[4096];
+  while (!got.ends_with("\f\r\n") && poll(&ready, 1, 5000) > 0) {
+    const ssize_t n = read(terminal, block, sizeof block);
+    if (n <= 0) break;
+    got.append(block, n);
+  }
+  close(shown);
+  close(terminal);
+  EXPECT_TRUE(got.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n     for Bio←[2J\r\n"))
+      << got;
+  EXPECT_NE(got.find("     Müller←]0;x•..........\r\n"), std::string::npos) << got;
+  EXPECT_EQ(got.find('\x1B'), std::string::npos);
 }
 
 TEST_F(ReportTool, GradeSheetAsCsv) {
