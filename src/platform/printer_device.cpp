@@ -142,11 +142,15 @@ bool TPrinterDevice::CommandReadEverything() const {
 void TPrinterDevice::Rewrite() {
   if (IOPending()) return;
   Close();
-  // A spooler that stops reading must not end the program with SIGPIPE: its write fails instead.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  signalSaved_ = sigaction(SIGPIPE, &ignore, &savedPipeAction_) == 0;
+  writeErrno_ = 0;
+  // A printer FIFO whose reader goes away must not end the program with SIGPIPE: its write fails
+  // instead. A stream is its owner's, and so is the way a closed pipe ends it.
+  if (target_.Kind != TPrinterTarget::TKind::Stream) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    signalSaved_ = sigaction(SIGPIPE, &ignore, &savedPipeAction_) == 0;
+  }
   switch (target_.Kind) {
     case TPrinterTarget::TKind::Stream:
       fd_ = target_.Fd;
@@ -266,6 +270,7 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
     bytes.remove_prefix(WriteFully(fd_, bytes.data(), bytes.size()));
     if (bytes.empty()) return;
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      writeErrno_ = errno;
       // A FIFO whose reader went away is a printer gone off-line.
       const bool readerGone = errno == EPIPE && target_.Kind == TPrinterTarget::TKind::File;
       SetIOResult(readerGone   ? ioPrinterOutOfPaper

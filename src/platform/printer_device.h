@@ -55,6 +55,9 @@ class TPrinterDevice {
   void Close();
 
   bool IsOpen() const { return fd_ >= 0; }
+  // Why the last failed write failed, as errno says it (0 when it moved nothing without an
+  // error), for a caller that tells a stream's failure in its own words.
+  int WriteErrno() const { return writeErrno_; }
   void SetWaitLimit(std::chrono::milliseconds limit) { waitLimit_ = limit; }
 
  private:
@@ -78,6 +81,7 @@ class TPrinterDevice {
   pid_t child_ = -1;
   int unreadEnd_ = -1;  // the command's end of the pipe, kept to see what it left unread
   bool utf8_ = false;   // whether the text goes in UTF-8
+  int writeErrno_ = 0;
   bool signalSaved_ = false;
   struct sigaction savedPipeAction_ {};
   std::chrono::milliseconds waitLimit_ = PrinterWaitLimit;
