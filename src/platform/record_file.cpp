@@ -124,13 +124,13 @@ void TRecordFile::Rewrite() {
   // A class file that is a link to the real one (a synced folder, say) is written where the link
   // points; replacing the link itself would leave the real file behind unsaved. A link of another
   // user's is not followed: the save is refused with 5.
-  TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowTrusted);
+  target_ = WalkToEntry(path_, TLinkRule::FollowTrusted);
   // The file itself need not exist yet, so a missing name on the way is a missing directory.
-  if (entry.Error() != 0) {
-    return Fail(entry.Error() == ENOENT ? ioPathNotFound : IOCodeFromErrno(entry.Error(), true));
+  if (const int err = target_.Error(); err != 0) {
+    return Fail(err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true));
   }
-  const int folder = entry.Folder();
-  const char* name = entry.Name().c_str();
+  const int folder = target_.Folder();
+  const char* name = target_.Name().c_str();
   mode_t mode = 0666 & ~CurrentUmask();
   struct stat info;
   const bool replacing = fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
@@ -146,7 +146,6 @@ void TRecordFile::Rewrite() {
     return Fail(IOCodeFromErrno(errno, true));
   }
 
-  target_ = std::move(entry);
   temporaryFileWindow_.emplace();
   const int fd = CreateTemporaryFile(folder, target_.Name(), temporaryName_);
   if (fd < 0) {

@@ -355,6 +355,27 @@ TEST_F(ClassFileTest, LoadedClassSavesBackToItsOwnFileFromAnywhere) {
   EXPECT_EQ(ListDir("Sub.Dir"), TLog{"lower.ty"});
 }
 
+// Through a link to a folder, ".." is the parent of where the link leads: the class read is the
+// one there, and it is saved back there, never to the file of that name beside the link.
+TEST_F(ClassFileTest, DotDotAfterALinkIsTheParentOfWhereItLeads) {
+  ASSERT_EQ(mkdir("Sub.Dir/inner", 0755), 0);
+  ASSERT_EQ(symlink("Sub.Dir/inner", "L"), 0);
+  const std::string other(ClassRecordSize, 'x');
+  WriteFile("X.TY", other);
+  WriteFile("Sub.Dir/X.TY", SampleClass());
+  ClassRec = TClassRecord{};
+  ClassFileName = "L/../X.TY";
+  LoadClass(Host);
+  ASSERT_TRUE(ClassOpen);
+  EXPECT_EQ(ClassFileName, Full("Sub.Dir/X.TY"));
+  ClassRec.ClassName = "Geometry";
+  ClassChanged = true;
+  SaveClass(Host);
+  EXPECT_FALSE(ClassChanged);
+  EXPECT_EQ(ReadFile("Sub.Dir/X.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("X.TY"), other);
+}
+
 TEST_F(ClassFileTest, SecondSaveOfAnUnchangedClassWritesAgain) {
   const std::string record = SampleClass();
   ClassOpen = true;
