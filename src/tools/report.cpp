@@ -52,10 +52,12 @@ constexpr int ExitUsage = 2;
 TDescriptorOutput OutputBuffer(STDOUT_FILENO);
 std::ostream Output(&OutputBuffer);
 
+// Says why standard output failed: errno's words, or the printer's text where there is no errno.
 // A closed pipe ends the tool as quietly as any other, also where the signal for it is ignored.
-void ReportOutputFailure(int err) {
+void ReportOutputFailure(int err, std::string_view text = {}) {
   if (err == EPIPE) return;
-  std::cerr << ProgramName << ": cannot write standard output: " << std::strerror(err) << '\n';
+  std::cerr << ProgramName << ": cannot write standard output: "
+            << (err != 0 ? std::string_view(std::strerror(err)) : text) << '\n';
 }
 
 // Errors go to standard error, one line each: the program's name, what failed (the class file,
@@ -64,7 +66,7 @@ void ReportOutputFailure(int err) {
 class TConsoleHost : public TQuietHost {
  public:
   void ShowErrorBox(std::string_view text) override {
-    if (toOutput_) return ReportOutputFailure(PrinterFile.WriteErrno());
+    if (toOutput_) return ReportOutputFailure(PrinterFile.WriteErrno(), text);
     std::cerr << ProgramName << ": " << subject_ << text << '\n';
   }
 
