@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/grade_app.h"
+#include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
 #include "support/scratch_dir.h"
 #include "terminal/headless_terminal.h"
@@ -90,7 +91,7 @@ void BM_SheetKey(benchmark::State& state, const std::vector<uint16_t>& setUp,
                  const std::vector<uint16_t>& cycle) {
   TScratchDir dir;
   BuildFullClass();
-  WriteFile("FULL.TY", std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize));
+  WriteFile("FULL.TY", RecordBytes());
   std::vector<uint16_t> keys = {kbEsc, kbEnter};  // the sign-on box, then Open
   keys.insert(keys.end(), setUp.begin(), setUp.end());
   RunKeys(state, keys, cycle);

@@ -2,23 +2,12 @@
 // 80 x 25 as xterm-256color, in a class folder holding the largest class, gets the keys a teacher
 // types, and every byte it writes is counted, step by step. Exits 1 when the program does not
 // answer in time or goes away; it never hangs.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
-#include <string>
-#include <string_view>
 
+#include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
+#include "support/pty_program.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -29,66 +18,6 @@ constexpr int kQuietMs = 300;
 // No step takes anywhere near this long, even under the sanitizers.
 constexpr int kStepLimitMs = 5000;
 
-int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-struct TStepBytes {
-  long Bytes = 0;
-  bool Quiet = false;   // the program went quiet within the limit
-  bool Closed = false;  // the program closed the terminal
-};
-
-// Reads whatever the program writes until it goes quiet, closes the terminal or the limit passes.
-TStepBytes ReadStep(int master) {
-  TStepBytes step;
-  const int64_t limit = NowMs() + kStepLimitMs;
-  int64_t quietAt = NowMs() + kQuietMs;
-  for (;;) {
-    const int64_t now = NowMs();
-    if (now >= quietAt) {
-      step.Quiet = true;
-      return step;
-    }
-    if (now >= limit) return step;
-    pollfd output{master, POLLIN, 0};
-    const int ready = poll(&output, 1, static_cast<int>(std::min(quietAt, limit) - now));
-    if (ready <= 0) continue;
-    char bytes[4096];
-    const ssize_t n = read(master, bytes, sizeof bytes);
-    if (n <= 0) {
-      // Linux reports EIO on the master once the program's side is closed.
-      step.Closed = true;
-      return step;
-    }
-    step.Bytes += n;
-    quietAt = NowMs() + kQuietMs;
-  }
-}
-
-bool Send(int master, std::string_view keys) {
-  while (!keys.empty()) {
-    const ssize_t n = write(master, keys.data(), keys.size());
-    if (n <= 0) return false;
-    keys.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Waits a bounded time for the program to end, then ends it; one that failed a step is ended at
-// once.
-void Reap(pid_t child, bool failed) {
-  if (failed) kill(child, SIGKILL);
-  const int64_t limit = NowMs() + kStepLimitMs;
-  while (NowMs() < limit) {
-    if (waitpid(child, nullptr, WNOHANG) == child) return;
-    usleep(10'000);
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-}
-
 }  // namespace
 
 int main() {
@@ -98,24 +27,10 @@ int main() {
     return 1;
   }
   BuildFullClass();
-  WriteFile("FULL.TY", std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize));
+  WriteFile("FULL.TY", RecordBytes());
 
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int master = -1;
-  const pid_t child = forkpty(&master, nullptr, nullptr, &size);
-  if (child < 0) {
-    std::perror("screen_bytes: forkpty");
-    return 1;
-  }
-  if (child == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    unsetenv("NO_COLOR");
-    execl(TALLYRA_PROGRAM, TALLYRA_PROGRAM, static_cast<char*>(nullptr));
-    std::perror("screen_bytes: " TALLYRA_PROGRAM);
-    _exit(127);
-  }
+  TPtyProgram tallyra(TALLYRA_PROGRAM, {"TERM=xterm-256color", "NO_COLOR"});
+  if (!tallyra.Started()) return 1;
 
   struct TStep {
     const char* Keys;  // nullptr for the start, which waits for the program alone
@@ -139,12 +54,12 @@ int main() {
   std::printf("%-56s %8s\n", "step", "bytes");
   int status = 0;
   for (const TStep& step : kSteps) {
-    if (step.Keys != nullptr && !Send(master, step.Keys)) {
+    if (step.Keys != nullptr && !tallyra.Send(step.Keys)) {
       std::fprintf(stderr, "screen_bytes: tallyra is gone before \"%s\"\n", step.What);
       status = 1;
       break;
     }
-    const TStepBytes read = ReadStep(master);
+    const TPtyProgram::TStep read = tallyra.ReadStep(kQuietMs, kStepLimitMs);
     std::printf("%-56s %8ld\n", step.What, read.Bytes);
     const bool last = &step == &kSteps[std::size(kSteps) - 1];
     if (last ? !read.Closed : !read.Quiet) {
@@ -154,7 +69,8 @@ int main() {
       break;
     }
   }
-  Reap(child, status != 0);
-  close(master);
+  // A program that failed a step is ended at once; one that was told to end gets its time.
+  if (status != 0) tallyra.Signal(SIGKILL);
+  tallyra.Reap(kStepLimitMs);
   return status;
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tallyra is built, checked and benchmarked with, when they are
-# missing, and any further packages named on the command line (make fuzz names clang's).
+# missing, and any further packages named on the command line (make fuzz names clang's). groff
+# and man check the manual pages; dpkg-dev and file let cpack make the Debian package.
 set -euo pipefail
 
 packages=(cmake g++ make git clang-format libgtest-dev libgmock-dev libncurses-dev tmux
-  libbenchmark-dev "$@")
+  libbenchmark-dev groff-base man-db dpkg-dev file "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -7,14 +7,15 @@ root=${1:?usage: check_layers.sh REPOSITORY_ROOT}
 
 # A layer and the layers its files may include; a new layer gets a row, and each layer that
 # may use it gets its name. The screen layers are ui, terminal, commands, dialogs, sheet,
-# workflow and app; the gradebook below them never includes one.
+# workflow and app; the gradebook below them never includes one. The tools may include ui for
+# the help viewer's file format alone, which the help compiler writes.
 layers='
 text       text
 platform   platform text
 data       data platform text
 grading    grading data platform text
 reports    reports grading data platform text
-tools      tools reports grading data platform text
+tools      tools reports grading data platform text ui
 ui         ui text
 terminal   terminal ui text
 commands   commands

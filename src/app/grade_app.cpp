@@ -4,6 +4,7 @@
 #include "app/grade_palettes.h"
 #include "app/hint_status_line.h"
 #include "app/menus.h"
+#include "app/show_help.h"
 #include "app/sign_on.h"
 #include "commands/gradebook_commands.h"
 #include "data/class_file.h"
@@ -49,7 +50,10 @@ void TGradeApp::StartUp() {
 
 void TGradeApp::GetEvent(TEvent& event) {
   TApplication::GetEvent(event);
-  if (event.What == evCommand && event.Message.Command == cmHelp) ClearEvent(event);
+  if (event.What == evCommand && event.Message.Command == cmHelp) {
+    ShowHelp();
+    ClearEvent(event);
+  }
 }
 
 void TGradeApp::HandleEvent(TEvent& event) {

@@ -1,6 +1,7 @@
 #include "terminal/key_decoder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "text/code_page.h"
@@ -118,14 +119,19 @@ uint16_t LetterKey(uint8_t final) {
   }
 }
 
-// Numbers separated by ';'; an empty number is 0.
+// Numbers separated by ';'; an empty number is 0. Of a number with parts after ':' (the keyboard
+// protocol's alternate keys and event types) only the first part counts.
 std::vector<int> Parameters(std::string_view text) {
   std::vector<int> values(1, 0);
+  bool inParts = false;
   for (char c : text) {
     if (c == ';') {
       values.push_back(0);
-    } else if (c >= '0' && c <= '9') {
-      values.back() = std::min(values.back() * 10 + (c - '0'), 10000);
+      inParts = false;
+    } else if (c == ':') {
+      inParts = true;
+    } else if (c >= '0' && c <= '9' && !inParts) {
+      values.back() = std::min(values.back() * 10 + (c - '0'), 100000);
     }
   }
   return values;
@@ -134,6 +140,47 @@ std::vector<int> Parameters(std::string_view text) {
 uint16_t KeyOfByte(uint8_t byte) {
   if (byte == 0x7F) return kbBack;
   return CharToKeyCode(byte);
+}
+
+constexpr uint16_t kbAltBack = kbBack & 0xFF00;
+
+// The keypad's own key numbers of the keyboard protocol, KP_0 to KP_DELETE, as the PC keys they
+// stand for; KP_BEGIN, the middle key, is none.
+constexpr int kKeypadFirst = 57399;
+constexpr uint16_t kKeypadKeys[] = {'0',    '1',     '2',    '3',    '4',    '5',     '6',
+                                    '7',    '8',     '9',    '.',    '/',    '*',     '-',
+                                    '+',    kbEnter, '=',    ',',    kbLeft, kbRight, kbUp,
+                                    kbDown, kbPgUp,  kbPgDn, kbHome, kbEnd,  kbIns,   kbDel};
+
+// The key of a keyboard protocol report "CSI code ; modifiers u", 0 when it names none we use.
+// Text keys come as the bytes they would send without the protocol: Ctrl with a letter as its
+// control byte, Alt with a letter or digit as its Alt code.
+uint16_t ProtocolKey(int code, int mods) {
+  switch (code) {
+    case 27:
+      return kbEsc;
+    case 13:
+      return kbEnter;
+    case 9:
+      return (mods & kModShift) ? kbShiftTab : kbTab;
+    case 8:
+    case 127:
+      return (mods & kModAlt) ? kbAltBack : kbBack;
+    default:
+      break;
+  }
+  if (code >= kKeypadFirst && code < kKeypadFirst + static_cast<int>(std::size(kKeypadKeys))) {
+    const uint16_t key = kKeypadKeys[code - kKeypadFirst];
+    return key < 0x80 ? CharToKeyCode(static_cast<uint8_t>(key)) : key;
+  }
+  if (code < 0x20 || code > 0x7E) return 0;
+  const auto ch = static_cast<uint8_t>(code);
+  if (mods & kModAlt) {
+    if (const uint16_t alt = GetAltCode(static_cast<char>(ch)); alt != 0) return alt;
+  }
+  if ((mods & kModCtrl) && ch >= 0x40 && (ch & 0x1F) != 0) return KeyOfByte(ch & 0x1F);
+  if ((mods & kModShift) && ch >= 'a' && ch <= 'z') return KeyOfByte(ch - 'a' + 'A');
+  return KeyOfByte(ch);
 }
 
 }  // namespace
@@ -302,8 +349,9 @@ TKeyDecoder::TParse TKeyDecoder::ParseCsi() {
   }
   const auto final = static_cast<uint8_t>(held_.back());
   const std::string_view body = std::string_view(held_).substr(2, held_.size() - 3);
-  const bool digitsOnly = std::all_of(body.begin(), body.end(),
-                                      [](char c) { return (c >= '0' && c <= '9') || c == ';'; });
+  const bool digitsOnly = std::all_of(body.begin(), body.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == ';' || c == ':';
+  });
   if (held_.size() > kLongestSequence) return TParse::Broken;
   if (final >= 0x30 && final <= 0x3F) return TParse::Incomplete;
   if (final == '$' && digitsOnly && !body.empty()) {
@@ -313,7 +361,12 @@ TKeyDecoder::TParse TKeyDecoder::ParseCsi() {
   } else if (final < 0x40 || final > 0x7E) {
     return TParse::Broken;
   }
-  if (!digitsOnly) return TParse::Done;  // a private reply or a sequence we never asked for
+  if (!digitsOnly) {
+    // "CSI ? flags u" answers the keyboard protocol's query; any other private reply, or a
+    // sequence we never asked for, is skipped.
+    if (final == 'u' && body.starts_with('?')) keyboardProtocolAnswered_ = true;
+    return TParse::Done;
+  }
   const std::vector<int> p = Parameters(body);
   const int mods = p.size() > 1 && p[1] > 1 ? p[1] - 1 : 0;
   uint16_t key = 0;
@@ -336,6 +389,11 @@ TKeyDecoder::TParse TKeyDecoder::ParseCsi() {
       break;
     case 'Z':
       EmitKey(kbShiftTab, kbLeftShift);
+      return TParse::Done;
+    case 'u':
+      if (const uint16_t protocolKey = ProtocolKey(p[0], mods); protocolKey != 0) {
+        EmitKey(protocolKey, ShiftStateOf(mods));
+      }
       return TParse::Done;
     default:
       key = LetterKey(final);
@@ -412,4 +470,8 @@ bool TKeyDecoder::Next(TEvent& event) {
 
 int TKeyDecoder::TakeRefused() {
   return std::exchange(refused_, 0);
+}
+
+bool TKeyDecoder::TakeKeyboardProtocolAnswer() {
+  return std::exchange(keyboardProtocolAnswered_, false);
 }

@@ -34,6 +34,9 @@ class TKeyDecoder {
   // Takes the number of typed characters refused since the last call: ones the code page lacks
   // and bytes that are not UTF-8.
   int TakeRefused();
+  // Whether the terminal has answered the query of the progressive keyboard protocol since the
+  // last call; a terminal without the protocol never does.
+  bool TakeKeyboardProtocolAnswer();
 
  private:
   enum class TParse { Incomplete, Done, Broken };
@@ -55,4 +58,5 @@ class TKeyDecoder {
   int utf8Length_ = 0;
   std::deque<TEvent> events_;
   int refused_ = 0;
+  bool keyboardProtocolAnswered_ = false;
 };

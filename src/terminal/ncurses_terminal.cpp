@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -33,10 +34,20 @@ constexpr std::string_view kInputModesOn =
     "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036s\x1b[?1036h";
 constexpr std::string_view kInputModesOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
 
+// The progressive keyboard protocol: the query of its flags, which a terminal without it leaves
+// unanswered, and the push and pop of its first flag, under which Esc, Alt and Ctrl keys come as
+// sequences that cannot be mistaken for one another.
+constexpr std::string_view kKeyboardQuery = "\x1b[?u";
+constexpr std::string_view kKeyboardPush = "\x1b[>1u";
+constexpr std::string_view kKeyboardPop = "\x1b[<u";
+
 // What a signal handler needs to give the terminal back: it may only write and set the tty mode,
 // so the bytes are composed beforehand.
 struct TRestore {
   volatile sig_atomic_t Armed = 0;
+  // Set before the push goes out: a pop the terminal never needed does no harm, a missing one
+  // leaves the shell's Esc and Alt keys sending sequences.
+  volatile sig_atomic_t KeyboardPushed = 0;
   termios Mode{};
   char Bytes[512] = {};
   size_t Length = 0;
@@ -52,6 +63,11 @@ struct sigaction gPreviousWinch;
 void RestoreAndRaise(int signal) {
   if (gRestore.Armed) {
     gRestore.Armed = 0;
+    // Popped before the alternate screen is left, since the terminal keeps a stack per screen.
+    if (gRestore.KeyboardPushed) {
+      [[maybe_unused]] const ssize_t n =
+          write(STDOUT_FILENO, kKeyboardPop.data(), kKeyboardPop.size());
+    }
     [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, gRestore.Bytes, gRestore.Length);
     tcsetattr(STDIN_FILENO, TCSANOW, &gRestore.Mode);
   }
@@ -130,6 +146,17 @@ std::vector<TKeySequence> KnownSequences() {
 
 }  // namespace
 
+int TNcursesTerminal::EscDelayFrom(const char* escDelay) {
+  if (escDelay == nullptr) return kEscDelayMs;
+  const std::string_view text(escDelay);
+  int ms = 0;
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (text.empty() || failed != std::errc() || end != text.data() + text.size() || ms < 0) {
+    return kEscDelayMs;
+  }
+  return ms;
+}
+
 bool TNcursesTerminal::Open(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "Tallyra runs in a terminal; its input or output is not one.";
@@ -178,6 +205,7 @@ bool TNcursesTerminal::Open(std::string& error) {
   pairsFit_ = COLOR_PAIRS > combinations;
   videoPalette_ = VideoPaletteFor(has_colors() ? COLORS : 0, std::getenv("NO_COLOR"));
   decoder_ = TKeyDecoder(KnownSequences());
+  escDelayMs_ = EscDelayFrom(std::getenv("ESCDELAY"));
 
   gRestore.Length = 0;
   AppendCapability("sgr0");
@@ -187,6 +215,8 @@ bool TNcursesTerminal::Open(std::string& error) {
   gRestore.Armed = 1;
 
   WriteAll(kInputModesOn);
+  // The answer arrives with the keys and is acted on when it is read; nothing waits for it.
+  WriteAll(kKeyboardQuery);
   size_ = {COLS, LINES};
   if (TooSmall()) {
     // The xterm window operation that asks for a text area of so many rows and columns; a
@@ -205,6 +235,8 @@ TNcursesTerminal::~TNcursesTerminal() {
 
 void TNcursesTerminal::Close() {
   if (open_) {
+    if (gRestore.KeyboardPushed) WriteAll(kKeyboardPop);
+    gRestore.KeyboardPushed = 0;
     WriteAll(kInputModesOff);
     endwin();
     open_ = false;
@@ -225,7 +257,7 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
     if (TakeEvent(event)) return true;
     const int64_t now = NowMs();
     if (mouse_.Auto(now, event)) return true;
-    if (decoder_.Waiting() && now - lastByteAt_ >= kEscDelayMs) {
+    if (decoder_.Waiting() && now - lastByteAt_ >= escDelayMs_) {
       decoder_.Timeout();
       continue;
     }
@@ -238,7 +270,7 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
     if (inputClosed_ || now >= until) return false;
     int64_t wait = until - now;
     if (autoDue >= 0) wait = std::min(wait, autoDue);
-    if (decoder_.Waiting()) wait = std::min(wait, lastByteAt_ + kEscDelayMs - now);
+    if (decoder_.Waiting()) wait = std::min(wait, lastByteAt_ + escDelayMs_ - now);
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, static_cast<int>(std::max<int64_t>(wait, 0)));
     if (ready < 0 && errno != EINTR) inputClosed_ = true;
@@ -269,6 +301,10 @@ void TNcursesTerminal::ReadInput() {
   }
   for (ssize_t i = 0; i < n; ++i) decoder_.Add(bytes[i]);
   if (n > 0) lastByteAt_ = NowMs();
+  if (decoder_.TakeKeyboardProtocolAnswer() && !gRestore.KeyboardPushed) {
+    gRestore.KeyboardPushed = 1;
+    WriteAll(kKeyboardPush);
+  }
 }
 
 void TNcursesTerminal::FollowResize() {

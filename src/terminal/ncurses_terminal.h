@@ -3,6 +3,10 @@
 // It owns the terminal from Open until it is destroyed, and gives it back as it found it on
 // every way out: the destructor, a terminating signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) and a
 // crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), after which the signal takes its course.
+//
+// A lone Esc is told from the start of a sequence by a pause of ESCDELAY milliseconds, as in
+// ncurses programs. A terminal that answers the query of the progressive keyboard protocol gets
+// its first flag pushed, so that it sends Esc as a sequence of its own that needs no pause.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +19,11 @@
 
 class TNcursesTerminal : public TTerminal {
  public:
-  // How long a lone Esc waits for the rest of a sequence.
+  // How long a lone Esc waits for the rest of a sequence when ESCDELAY does not say.
   static constexpr int kEscDelayMs = 40;
+  // The wait that the value of ESCDELAY asks for: a whole number of milliseconds, else the
+  // default, also when it is unset.
+  static int EscDelayFrom(const char* escDelay);
 
   TNcursesTerminal() = default;
   ~TNcursesTerminal() override;
@@ -51,6 +58,7 @@ class TNcursesTerminal : public TTerminal {
   TKeyDecoder decoder_;
   TMouseTracker mouse_;
   int64_t lastByteAt_ = 0;
+  int escDelayMs_ = kEscDelayMs;
   TPoint size_{0, 0};
   uint16_t videoPalette_ = 0;
   TColourDepth depth_ = TColourDepth::None;

@@ -41,8 +41,8 @@ void OpenClassDialog(TClassHost& host) {
   if (result == cmOK) {
     NewClass(host);
   } else if (result == cmYes && data.Selection < static_cast<uint16_t>(names.Count())) {
-    // The list shows names alike however their files are spelt; the class opens from the very
-    // file that was found, whatever the letter case of its name.
+    // The list shows each name without its extension; the class opens from the very file that
+    // was found, whatever the letter case of its ".TY".
     for (const TClassFileEntry& file : files) {
       if (file.ListName == names.At(data.Selection)) ClassFileName = file.FileName;
     }

@@ -86,6 +86,27 @@ TEST_F(ClassWorkflowTest, WithoutClassFilesThereIsNoOpenAndNewIsTheDefault) {
   Play();
 }
 
+TEST_F(ClassWorkflowTest, F1InTheOpenClassDialogShowsItsTopicAndEscGoesBackToIt) {
+  WriteSmallClass("ALG.TY", "Algebra");
+  term.Key(kbEnter);
+  term.Key(kbDown);
+  term.Key(kbF1);
+  term.Then([&] {
+    EXPECT_TRUE(OnScreen("═ Help ═"));
+    EXPECT_TRUE(OnScreen("The list shows the classes"));
+  });
+  term.Key(kbEsc);
+  term.Then([&] {
+    EXPECT_FALSE(OnScreen("═ Help ═"));
+    EXPECT_TRUE(OnScreen(" Open Class "));
+    EXPECT_EQ(StatusHint().substr(0, 37), "Press O to open, or N for a new class");
+  });
+  // The dialog goes on where it was: Enter opens the class.
+  term.Key(kbEnter);
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Algebra (1st Quarter) ")); });
+  Play();
+}
+
 TEST_F(ClassWorkflowTest, CancelAtStartUpLeavesAnEmptyDesktopWithOnlyMakeAndOpen) {
   WriteSmallClass("ALG.TY", "Algebra");
   term.Key(kbEnter);

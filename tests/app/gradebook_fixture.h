@@ -9,31 +9,19 @@
 #include <string>
 
 #include "app/grade_app.h"
-#include "data/class_record.h"
-#include "platform/io_result.h"
+#include "fixtures/class_state.h"
 #include "support/scratch_dir.h"
 #include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 
-// The class now in the record, byte for byte, and as a class file of the current folder.
-inline std::string RecordBytes() {
-  return std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize);
-}
+// The class now in the record as a class file of the current folder.
 inline void WriteClass(const std::string& name) {
   WriteFile(name, RecordBytes());
 }
 
 class GradebookTest : public testing::Test {
  protected:
-  GradebookTest() {
-    ClassRec = TClassRecord{};
-    ResetClassRecord();
-    CurrentTerm = 1;
-    ClassOpen = false;
-    ClassChanged = false;
-    ClassFileName.clear();
-    IOResult();
-  }
+  GradebookTest() { ResetClassState(); }
 
   void SetUp() override { ASSERT_TRUE(dir.Ready); }
 

@@ -17,10 +17,6 @@ namespace {
 
 using TLog = std::vector<std::string>;
 
-std::string RecordBytes() {
-  return std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize);
-}
-
 void SetRecordBytes(const std::string& bytes) {
   std::memcpy(&ClassRec, bytes.data(), ClassRecordSize);
 }

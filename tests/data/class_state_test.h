@@ -3,21 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/class_record.h"
-#include "platform/io_result.h"
+#include "fixtures/class_state.h"
 #include "recording_host.h"
 
 class ClassStateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClassRec = TClassRecord{};
-    ResetClassRecord();
-    CurrentTerm = 1;
-    ClassOpen = false;
-    ClassChanged = false;
-    ClassFileName.clear();
-    IOResult();
-  }
+  void SetUp() override { ResetClassState(); }
 
   TRecordingHost Host;
 };

@@ -58,9 +58,6 @@ class RosterTest : public ClassStateTest {
   static std::string Bytes(const TTermRecord& term) {
     return std::string(reinterpret_cast<const char*>(&term), sizeof term);
   }
-  static std::string Bytes() {
-    return std::string(reinterpret_cast<const char*>(&ClassRec), sizeof ClassRec);
-  }
 };
 
 TEST_F(RosterTest, NewStudentSlotClearsTheCellsInUseOfEveryBlock) {
@@ -82,9 +79,9 @@ TEST_F(RosterTest, NewStudentSlotClearsTheCellsInUseOfEveryBlock) {
 
 TEST_F(RosterTest, NewStudentSlotOfAFullRosterIsZeroAndChangesNothing) {
   ClassRec.NumStudents = MaxStudents;
-  const std::string before = Bytes();
+  const std::string before = RecordBytes();
   EXPECT_EQ(NewStudentSlot(ClassRec), 0);
-  EXPECT_TRUE(Bytes() == before);
+  EXPECT_TRUE(RecordBytes() == before);
 }
 
 TEST_F(RosterTest, SortIsByteOrderAndMovesEveryRowWithItsName) {
@@ -119,9 +116,9 @@ TEST_F(RosterTest, SortOfNoneOrOneStudentChangesNothing) {
   for (const TLog& names : {TLog{}, TLog{"zed"}}) {
     SetRoster(names);
     ClassRec.StudentName(2) = "a";  // beyond the count: never compared
-    const std::string before = Bytes();
+    const std::string before = RecordBytes();
     SortStudents(ClassRec);
-    EXPECT_TRUE(Bytes() == before) << names.size();
+    EXPECT_TRUE(RecordBytes() == before) << names.size();
   }
 }
 
@@ -192,9 +189,9 @@ TEST_F(RosterTest, NewAssignmentSlotTouchesOnlyItsTerm) {
 
 TEST_F(RosterTest, FullTermGivesNoAssignmentSlotButAnotherTermDoes) {
   ClassRec.Term(1).NumAssignments = MaxAssignments;
-  const std::string before = Bytes();
+  const std::string before = RecordBytes();
   EXPECT_EQ(NewAssignmentSlot(ClassRec, 1), 0);
-  EXPECT_TRUE(Bytes() == before);
+  EXPECT_TRUE(RecordBytes() == before);
   EXPECT_EQ(NewAssignmentSlot(ClassRec, 3), 1);
 }
 
@@ -238,7 +235,7 @@ TEST_F(RosterTest, TermsMoveWithinTheYear) {
     CurrentTerm = c.From;
     ClassChanged = false;
     Host.Log.clear();
-    const std::string before = Bytes();
+    const std::string before = RecordBytes();
     if (c.Next) {
       NextTerm(Host);
     } else {
@@ -249,7 +246,7 @@ TEST_F(RosterTest, TermsMoveWithinTheYear) {
     EXPECT_EQ(Host.Log, c.To == c.From ? TLog{} : moved)
         << c.TermsPerYear << " terms, from " << c.From << (c.Next ? " next" : " previous");
     EXPECT_FALSE(ClassChanged);
-    EXPECT_TRUE(Bytes() == before);
+    EXPECT_TRUE(RecordBytes() == before);
   }
 }
 

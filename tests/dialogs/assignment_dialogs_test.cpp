@@ -31,7 +31,7 @@ std::vector<int16_t> Column(int term, int a) {
 
 TEST_F(DialogTest, AssignmentDialogShowsTheAssignmentWithAHintForEachField) {
   MakeClass();
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(34, {
                          "╔═[■]══════ Assignment ══════════╗",
                          "║                                ║",
@@ -63,7 +63,7 @@ TEST_F(DialogTest, AssignmentDialogShowsTheAssignmentWithAHintForEachField) {
   };
   for (const auto& [key, context, hint] : moves) {
     if (key != kbNoKey) term.Key(key);
-    Look([&, context = context, hint = hint] {
+    term.Then([&, context = context, hint = hint] {
       EXPECT_EQ(app.TopView()->GetHelpCtx(), context);
       EXPECT_EQ(Hint(), hint);
     });
@@ -127,7 +127,9 @@ TEST_F(DialogTest, EditingTheLastAssignmentNeitherCountsItNorAsksScores) {
 TEST_F(DialogTest, AssignmentDialogRefusesPointsAbove200) {
   MakeClass();
   Play({K(kbTab), T("201"), K(kbEnter)});
-  Look([&] { EXPECT_NE(term.Find("Points cannot exceed 200"), (TPoint{-1, -1})) << Screen(); });
+  term.Then([&] {
+    EXPECT_NE(term.Find("Points cannot exceed 200"), (TPoint{-1, -1})) << Screen();
+  });
   Play({K(kbEnter), K(kbEsc)});
   EditAssignment(host, 1);
   ExpectScriptDone();
@@ -144,7 +146,7 @@ TEST_F(DialogTest, NewAssignmentAsksEveryStudentsScoreInRosterOrder) {
   ASSERT_EQ(a, 2);
   Play({T("Quiz 2"), K(kbTab), T("10"), K(kbEnter)});
   for (const char* name : {"Adams", "Baker", "Cole"}) {
-    Look([&, name] {
+    term.Then([&, name] {
       const std::vector<std::string> rows = DialogRows(36, 13);
       EXPECT_EQ(rows[0], "╔═[■]═════ Student Score ══════════╗");
       const std::string student = std::string("Student:    ") + name;
@@ -172,7 +174,7 @@ TEST_F(DialogTest, NewAssignmentWithEmptyPointsIsABonus) {
   MakeClass();
   Play({T("Extra"), K(kbTab), K(kbDel), K(kbEnter)});
   for (int s = 0; s < 3; ++s) {
-    Look([&] { EXPECT_EQ(DialogRows(36, 13)[6], "║  Score            (Bonus)        ║"); });
+    term.Then([&] { EXPECT_EQ(DialogRows(36, 13)[6], "║  Score            (Bonus)        ║"); });
     term.Key(kbEnter);
   }
   EditAssignment(host, NewAssignmentSlot(ClassRec, CurrentTerm));
@@ -222,7 +224,7 @@ TClassBuilder MakeFive() {
 
 TEST_F(DialogTest, AssignmentListShowsTheTermsAssignmentsInOrder) {
   MakeFive();
-  Look([&] {
+  term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[0], "╔═[■]═══ Assignments ════════╗");
     EXPECT_EQ(rows[2], "║     Test 1             ▲   ║");
@@ -268,7 +270,7 @@ TEST_F(DialogTest, AssignmentListOfAnEmptyTermShowsNothing) {
 
 TEST_F(DialogTest, DropAssignmentAsksWithTwoCentredLines) {
   MakeFive();
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(30, {
                          "╔═[■]════════════════════════╗",
                          "║                            ║",

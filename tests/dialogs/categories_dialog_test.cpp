@@ -28,7 +28,7 @@ const TCategories kBefore = {{"Homework", 20}, {"Tests", 80}, {"", 0}, {"", 0}};
 
 TEST_F(DialogTest, CategoriesDialogShowsFourRowsWithAHintForEachField) {
   MakeClass();
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(40, {
                          "╔═[■]═════════ Categories ═════════════╗",
                          "║                                      ║",
@@ -51,12 +51,12 @@ TEST_F(DialogTest, CategoriesDialogShowsFourRowsWithAHintForEachField) {
   // Name and weight alternate down the rows, then come the buttons.
   for (int row = 1; row <= 4; ++row) {
     if (row > 1) term.Key(kbTab);
-    Look([&] { EXPECT_EQ(Hint(), "Enter a name for this category"); });
+    term.Then([&] { EXPECT_EQ(Hint(), "Enter a name for this category"); });
     term.Key(kbTab);
-    Look([&] { EXPECT_EQ(Hint(), "Enter a weight for this category"); });
+    term.Then([&] { EXPECT_EQ(Hint(), "Enter a weight for this category"); });
   }
   term.Key(kbTab);
-  Look([&] { EXPECT_EQ(Hint(), "Press ENTER to accept, ESC to cancel"); });
+  term.Then([&] { EXPECT_EQ(Hint(), "Press ENTER to accept, ESC to cancel"); });
   term.Key(kbEsc);
   EditCategories();
   ExpectScriptDone();
@@ -104,21 +104,23 @@ TEST(CategoriesDialog, OkStoresNamesAndWeightsAsTyped) {
 TEST_F(DialogTest, CategoriesDialogRefusesAWeightAboveAHundred) {
   MakeClass();
   Play({K(kbTab), T("101"), K(kbTab), K(kbTab), K(kbTab), K(kbTab), T("150"), K(kbEnter)});
-  Look([&] { EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen(); });
+  term.Then([&] {
+    EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen();
+  });
   term.Key(kbEnter);
-  Look([&] {
+  term.Then([&] {
     auto* line = dynamic_cast<TInputLine*>(Focused());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Origin, (TPoint{27, 7}));  // the third row's weight
     EXPECT_EQ(line->SelEnd() - line->SelStart(), 3);
   });
   Play({T("10"), K(kbEnter)});
-  Look([&] {
+  term.Then([&] {
     EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen();
     EXPECT_EQ(Categories(), kBefore);
   });
   term.Key(kbEnter);
-  Look([&] { EXPECT_EQ(Focused()->Origin, (TPoint{27, 3})); });
+  term.Then([&] { EXPECT_EQ(Focused()->Origin, (TPoint{27, 3})); });
   term.Key(kbEsc);
   EditCategories();
   ExpectScriptDone();

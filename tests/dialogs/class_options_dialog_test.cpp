@@ -22,7 +22,7 @@ class TTitleHost : public TRecordingHost {
 TEST_F(DialogTest, ClassDialogShowsTheClassWithAHintForEachField) {
   TClassBuilder("Algebra I", 3);
   ClassRec.GradingMethod = gmCategoryWeights;
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(40, {
                          "╔═[■]═══════════ Class ════════════════╗",
                          "║                                      ║",
@@ -57,7 +57,7 @@ TEST_F(DialogTest, ClassDialogShowsTheClassWithAHintForEachField) {
   };
   for (const auto& [key, hint] : moves) {
     if (key != kbNoKey) term.Key(key);
-    Look([&, hint = hint] { EXPECT_EQ(Hint(), hint); });
+    term.Then([&, hint = hint] { EXPECT_EQ(Hint(), hint); });
   }
   term.Key(kbEsc);
   EditClassOptions(host);
@@ -67,7 +67,7 @@ TEST_F(DialogTest, ClassDialogShowsTheClassWithAHintForEachField) {
 TEST_F(DialogTest, ClassDialogShowsAnyMethodButZeroAsTotalPoints) {
   TClassBuilder("Algebra I");
   ClassRec.GradingMethod = 2;
-  Look([&] {
+  term.Then([&] {
     const std::vector<std::string> rows = DialogRows(40, 18);
     EXPECT_EQ(rows[10], "║         (•) Total points             ║");
     EXPECT_EQ(rows[11], "║         ( ) Category weights         ║");

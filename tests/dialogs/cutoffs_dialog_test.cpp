@@ -41,7 +41,7 @@ std::vector<TStep> operator+(std::vector<TStep> a, const std::vector<TStep>& b) 
 
 TEST_F(DialogTest, CutoffsDialogShowsANewClassInFourColumns) {
   TClassBuilder("Algebra I");
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(43, {
                          "╔═[■]═════ Letter Grade Cutoffs ══════════╗",
                          "║                                         ║",
@@ -60,7 +60,7 @@ TEST_F(DialogTest, CutoffsDialogShowsANewClassInFourColumns) {
     EXPECT_EQ(Hint(), "Enter a cutoff for each letter grade");
   });
   Play(Tabs(12));
-  Look([&] { EXPECT_EQ(Hint(), "Enter a cutoff for each letter grade"); });  // on OK
+  term.Then([&] { EXPECT_EQ(Hint(), "Enter a cutoff for each letter grade"); });  // on OK
   term.Key(kbEsc);
   EditCutoffs();
   ExpectScriptDone();
@@ -105,7 +105,8 @@ TEST(CutoffsDialog, OkStoresEveryFieldAsTyped) {
 TEST_F(DialogTest, CutoffsDialogShowsALetterOutOfUseEmpty) {
   TClassBuilder("Algebra I");
   ClassRec.Cutoff(12) = NoCutoff;
-  Look([&] { EXPECT_EQ(DialogRows(43, 13)[2], "║  A+        B+ 87     C+ 77     D+ 67    ║"); });
+  term.Then(
+      [&] { EXPECT_EQ(DialogRows(43, 13)[2], "║  A+        B+ 87     C+ 77     D+ 67    ║"); });
   term.Key(kbEsc);
   EditCutoffs();
 }
@@ -114,9 +115,11 @@ TEST_F(DialogTest, CutoffsDialogRefusesAPercentAboveAHundred) {
   TClassBuilder("Algebra I");
   const TClassRecord before = ClassRec;
   Play(Tabs(7) + std::vector{T("150"), K(kbEnter)});
-  Look([&] { EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen(); });
+  term.Then([&] {
+    EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen();
+  });
   term.Key(kbEnter);
-  Look([&] {
+  term.Then([&] {
     auto* line = dynamic_cast<TInputLine*>(Focused());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Origin, (TPoint{25, 4}));  // the C field

@@ -1,19 +1,18 @@
 // A dialog on the headless terminal of an application with the gradebook's hint status line,
 // over an open class in the program-wide record. A test builds the class, scripts keys and
-// looks, runs one dialog function and reads the record; every look it scheduled must have been
-// taken.
+// looks, runs one dialog function and reads the record.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/hint_status_line.h"
 #include "data/class_record.h"
 #include "data/recording_host.h"
+#include "fixtures/class_state.h"
 #include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
@@ -40,15 +39,10 @@ class TDialogsBench {
 
   TDialogsBench() {
     app.SetStatusLine(InitStatusLine());
-    ClassRec = TClassRecord{};
-    ResetClassRecord();
-    CurrentTerm = 1;
+    ResetClassState();
     ClassOpen = true;
-    ClassChanged = false;
-    ClassFileName.clear();
   }
 
-  ~TDialogsBench() { EXPECT_EQ(looksTaken_, looksScheduled_) << "a look never came"; }
   TDialogsBench(const TDialogsBench&) = delete;
   TDialogsBench& operator=(const TDialogsBench&) = delete;
 
@@ -60,15 +54,6 @@ class TDialogsBench {
         term.Type(step.text);
       }
     }
-  }
-
-  // A look at the screen when the program next waits for a key, after the keys scripted so far.
-  void Look(std::function<void()> probe) {
-    ++looksScheduled_;
-    term.Then([this, probe = std::move(probe)] {
-      ++looksTaken_;
-      probe();
-    });
   }
 
   // The rows of a dialog `width` x `height` centred on the desktop, frame included, as UTF-8.
@@ -117,10 +102,6 @@ class TDialogsBench {
   THeadlessTerminal term;
   TTestApp app{term};
   TRecordingHost host;
-
- private:
-  int looksScheduled_ = 0;
-  int looksTaken_ = 0;
 };
 
 // A test of its own bench; a table of cases makes a bench per case instead, since a script

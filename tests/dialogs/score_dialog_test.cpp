@@ -24,7 +24,7 @@ void MakeClass(int16_t pointsPossible, int16_t cell) {
 
 TEST_F(DialogTest, ScoreDialogNamesTheStudentCategoryAndAssignment) {
   MakeClass(25, NoScore);
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(36, {
                          "╔═[■]═════ Student Score ══════════╗",
                          "║                                  ║",
@@ -62,7 +62,7 @@ TEST(ScoreDialog, SaysWhatTheAssignmentIsWorthAndShowsTheScoreSelected) {
     SCOPED_TRACE(c.row);
     TDialogsBench bench;
     MakeClass(c.points, c.cell);
-    bench.Look([&] {
+    bench.term.Then([&] {
       EXPECT_EQ(bench.DialogRows(36, 13)[6], c.row);
       auto* line = dynamic_cast<TInputLine*>(bench.Focused());
       ASSERT_NE(line, nullptr);
@@ -110,7 +110,9 @@ TEST(ScoreDialog, OkStoresTheScoreOrNoScore) {
 TEST_F(DialogTest, ScoreDialogRefusesAScoreAbove200) {
   MakeClass(25, 15);
   Play({T("201"), K(kbEnter)});
-  Look([&] { EXPECT_NE(term.Find("Points cannot exceed 200"), (TPoint{-1, -1})) << Screen(); });
+  term.Then([&] {
+    EXPECT_NE(term.Find("Points cannot exceed 200"), (TPoint{-1, -1})) << Screen();
+  });
   Play({K(kbEnter), T("20"), K(kbEnter)});
   EditScore(1, 1);
   ExpectScriptDone();

@@ -31,7 +31,7 @@ std::string ListRow(const std::string& name, const std::string& bar) {
 
 TEST_F(DialogTest, StudentListShowsTenNamesAndScrolls) {
   MakeClass(kTwelve);
-  Look([&] {
+  term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[0], "╔═[■]═════ Students ═════════╗");
     const std::vector<std::string> bar = {"▲", "■", "▒", "▒", "▒", "▒", "▒", "▒", "▒", "▼"};
@@ -42,7 +42,7 @@ TEST_F(DialogTest, StudentListShowsTenNamesAndScrolls) {
     EXPECT_EQ(Hint(), "Use cursor keys to select a student");
   });
   for (int i = 0; i < 11; ++i) term.Key(kbDown);
-  Look([&] {
+  term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[2], ListRow("Clark", "▲"));
     EXPECT_EQ(rows[10], ListRow("King", "■"));
@@ -88,7 +88,7 @@ TEST_F(DialogTest, StudentListWithNoStudentsShowsNothing) {
 
 TEST_F(DialogTest, StudentDialogShowsTheNameAndStoresItsBytes) {
   MakeClass({"Baker, Ann"});
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(30, {
                          "╔═[■]═════ Student ══════════╗",
                          "║                            ║",
@@ -106,7 +106,7 @@ TEST_F(DialogTest, StudentDialogShowsTheNameAndStoresItsBytes) {
   term.Type(
       "\x9A"
       "ber, J\x94rg");  // Über, Jörg in the code page
-  Look([&] { EXPECT_EQ(DialogRows(30, 10)[3], "║     Über, Jörg             ║"); });
+  term.Then([&] { EXPECT_EQ(DialogRows(30, 10)[3], "║     Über, Jörg             ║"); });
   term.Key(kbEnter);
   EditStudentName(1);
   ExpectScriptDone();
@@ -240,7 +240,7 @@ TEST_F(DialogTest, EditStudentWithNoStudentsShowsNothing) {
 
 TEST_F(DialogTest, DropStudentAsksWithTwoCentredLines) {
   MakeClass({"Adams", "Baker, Ann"});
-  Look([&] {
+  term.Then([&] {
     ExpectDialog(40, {
                          "╔═[■]══════════════════════════════════╗",
                          "║                                      ║",

@@ -157,12 +157,12 @@ TEST(NumericRange, RefusesToCloseAboveTheLimitWithOneMessage) {
     bench.term.Type(c.text);
     bench.term.Key(kbEnter);
     if (c.refused) {
-      bench.Look([&] {
+      bench.term.Then([&] {
         EXPECT_EQ(bench.term.Find(message), MessageAt(message)) << bench.Screen();
         EXPECT_EQ(bench.Hint(), "Tallyra -- Version 1.1");
       });
       bench.term.Key(kbEnter);
-      bench.Look([&] {
+      bench.term.Then([&] {
         EXPECT_EQ(bench.term.Find(message), (TPoint{-1, -1})) << bench.Screen();
         EXPECT_EQ(bench.Focused(), line);
         EXPECT_EQ(line->SelStart(), 0);
@@ -198,12 +198,12 @@ TEST_F(DialogTest, TwoFieldsOverTheLimitGiveOneMessagePerOk) {
   first->Select();
   const std::string message = "Points cannot exceed 200";
   auto expectRefusal = [&](TInputLine* field) {
-    Look([&, field] {
+    term.Then([&, field] {
       EXPECT_EQ(term.Find(message), MessageAt(message)) << Screen();
       EXPECT_EQ(DialogsOnTheDesktop(), 2);  // the dialog and one box
     });
     term.Key(kbEnter);
-    Look([&, field] {
+    term.Then([&, field] {
       EXPECT_EQ(term.Find(message), (TPoint{-1, -1})) << Screen();
       EXPECT_EQ(Focused(), field);
       EXPECT_EQ(field->SelStart(), 0);

@@ -154,7 +154,28 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{"WheelMiddleAndExtraButtonsAreSkipped",
               {"\x1b[<64;1;1M\x1b[<1;1;1M\x1b[<1;1;1m\x1b[<128;1;1M\x1b[<128;1;1m"},
               {}},
-        TCase{"X10Press", {"\x1b[M !!"}, {Mouse(evMouseDown, 0, 0, mbLeftButton)}}),
+        TCase{"X10Press", {"\x1b[M !!"}, {Mouse(evMouseDown, 0, 0, mbLeftButton)}},
+        // Keys as a terminal reports them once the keyboard protocol's first flag is pushed.
+        TCase{"ProtocolEscEnterTabBackspace",
+              {"\x1b[27u\x1b[13u\x1b[9u\x1b[9;2u\x1b[127u\x1b[127;3u"},
+              {Key(kbEsc), Key(kbEnter), Key(kbTab), Key(kbShiftTab), Key(kbBack), Key(0x0E00)}},
+        TCase{"ProtocolAltAndCtrlLetters",
+              {"\x1b[120;3u\x1b[99;4u\x1b[49;3u\x1b[99;5u\x1b[101;6u\x1b[120;7u"},
+              {Key(kbAltX), Key(kbAltC), Key(kbAlt1), Key(kbCtrlC), Key(kbCtrlE), Key(kbAltX)}},
+        TCase{"ProtocolShiftedAndPlainText", {"\x1b[97;2u\x1b[49u"}, {Key(0x1E41), Key(0x0231)}},
+        TCase{"ProtocolLockModifiersAndEventTypesChangeNothing",
+              {"\x1b[27;129u\x1b[120;67u\x1b[97:65;5:1u"},
+              {Key(kbEsc), Key(kbAltX), Key(kbCtrlA)}},
+        TCase{"ProtocolKeypad",
+              {"\x1b[57414u\x1b[57417u\x1b[57422u\x1b[57426u\x1b[57400;129u\x1b[57409u"},
+              {Key(kbEnter), Key(kbLeft), Key(kbPgDn), Key(kbDel), Key(0x0231), Key('.')}},
+        TCase{"ProtocolFunctionKeys",
+              {"\x1b[P\x1b[13~\x1b[1;5P\x1b[6;5~"},
+              {Key(kbF1), Key(kbF3), Key(0x5E00), Key(kbCtrlPgDn)}},
+        TCase{"ProtocolKeysWeHaveNoUseForAreSkipped",
+              {"\x1b[57358u\x1b[57441;2u\x1b[0u"
+               "a"},
+              {Key(0x1E61)}}),
     [](const testing::TestParamInfo<TCase>& instance) { return std::string(instance.param.Name); });
 
 TEST(KeyDecoder, HoldsBackOnlyWhileASequenceCanGoOn) {
@@ -167,6 +188,32 @@ TEST(KeyDecoder, HoldsBackOnlyWhileASequenceCanGoOn) {
   EXPECT_FALSE(decoder.Waiting());
   ASSERT_TRUE(decoder.Next(e));
   EXPECT_EQ(e.KeyDown.KeyCode, kbCtrlPgDn);
+}
+
+TEST(KeyDecoder, ProtocolEscNeedsNoPause) {
+  TKeyDecoder decoder;
+  for (char c : std::string("\x1b[27u")) decoder.Add(static_cast<uint8_t>(c));
+  EXPECT_FALSE(decoder.Waiting());
+  TEvent e;
+  ASSERT_TRUE(decoder.Next(e));
+  EXPECT_EQ(e.KeyDown.KeyCode, kbEsc);
+}
+
+TEST(KeyDecoder, KeyboardProtocolAnswerIsNoKey) {
+  struct TAnswerCase {
+    const char* Bytes;
+    bool Answered;
+  };
+  for (const TAnswerCase& c :
+       {TAnswerCase{"\x1b[?0u\x1b[?62;22c", true}, TAnswerCase{"\x1b[?1u", true},
+        TAnswerCase{"\x1b[?1;2c", false}, TAnswerCase{"\x1b[0u", false}}) {
+    TKeyDecoder decoder;
+    for (const char* b = c.Bytes; *b != '\0'; ++b) decoder.Add(static_cast<uint8_t>(*b));
+    EXPECT_EQ(decoder.TakeKeyboardProtocolAnswer(), c.Answered) << c.Bytes + 1;
+    EXPECT_FALSE(decoder.TakeKeyboardProtocolAnswer()) << "taken once: " << c.Bytes + 1;
+    TEvent e;
+    EXPECT_FALSE(decoder.Next(e)) << c.Bytes + 1;
+  }
 }
 
 TEST(KeyDecoder, TerminalDescriptionComesFirst) {

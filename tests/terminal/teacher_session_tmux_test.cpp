@@ -16,16 +16,14 @@
 
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
+#include "fixtures/class_state.h"
 #include "support/scratch_dir.h"
+#include "support/shell_command.h"
 #include "tmux_pane.h"
 
 namespace {
 
 constexpr const char* kColourTerminal = "TERM=tmux-256color";
-
-std::string RecordBytes() {
-  return std::string(reinterpret_cast<const char*>(&ClassRec), ClassRecordSize);
-}
 
 // Biology: three students, two quizzes in the first quarter and a test in the second.
 std::string BiologyClass() {
@@ -38,17 +36,6 @@ std::string BiologyClass() {
   const int16_t test = b.Assignment(2, "Test", 100, 1);
   b.Score(1, abel, quiz1, 9).Score(1, brook, quiz1, 8).Score(2, abel, test, 91);
   return RecordBytes();
-}
-
-std::string Output(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
 }
 
 // Waits, boundedly, until `done` holds; saving and printing finish before the screen settles,
@@ -119,8 +106,8 @@ TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
   // One score changed, every other byte as it was; the other class untouched.
   EXPECT_EQ(File("ALG.TY"), original);
-  EXPECT_EQ(ReadFile(printed), Output(std::string(TALLYRA_REPORT_PROGRAM) + " --term 2 term " +
-                                      pane->Folder() + "/BIO.TY"));
+  EXPECT_EQ(ReadFile(printed), ShellOutput(std::string(TALLYRA_REPORT_PROGRAM) + " --term 2 term " +
+                                           pane->Folder() + "/BIO.TY"));
 }
 
 TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) {
@@ -167,6 +154,16 @@ TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) 
   ASSERT_TRUE(Eventually([&] { return File("PERIOD3.TY") == saved; }));
   screen = pane->Text();
   EXPECT_EQ(screen.find("filename"), std::string::npos) << screen;
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
+TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {
+  Start(kColourTerminal, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
+  ASSERT_NO_FATAL_FAILURE(Press("F1", "The list shows the classes"));
+  ASSERT_NO_FATAL_FAILURE(Press("Escape", "Press O to open, or N for a new class"));
+  EXPECT_EQ(screen.find("The list shows the classes"), std::string::npos) << screen;
+  ASSERT_NO_FATAL_FAILURE(Press("Escape", "Tallyra -- Version 1.1"));
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
 }
 

@@ -11,38 +11,13 @@
 #include <fstream>
 #include <thread>
 
+#include "support/shell_command.h"
+
 namespace {
 
 // A pane that has not settled by then shows a fault, not a slow machine.
 constexpr auto kSettleLimit = std::chrono::seconds(10);
 constexpr auto kPollEvery = std::chrono::milliseconds(50);
-
-std::string Run(const std::string& command, int* status) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    if (status != nullptr) *status = -1;
-    return output;
-  }
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  const int result = pclose(pipe);
-  if (status != nullptr) *status = result;
-  return output;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
 
 // SGR parameters into the cell style; the rest of a sequence is skipped.
 void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
@@ -83,7 +58,7 @@ TTmuxPane::TTmuxPane(int width, int height, const std::string& program,
                      const std::string& arguments, const std::string& environment,
                      const std::function<void(const std::string& folder)>& prepare) {
   int status = 0;
-  Run("command -v tmux >/dev/null 2>&1", &status);
+  ShellOutput("command -v tmux >/dev/null 2>&1", &status);
   if (status != 0) {
     problem_ = "tmux is missing: the terminal tests need it (scripts/bootstrap.sh installs it)";
     return;
@@ -104,16 +79,16 @@ TTmuxPane::TTmuxPane(int width, int height, const std::string& program,
   if (prepare) prepare(classes);
   const std::string script = folder_ + "/run.sh";
   std::ofstream(script) << "before=$(stty -g)\n"
-                        << "sh -c 'echo $$ >" << Quoted(folder_ + "/pid")
-                        << "; exec \"$@\"' tallyra env " << environment << " " << Quoted(program)
-                        << " " << arguments << "\n"
+                        << "sh -c 'echo $$ >" << ShellQuoted(folder_ + "/pid")
+                        << "; exec \"$@\"' tallyra env " << environment << " "
+                        << ShellQuoted(program) << " " << arguments << "\n"
                         << "status=$?\n"
                         << "if [ \"$before\" = \"$(stty -g)\" ]; then tty=restored; "
                         << "else tty=changed; fi\n"
                         << "echo \"tallyra ended: status $status, tty $tty\"\n"
                         << "exec sleep 60\n";
   Tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " -c " +
-           Quoted(classes) + " " + Quoted("sh " + script),
+           ShellQuoted(classes) + " " + ShellQuoted("sh " + script),
        &status);
   if (status != 0) problem_ = "the tmux server did not start";
 }
@@ -127,9 +102,9 @@ TTmuxPane::~TTmuxPane() {
 }
 
 std::string TTmuxPane::Tmux(const std::string& arguments, int* status) const {
-  return Run("LC_ALL=C.UTF-8 tmux -S " + Quoted(folder_ + "/socket") + " -f /dev/null " +
-                 arguments + " 2>&1",
-             status);
+  return ShellOutput("LC_ALL=C.UTF-8 tmux -S " + ShellQuoted(folder_ + "/socket") +
+                         " -f /dev/null " + arguments + " 2>&1",
+                     status);
 }
 
 void TTmuxPane::SendKeys(const std::string& keys) {
@@ -137,7 +112,7 @@ void TTmuxPane::SendKeys(const std::string& keys) {
 }
 
 void TTmuxPane::SendBytes(const std::string& bytes) {
-  Tmux("send-keys -l " + Quoted(bytes));
+  Tmux("send-keys -l " + ShellQuoted(bytes));
 }
 
 void TTmuxPane::Resize(int width, int height) {
@@ -173,7 +148,7 @@ bool TTmuxPane::WaitUntil(const std::function<bool(const std::string&)>& settled
 }
 
 std::string TTmuxPane::Format(const std::string& format) {
-  std::string value = Tmux("display-message -p " + Quoted(format));
+  std::string value = Tmux("display-message -p " + ShellQuoted(format));
   while (!value.empty() && value.back() == '\n') value.pop_back();
   return value;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fixtures/biology_class.h"
+#include "fixtures/class_state.h"
 #include "support/deep_folder.h"
 #include "support/scratch_dir.h"
 
@@ -41,8 +42,7 @@ class ReportTool : public ::testing::Test {
 
   // The class in the record, as its 26,200-byte file.
   std::string SaveRecord(const std::string& name) {
-    std::ofstream(Path(name), std::ios::binary)
-        .write(reinterpret_cast<const char*>(&ClassRec), sizeof ClassRec);
+    std::ofstream(Path(name), std::ios::binary) << RecordBytes();
     return Path(name);
   }
 
@@ -276,8 +276,7 @@ TEST_F(ReportTool, RelativeClassFileInAFolderOfAnyPathLength) {
   BuildBiology();
   const TDeepFolder deep;
   ASSERT_TRUE(deep.Ready);
-  deep.WriteFile("BIOLOGY.TY",
-                 std::string(reinterpret_cast<const char*>(&ClassRec), sizeof ClassRec));
+  deep.WriteFile("BIOLOGY.TY", RecordBytes());
   const int out = open(Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   ASSERT_GE(out, 0);
   const TRun run = RunTo({.Out = out, .Folder = deep.Fd}, {"term", "BIOLOGY.TY"});

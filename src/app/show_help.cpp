@@ -1,0 +1,66 @@
+#include "app/show_help.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "dialogs/error_box.h"
+#include "platform/dos_path.h"
+#include "ui/application.h"
+#include "ui/help_window.h"
+
+namespace {
+
+// The help window's modal loop fetches its events through the application, so F1 pressed in
+// it comes back here while it is open.
+bool HelpActive = false;
+
+// The first place that holds a readable file; a directory of that name does not count.
+std::unique_ptr<std::istream> OpenHelpFile(const std::vector<std::string>& places) {
+  for (const std::string& place : places) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(place, error)) continue;
+    auto stream = std::make_unique<std::ifstream>(place, std::ios::binary);
+    if (*stream) return stream;
+  }
+  return nullptr;
+}
+
+// The help installed with the program: a relative place is taken from the directory of the
+// running program, so the same build serves any prefix it is installed under.
+std::string InstalledHelp() {
+  const std::filesystem::path installed(TALLYRA_INSTALLED_HELP);
+  if (installed.is_absolute()) return installed.string();
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return (program.parent_path() / installed).lexically_normal().string();
+}
+
+}  // namespace
+
+std::vector<std::string> HelpFilePlaces() {
+  return {ExpandPath("TALYRA.HLP"), InstalledHelp(), TALLYRA_BUILT_HELP};
+}
+
+void ShowHelp() {
+  ShowHelp(HelpFilePlaces());
+}
+
+void ShowHelp(const std::vector<std::string>& places) {
+  if (HelpActive) return;
+  std::unique_ptr<std::istream> stream = OpenHelpFile(places);
+  if (!stream) {
+    ShowErrorBox("Unable to open TALYRA.HLP");
+    return;
+  }
+  HelpActive = true;
+  TApplication* app = TApplication::Instance();
+  // The same context the status line shows the hint of.
+  TView* top = app->TopView();
+  const uint16_t context = top != nullptr ? top->GetHelpCtx() : hcNoContext;
+  auto window =
+      std::make_unique<THelpWindow>(std::make_unique<THelpFile>(std::move(stream)), context);
+  app->ExecView(window.get());
+  HelpActive = false;
+}

@@ -1,0 +1,275 @@
+#include "app/show_help.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/grade_app.h"
+#include "app/grade_palettes.h"
+#include "commands/gradebook_commands.h"
+#include "data/class_record.h"
+#include "data/quiet_host.h"
+#include "dialogs/class_options_dialog.h"
+#include "fixtures/biology_class.h"
+#include "sheet/grade_sheet.h"
+#include "support/scratch_dir.h"
+#include "support/screen_text.h"
+#include "terminal/headless_terminal.h"
+#include "ui/help_window.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr TPoint kNowhere{-1, -1};
+constexpr int kStatusRow = 24;
+// The help window is centred on the whole screen; its text starts one column into the viewer.
+constexpr TPoint kHelp{15, 3};
+constexpr TPoint kHelpText{17, 4};
+
+// The program's application, with F1 served as its own GetEvent serves it, ShowHelp for every
+// cmHelp wherever it is fetched, but with the help file looked for in `places` only when set.
+class THelpedApp : public TGradeApp {
+ public:
+  explicit THelpedApp(TTerminal& terminal) : TGradeApp(terminal, "") {}
+
+  void GetEvent(TEvent& event) override {
+    TApplication::GetEvent(event);
+    if (event.What == evCommand && event.Message.Command == cmHelp) {
+      if (places) {
+        ShowHelp(*places);
+      } else {
+        ShowHelp();
+      }
+      ClearEvent(event);
+    }
+  }
+
+  std::optional<std::vector<std::string>> places;
+};
+
+int OpenFiles() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    ++n;
+  }
+  return n;
+}
+
+class ShowHelpTest : public ::testing::Test {
+ protected:
+  ShowHelpTest() { app.places = {{TALLYRA_HELP_FILE}}; }
+  ~ShowHelpTest() override {
+    CloseGradeSheet();
+    ClassOpen = false;
+  }
+
+  void SetUp() override { ASSERT_TRUE(scratch.Ready); }
+  void TearDown() override { EXPECT_EQ(ran_, scheduled_); }
+
+  void Then(std::function<void()> probe) {
+    ++scheduled_;
+    term.Then([this, probe] {
+      ++ran_;
+      probe();
+    });
+  }
+
+  // The first line of a context's topic in the file the build compiled.
+  static std::string Title(uint16_t context) {
+    THelpFile help(std::make_unique<std::ifstream>(TALLYRA_HELP_FILE, std::ios::binary));
+    const std::string text = help.GetTopic(context).Text;
+    return text.substr(0, text.find('\n'));
+  }
+
+  std::string HelpRow(int y) const { return term.RowText(kHelpText.y + y).substr(kHelpText.x, 46); }
+  THelpWindow* HelpWindow() const { return dynamic_cast<THelpWindow*>(app.Subviews().back()); }
+
+  // F1 where the script has brought the program: the help window for `context` on the whole
+  // screen; then Esc, and the screen is exactly as it was before F1.
+  void HelpAndBack(uint16_t context) {
+    auto before = std::make_shared<TScreen>();
+    Then([this, before] { *before = term.Screen(); });
+    term.Key(kbF1);
+    Then([this, context] {
+      ASSERT_NE(HelpWindow(), nullptr) << ScreenPicture(term.Screen());
+      EXPECT_EQ(HelpWindow()->Viewer()->Context(), context);
+      EXPECT_EQ(HelpRow(0).substr(0, Title(context).size()), Title(context));
+      EXPECT_EQ(term.CharAt(kHelp.x, kHelp.y), 0xC9);
+      EXPECT_EQ(term.AttrAt(kHelpText.x, kHelpText.y), static_cast<uint8_t>(GradePalettes[0][68]));
+      EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
+    });
+    term.Key(kbEsc);
+    Then([this, before] {
+      EXPECT_TRUE(term.Screen() == *before) << "before F1:\n"
+                                            << ScreenPicture(*before) << "after Esc:\n"
+                                            << ScreenPicture(term.Screen());
+    });
+  }
+
+  // The grade sheet of Biology in its second quarter, with the student pane focused.
+  void OpenSheet() {
+    BuildBiology();
+    ClassOpen = true;
+    OpenGradeSheet();
+  }
+
+  TScratchDir scratch;
+  THeadlessTerminal term;
+  THelpedApp app{term};
+
+ private:
+  int scheduled_ = 0;
+  int ran_ = 0;
+};
+
+TEST_F(ShowHelpTest, OnTheStudentPane) {
+  OpenSheet();
+  HelpAndBack(hcStudentPane);
+  app.Run();
+}
+
+TEST_F(ShowHelpTest, OnTheScorePane) {
+  OpenSheet();
+  term.Key(kbTab);
+  HelpAndBack(hcScorePane);
+  app.Run();
+}
+
+TEST_F(ShowHelpTest, OnTheMakeClassItemTheMenuStaysOpen) {
+  term.Key(kbAltC);
+  HelpAndBack(hcMakeClass);
+  Then([&] { EXPECT_EQ(term.Find("Make a new class").y, kStatusRow); });
+  app.Run();
+}
+
+// Esc returns to the Class dialog with its fields, the focus and the caret as they were: typing
+// goes on where it stopped, and OK stores what was typed and chosen.
+TEST_F(ShowHelpTest, InADialogAboveItAndBackToItsFields) {
+  OpenSheet();
+  term.Key(kbEnd);
+  term.Type(" I");
+  HelpAndBack(hcClassName);
+  term.Type("I");
+  term.Key(kbTab);
+  HelpAndBack(hcTermsPerYear + 1);
+  term.Key(kbUp);
+  HelpAndBack(hcTermsPerYear);
+  term.Key(kbEnter);
+  TQuietHost host;
+  EditClassOptions(host);
+  EXPECT_FALSE(term.Exhausted());
+  EXPECT_EQ(ClassRec.ClassName.Str(), "Biology II");
+  EXPECT_EQ(ClassRec.TermsPerYear, 3);
+}
+
+TEST_F(ShowHelpTest, F1InsideTheHelpWindowDoesNothing) {
+  OpenSheet();
+  auto before = std::make_shared<TScreen>();
+  auto help = std::make_shared<TScreen>();
+  Then([&, before] { *before = term.Screen(); });
+  term.Key(kbF1);
+  Then([&, help] { *help = term.Screen(); });
+  term.Key(kbF1);
+  Then([&, help] {
+    EXPECT_TRUE(term.Screen() == *help) << ScreenPicture(term.Screen());
+    EXPECT_EQ(term.Find("Unable to open"), kNowhere);
+  });
+  term.Key(kbEsc);
+  Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
+  app.Run();
+}
+
+// The box comes at every F1 and leaves nothing behind: once the file is there, F1 shows help.
+TEST_F(ShowHelpTest, AMissingFileGivesTheBoxEveryTime) {
+  app.places = {{scratch.Path + "/TALYRA.HLP"}};
+  OpenSheet();
+  auto before = std::make_shared<TScreen>();
+  Then([&, before] { *before = term.Screen(); });
+  for (int time = 1; time <= 2; ++time) {
+    term.Key(kbF1);
+    Then([&, time] {
+      EXPECT_NE(term.Find("Unable to open TALYRA.HLP"), kNowhere) << time;
+      EXPECT_EQ(HelpWindow(), nullptr) << time;
+      EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
+    });
+    term.Key(kbEnter);
+    Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
+  }
+  Then([&] { app.places = {{TALLYRA_HELP_FILE}}; });
+  HelpAndBack(hcStudentPane);
+  app.Run();
+}
+
+// The current directory comes first: its file is used even when it is no help file at all.
+TEST_F(ShowHelpTest, AForeignFileInTheCurrentDirectoryShowsTheNoHelpText) {
+  WriteFile("TALYRA.HLP", "Algebra I\r\nGeometry\r\n");
+  app.places.reset();
+  OpenSheet();
+  term.Key(kbF1);
+  Then([&] {
+    EXPECT_EQ(HelpRow(0), std::string(46, ' '));
+    EXPECT_EQ(HelpRow(1),
+              ("No help available in this context." + std::string(46, ' ')).substr(0, 46));
+  });
+  app.Run();
+}
+
+TEST_F(ShowHelpTest, TheFirstPlaceThatHoldsTheFileServes) {
+  std::filesystem::create_directory(scratch.Path + "/TALYRA.HLP");
+  app.places = {{scratch.Path + "/MISSING.HLP", scratch.Path + "/TALYRA.HLP", TALLYRA_HELP_FILE}};
+  OpenSheet();
+  HelpAndBack(hcStudentPane);
+  app.Run();
+}
+
+TEST_F(ShowHelpTest, TheCurrentDirectoryThenTheInstalledThenTheBuiltCopy) {
+  const std::vector<std::string> places = HelpFilePlaces();
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(places[0], scratch.Path + "/TALYRA.HLP");
+  // Under the prefix the running program is installed in, whichever that is.
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(places[1], (program.parent_path().parent_path() / "share/tallyra/TALYRA.HLP").string());
+  EXPECT_EQ(places[2], TALLYRA_HELP_FILE);
+}
+
+TEST_F(ShowHelpTest, EnterFollowsAReferenceToItsTopic) {
+  THelpFile help(std::make_unique<std::ifstream>(TALLYRA_HELP_FILE, std::ios::binary));
+  const std::vector<THelpCrossRef> refs = help.GetTopic(hcScorePane).CrossRefs;
+  ASSERT_GE(refs.size(), 2u);
+  OpenSheet();
+  term.Key(kbTab);
+  term.Key(kbF1);
+  term.Key(kbTab);
+  term.Key(kbEnter);
+  Then([&] {
+    EXPECT_EQ(HelpWindow()->Viewer()->Context(), refs[1].Context);
+    EXPECT_EQ(HelpRow(0).substr(0, Title(refs[1].Context).size()), Title(refs[1].Context));
+  });
+  app.Run();
+}
+
+TEST_F(ShowHelpTest, EverythingIsReleasedWhenItCloses) {
+  OpenSheet();
+  const size_t views = app.Subviews().size();
+  auto files = std::make_shared<int>();
+  Then([&, files] { *files = OpenFiles(); });
+  term.Key(kbF1);
+  Then([&, files] {
+    EXPECT_EQ(app.Subviews().size(), views + 1);
+    EXPECT_EQ(OpenFiles(), *files + 1);
+  });
+  term.Key(kbEsc);
+  Then([&, files] {
+    EXPECT_EQ(app.Subviews().size(), views);
+    EXPECT_EQ(OpenFiles(), *files);
+  });
+  app.Run();
+}
+
+}  // namespace
