@@ -21,8 +21,13 @@ bool CanBeAClass(const TClassRecord& record) {
     const TTermRecord& term = record.Term(t);
     if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) return false;
     for (int a = 1; a <= term.NumAssignments; ++a) {
-      const int16_t category = term.Assignment(a).Category;
-      if (category < 1 || category > NumCategories) return false;
+      const TAssignmentRec& assignment = term.Assignment(a);
+      if (assignment.Category < 1 || assignment.Category > NumCategories) return false;
+      // No dialog stores these; a negative total would pass for a grade, or for none.
+      if (assignment.PointsPossible < 0) return false;
+      for (int s = 1; s <= record.NumStudents; ++s) {
+        if (term.Score(s, a) < NoScore) return false;
+      }
     }
   }
   return true;

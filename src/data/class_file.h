@@ -7,8 +7,8 @@ enum class TClassAccess { ReadWrite, ReadOnly };
 
 // Reads the file named by ClassFileName into ClassRec and makes it the open class; success shows
 // as ClassOpen. Read-write access refuses a read-only file (code 5), as the gradebook always
-// has; read-only access serves tools that never save. A file whose counts cannot be a class is
-// refused with code 13.
+// has; read-only access serves tools that never save. A file whose counts, categories, points or
+// scores cannot be a class is refused with code 13.
 void LoadClass(TClassHost& host, TClassAccess access = TClassAccess::ReadWrite);
 
 // Writes ClassRec to the file named by ClassFileName, asking for a name when there is none;

@@ -1,10 +1,14 @@
 #include "platform/dos_path.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
 #include <vector>
+
+#include "platform/folder_walk.h"
 
 namespace {
 
@@ -20,6 +24,15 @@ std::string CurrentDirectory() {
   return buffer;
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string path;
+  for (const std::string& part : parts) {
+    path += '/';
+    path += part;
+  }
+  return path;
+}
+
 }  // namespace
 
 std::string ExpandPath(std::string_view path) {
@@ -31,31 +44,54 @@ std::string ExpandPath(std::string_view path) {
   }
   full += path;
 
-  std::vector<std::string_view> parts;
-  std::string_view rest = full;
+  // Every component kept names a folder the file system has, or a link to one, until one that
+  // it cannot go through; from there on the rest stays as written, so that it fails alike.
+  std::vector<std::string> kept;
+  std::deque<std::string> rest = PathComponents(full);
+  bool asWritten = false;
+  int links = 0;
   while (!rest.empty()) {
-    const std::size_t slash = rest.find('/');
-    const std::string_view part = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    std::string part = std::move(rest.front());
+    rest.pop_front();
     if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
+    if (part != ".." || asWritten) {
+      kept.push_back(std::move(part));
       continue;
     }
-    parts.push_back(part);
+    if (kept.empty()) continue;  // the root is its own parent
+    const TFolderEntry last = WalkToEntry(Joined(kept), TLinkRule::FollowAny);
+    struct stat info;
+    const bool known = last.Error() == 0 &&
+                       fstatat(last.Folder(), last.Name().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
+      kept.pop_back();
+    } else if (known && S_ISLNK(info.st_mode) && ++links <= MaxLinks) {
+      // The parent of a link's folder is the parent of where it leads, so the link gives way to
+      // its target, and the ".." is taken again from there.
+      const std::string target = LinkTarget(last.Folder(), last.Name());
+      if (target.empty()) {
+        asWritten = true;
+        kept.push_back("..");
+        continue;
+      }
+      kept.pop_back();
+      if (target.front() == '/') kept.clear();
+      rest.push_front("..");
+      std::deque<std::string> inner = PathComponents(target);
+      rest.insert(rest.begin(), inner.begin(), inner.end());
+    } else {
+      asWritten = true;
+      kept.push_back("..");
+    }
   }
-
-  std::string expanded;
-  for (const std::string_view part : parts) {
-    expanded += '/';
-    expanded += part;
-  }
-  return expanded.empty() ? "/" : expanded;
+  return kept.empty() ? "/" : Joined(kept);
 }
 
 bool PathExists(const std::string& path) {
+  const TFolderEntry entry = WalkToEntry(path, TLinkRule::FollowAny);
   struct stat info;
-  return lstat(path.c_str(), &info) == 0;
+  return entry.Error() == 0 &&
+         fstatat(entry.Folder(), entry.Name().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 TPathParts SplitPath(std::string_view path) {

@@ -12,8 +12,10 @@ struct TPathParts {
   std::string Ext;
 };
 
-// The full path of `path`: the current directory is put before a relative name, and "." and
-// ".." are resolved lexically. Letter case is kept, since names on POSIX are case-sensitive.
+// The full path of `path`, naming the very file that opening `path` would: the current
+// directory is put before a relative name, "." goes, and ".." is taken as the file system takes
+// it, so that after a link it leaves where the link leads. A ".." the file system could not go
+// through stays as written. Letter case is kept, since names on POSIX are case-sensitive.
 std::string ExpandPath(std::string_view path);
 
 // Whether anything stands at the path: a file, a folder, a link (even one that leads nowhere).

@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/ending_signals.h"
 #include "platform/io_result.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
@@ -18,6 +22,9 @@ extern char** environ;
 namespace {
 
 using TClock = std::chrono::steady_clock;
+
+// How often a full pipe looks whether its command is still there to empty it.
+constexpr int CommandCheckMs = 20;
 
 int MillisecondsLeft(TClock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
@@ -30,6 +37,47 @@ int AboveStandardStreams(int fd) {
   const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
   close(fd);
   return moved;
+}
+
+// The print command's process group while it runs. An ending signal ends the group first, so
+// that the command does not outlive the program, nor a spooler print the cut job it was left.
+volatile sig_atomic_t JobGroup = 0;
+std::array<struct sigaction, EndingSignals.size()> ActionsBeforeJob;
+std::array<bool, EndingSignals.size()> JobHandlerInstalled{};
+
+void EndJobAndPassSignalOn(int signal) {
+  if (JobGroup > 0) kill(-JobGroup, SIGKILL);
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    if (EndingSignals[i] == signal) sigaction(signal, &ActionsBeforeJob[i], nullptr);
+  }
+  // Held until this handler returns; then the program's own way with the signal takes it.
+  raise(signal);
+}
+
+// Called with the ending signals held back, so that none comes between the start of the job and
+// this.
+void GuardJob(pid_t group) {
+  struct sigaction ending {};
+  ending.sa_handler = EndJobAndPassSignalOn;
+  ending.sa_mask = EndingSignalSet();
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    JobHandlerInstalled[i] = false;
+    if (sigaction(EndingSignals[i], nullptr, &ActionsBeforeJob[i]) != 0) continue;
+    // A signal the program ignores (nohup's hang-up) ends nothing, so it ends no job either.
+    const struct sigaction& before = ActionsBeforeJob[i];
+    if ((before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_IGN) continue;
+    JobHandlerInstalled[i] = sigaction(EndingSignals[i], &ending, nullptr) == 0;
+  }
+  JobGroup = group;
+}
+
+// Before the job is collected: once it is, its number may go to another process.
+void UnguardJob() {
+  JobGroup = 0;
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    if (JobHandlerInstalled[i]) sigaction(EndingSignals[i], &ActionsBeforeJob[i], nullptr);
+    JobHandlerInstalled[i] = false;
+  }
 }
 
 }  // namespace
@@ -62,41 +110,79 @@ void TPrinterDevice::Bind(const TPrinterTarget& target) {
 
 void TPrinterDevice::StopChild() {
   kill(-child_, SIGKILL);
+  ReapChild();
+}
+
+bool TPrinterDevice::ChildHasEnded() const {
+  siginfo_t info{};
+  // Not collected yet, so that its number cannot go to another process meanwhile.
+  if (waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+    return errno != EINTR;
+  }
+  return info.si_pid == child_;
+}
+
+bool TPrinterDevice::ReapChild() {
+  UnguardJob();
   int status = 0;
-  while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+  pid_t done = -1;
+  while ((done = waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
   }
   child_ = -1;
+  return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Our own copy of the command's end of the pipe holds whatever it did not read, however soon
+// after the last write it ended.
+bool TPrinterDevice::CommandReadEverything() const {
+  int unread = 0;
+  return ioctl(unreadEnd_, FIONREAD, &unread) == 0 && unread == 0;
 }
 
 void TPrinterDevice::Rewrite() {
   if (IOPending()) return;
   Close();
-  // A spooler that stops reading must not end the program with SIGPIPE: its write fails instead.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  signalSaved_ = sigaction(SIGPIPE, &ignore, &savedPipeAction_) == 0;
+  writeErrno_ = 0;
+  // A printer FIFO whose reader goes away must not end the program with SIGPIPE: its write fails
+  // instead. A stream is its owner's, and so is the way a closed pipe ends it.
+  if (target_.Kind != TPrinterTarget::TKind::Stream) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    signalSaved_ = sigaction(SIGPIPE, &ignore, &savedPipeAction_) == 0;
+  }
   switch (target_.Kind) {
     case TPrinterTarget::TKind::Stream:
       fd_ = target_.Fd;
       if (fd_ < 0) SetIOResult(ioFileNotOpen);
       break;
     case TPrinterTarget::TKind::File:
-      // Not blocking, so that a FIFO without a reader is a printer that is not ready rather
-      // than a program that hangs.
+      // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than
+      // a program that hangs.
       fd_ =
           open(target_.Where.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-      if (fd_ < 0) {
+      if (fd_ < 0 && errno == ENXIO) {
+        SetIOResult(ioPrinterOutOfPaper);
+      } else if (fd_ < 0) {
         // The file is created when missing, so a missing name is a missing directory.
         SetIOResult(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
       }
       break;
-    case TPrinterTarget::TKind::Spooler:
     case TPrinterTarget::TKind::Command:
+      // A command of blanks would read nothing and succeed.
+      if (target_.Where.find_first_not_of(" \t") == std::string::npos) {
+        SetIOResult(ioPrinterOutOfPaper);
+        break;
+      }
+      StartChild();
+      break;
+    case TPrinterTarget::TKind::Spooler:
       StartChild();
       break;
   }
-  if (fd_ < 0) Release(false);
+  if (fd_ < 0) return Release(false);
+  // A terminal, like a spooler, takes UTF-8; the code page's bytes would show as other letters.
+  utf8_ = IsPipe() || (target_.Kind == TPrinterTarget::TKind::Stream && isatty(fd_));
 }
 
 void TPrinterDevice::StartChild() {
@@ -130,6 +216,7 @@ void TPrinterDevice::StartChild() {
   posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes,
                            POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const TEndingSignalsBlock untilGuarded;
   int failed = 0;
   if (target_.Kind == TPrinterTarget::TKind::Spooler) {
     char* argv[] = {const_cast<char*>("lp"), nullptr};
@@ -143,29 +230,38 @@ void TPrinterDevice::StartChild() {
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  close(readEnd);
   if (failed != 0) {
     child_ = -1;
+    close(readEnd);
     close(writeEnd);
     SetIOResult(ioPrinterOutOfPaper);
     return;
   }
+  GuardJob(child_);
+  unreadEnd_ = readEnd;
   // Only our end waits without blocking; the child reads its end as usual.
   fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
   fd_ = writeEnd;
 }
 
-void TPrinterDevice::Write(std::string_view bytes) {
-  if (IOPending()) return;
-  if (fd_ < 0) {
-    SetIOResult(ioFileNotOpen);
-    return;
-  }
-  if (IsPipe()) {
-    WriteAll(CodePageToUtf8(bytes));
+void TPrinterDevice::Write(std::string_view text) {
+  if (!Ready()) return;
+  // Text in UTF-8 is shown as the screen shows it, so that no byte of a name acts as a control.
+  if (utf8_) {
+    WriteAll(CodePageGlyphsToUtf8(text));
   } else {
-    WriteAll(bytes);
+    WriteAll(text);
   }
+}
+
+void TPrinterDevice::WriteControl(std::string_view codes) {
+  if (Ready()) WriteAll(codes);
+}
+
+bool TPrinterDevice::Ready() {
+  if (IOPending()) return false;
+  if (fd_ < 0) SetIOResult(ioFileNotOpen);
+  return fd_ >= 0;
 }
 
 void TPrinterDevice::WriteAll(std::string_view bytes) {
@@ -173,22 +269,37 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     bytes.remove_prefix(WriteFully(fd_, bytes.data(), bytes.size()));
     if (bytes.empty()) return;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      pollfd ready{fd_, POLLOUT, 0};
-      const int left = MillisecondsLeft(deadline);
-      // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
-      if (left > 0 && (poll(&ready, 1, left) >= 0 || errno == EINTR)) continue;
-      // Nothing has been taken for the whole wait: the spooler is dead, or the printer is.
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      writeErrno_ = errno;
+      // A FIFO whose reader went away is a printer gone off-line.
+      const bool readerGone = errno == EPIPE && target_.Kind == TPrinterTarget::TKind::File;
+      SetIOResult(readerGone   ? ioPrinterOutOfPaper
+                  : errno != 0 ? IOCodeFromErrno(errno, true)
+                               : ioWriteFault);
+      return;
+    }
+    if (!AwaitRoom(deadline)) {
+      // Nothing has been taken for the whole wait, or the command ended without taking it all:
+      // the spooler is dead, or the printer is.
       SetIOResult(ioPrinterOutOfPaper);
       if (child_ > 0) StopChild();
       return;
     }
-    if (errno == EPIPE && IsPipe()) {
-      SetIOResult(ioPrinterOutOfPaper);
-    } else {
-      SetIOResult(errno != 0 ? IOCodeFromErrno(errno, true) : ioWriteFault);
-    }
-    return;
+  }
+}
+
+// Whether the output can take more before the deadline. A full pipe whose command has ended
+// stays full for good, so the command is looked at between short waits.
+bool TPrinterDevice::AwaitRoom(TClock::time_point deadline) {
+  for (;;) {
+    if (child_ > 0 && ChildHasEnded()) return false;
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) return false;
+    pollfd ready{fd_, POLLOUT, 0};
+    const int readyCount = poll(&ready, 1, child_ > 0 ? std::min(left, CommandCheckMs) : left);
+    if (readyCount > 0) return true;
+    // A signal (a terminal resize) only cuts the wait short; the deadline still holds.
+    if (readyCount < 0 && errno != EINTR) return false;
   }
 }
 
@@ -205,7 +316,12 @@ void TPrinterDevice::Release(bool report) {
     if (close(fd_) != 0 && report && !IsPipe()) SetIOResult(IOCodeFromErrno(errno, true));
   }
   fd_ = -1;
-  if (child_ > 0 && !AwaitChild(report) && report) SetIOResult(ioPrinterOutOfPaper);
+  if (child_ > 0) {
+    const bool printed = AwaitChild(report) && CommandReadEverything();
+    if (!printed && report) SetIOResult(ioPrinterOutOfPaper);
+  }
+  if (unreadEnd_ >= 0) close(unreadEnd_);
+  unreadEnd_ = -1;
   if (signalSaved_) sigaction(SIGPIPE, &savedPipeAction_, nullptr);
   signalSaved_ = false;
 }
@@ -214,16 +330,12 @@ void TPrinterDevice::Release(bool report) {
 // killed. A job that is let go without a report is only given a tenth of the wait.
 bool TPrinterDevice::AwaitChild(bool report) {
   const TClock::time_point deadline = TClock::now() + (report ? waitLimit_ : waitLimit_ / 10);
-  int status = 0;
-  for (;;) {
-    const pid_t done = waitpid(child_, &status, WNOHANG);
-    if (done == child_ || (done < 0 && errno != EINTR)) {
-      child_ = -1;
-      return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  while (!ChildHasEnded()) {
+    if (MillisecondsLeft(deadline) == 0) {
+      StopChild();
+      return false;
     }
-    if (MillisecondsLeft(deadline) == 0) break;
     poll(nullptr, 0, 5);
   }
-  StopChild();
-  return false;
+  return ReapChild();
 }

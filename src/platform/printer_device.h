@@ -1,12 +1,15 @@
 // The DOS printer device "PRN" on a POSIX system. TALLYRA_PRINTER chooses where it goes: unset
 // or empty, the print spooler `lp` (which follows PRINTER and LPDEST); a path, a file that the
 // exact printer bytes are appended to, as a printer adds pages; "|command", that command's
-// standard input. The spooler and a command get the text in UTF-8, a file the code page bytes.
+// standard input. The spooler and a command get the text in UTF-8, a file the code page bytes;
+// a stream gets UTF-8 when it is a terminal and the code page bytes otherwise.
 //
 // Every step works like a DOS file step: a failure leaves its code in the pending I/O result,
 // and a step that finds a code pending does nothing, so the first failing write of a report
-// swallows every later one. A spooler or command that cannot start, stops taking the text,
-// exits with a failure or stalls beyond the wait limit counts as a printer that is off-line.
+// swallows every later one. A spooler or command that cannot start, is empty, ends before it has
+// read the whole text, exits with a failure or stalls beyond the wait limit counts as a printer
+// that is off-line. While one runs, an ending signal ends it, with all it started, before the
+// program's own handling of the signal.
 #pragma once
 
 #include <sys/types.h>
@@ -40,8 +43,11 @@ class TPrinterDevice {
   void Bind(const TPrinterTarget& target);
   // Opens the bound target for output: opens the file or starts the spooler or command.
   void Rewrite();
-  // Bytes in the code page; each write goes out at once.
-  void Write(std::string_view bytes);
+  // Text in the code page; each write goes out at once. Where the target takes UTF-8, every
+  // byte goes as the character the screen shows for it, control bytes as their pictures.
+  void Write(std::string_view text);
+  // The printer's own line ends and form feeds, which every target gets as they are.
+  void WriteControl(std::string_view codes);
   // Ends the output and, for a spooler or command, waits for its exit status: a job the
   // spooler refused is known only now.
   void Finish();
@@ -49,19 +55,33 @@ class TPrinterDevice {
   void Close();
 
   bool IsOpen() const { return fd_ >= 0; }
+  // Why the last failed write failed, as errno says it (0 when it moved nothing without an
+  // error), for a caller that tells a stream's failure in its own words.
+  int WriteErrno() const { return writeErrno_; }
   void SetWaitLimit(std::chrono::milliseconds limit) { waitLimit_ = limit; }
 
  private:
   bool IsPipe() const;
+  // Whether a write may go: nothing pending and the output open.
+  bool Ready();
   void StartChild();
+  // Ends the command with everything it started, and collects it.
   void StopChild();
+  bool ChildHasEnded() const;
+  // Collects the ended command; whether it exited with success.
+  bool ReapChild();
+  bool CommandReadEverything() const;
   void WriteAll(std::string_view bytes);
+  bool AwaitRoom(std::chrono::steady_clock::time_point deadline);
   void Release(bool report);
   bool AwaitChild(bool report);
 
   TPrinterTarget target_;
   int fd_ = -1;
   pid_t child_ = -1;
+  int unreadEnd_ = -1;  // the command's end of the pipe, kept to see what it left unread
+  bool utf8_ = false;   // whether the text goes in UTF-8
+  int writeErrno_ = 0;
   bool signalSaved_ = false;
   struct sigaction savedPipeAction_ {};
   std::chrono::milliseconds waitLimit_ = PrinterWaitLimit;

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "platform/ending_signals.h"
+#include "platform/folder_walk.h"
 
 enum class TFileAccess { ReadWrite, ReadOnly };
 
@@ -21,7 +25,10 @@ class TRecordFile {
   // read-only medium it opens the file for reading, and only a save gives 19.
   void Reset(TFileAccess access = TFileAccess::ReadWrite);
   // Starts a new content for the file. It is written to a temporary file beside it; only a
-  // Close that follows a fully successful write puts it in place of the old file.
+  // Close that follows a fully successful write puts it in place of the old file. Until then the
+  // ending signals wait, so that none can leave the temporary file behind. Links on the way are
+  // followed only when their owner is the user running the program or the owner of the folder
+  // they stand in; another's link gives code 5.
   void Rewrite();
   // Reads one record; a file that ends before a whole record gives code 100.
   void Read(void* record);
@@ -42,7 +49,9 @@ class TRecordFile {
 
   std::size_t recordSize_;
   std::string path_;
-  std::string tempPath_;  // the new content while it is being written
+  TFolderEntry target_;        // where a new content goes, held open while it is written
+  std::string temporaryName_;  // the new content's file beside it, while it is being written
+  std::optional<TEndingSignalsBlock> temporaryFileWindow_;  // while that file exists
   int fd_ = -1;
   bool failed_ = false;
 };

@@ -7,8 +7,9 @@ namespace {
 
 constexpr std::string_view RowEnd = "\r\n";
 
+// As the screen shows it: a control byte in a name must not reach a spreadsheet as one.
 std::string CsvName(std::string_view codePageText) {
-  return CsvText(CodePageToUtf8(codePageText));
+  return CsvText(CodePageGlyphsToUtf8(codePageText));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool OpenPrinter(TClassHost& host) {
   if (CheckIOError(host)) return false;
   PrinterFile.Rewrite();
   if (CheckIOError(host)) return false;
-  PrinterFile.Write(LineEnd);
+  PrinterFile.WriteControl(LineEnd);
   if (CheckIOError(host)) {
     ClosePrinter();
     return false;
@@ -40,7 +40,7 @@ bool PrintReport(TClassHost& host, const std::function<void()>& body) {
   PrintEmptyLine();
   PrintEmptyLine();
   body();
-  PrinterFile.Write(std::string(FormFeed) + std::string(LineEnd));
+  PrinterFile.WriteControl(std::string(FormFeed) + std::string(LineEnd));
   // A spooler's refusal shows only in its exit status, so the device is finished before the
   // one check that reports any failure of the whole report.
   PrinterFile.Finish();
@@ -52,10 +52,10 @@ bool PrintReport(TClassHost& host, const std::function<void()>& body) {
 void PrintLine(std::string_view text) {
   std::string line(Margin);
   line += text;
-  line += LineEnd;
   PrinterFile.Write(line);
+  PrinterFile.WriteControl(LineEnd);
 }
 
 void PrintEmptyLine() {
-  PrinterFile.Write(LineEnd);
+  PrinterFile.WriteControl(LineEnd);
 }

@@ -108,16 +108,6 @@ std::optional<uint8_t> UnicodeToCodePage(char32_t ch) {
   return std::nullopt;
 }
 
-std::string CodePageToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<uint8_t>(c);
-    AppendUtf8(out, byte < 0x20 || byte == 0x7F ? byte : CodePageToUnicode(byte));
-  }
-  return out;
-}
-
 std::string CodePageGlyphsToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -14,9 +14,6 @@ char32_t CodePageToUnicode(uint8_t byte);
 // controls U+0000..U+001F and U+007F give their own bytes.
 std::optional<uint8_t> UnicodeToCodePage(char32_t ch);
 
-// Text in the code page as UTF-8. Control bytes stay controls, so the line ends and the form
-// feed of a printed report keep their meaning.
-std::string CodePageToUtf8(std::string_view text);
 // Text in the code page as UTF-8 the way the screen shows it: the control bytes as their
 // pictures (arrows, faces, the house), so nothing of it acts on a terminal.
 std::string CodePageGlyphsToUtf8(std::string_view text);

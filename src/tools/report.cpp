@@ -3,10 +3,12 @@
 // report code, so its bytes are the ones a printer gets.
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,8 +23,11 @@
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
+#include "tools/descriptor_output.h"
 
 namespace {
+
+constexpr std::string_view ProgramName = "tallyra-report";
 
 constexpr std::string_view Usage =
     "usage: tallyra-report [--term N] [--print] term|year|grades|missing|csv CLASS.TY";
@@ -38,16 +43,41 @@ constexpr std::string_view Help =
     "\n"
     "  --term N  the term to report on; without it, the term Tallyra opens the class on\n"
     "  --print   send the report to the printer (TALLYRA_PRINTER) instead of standard output,\n"
-    "            which gets the exact printer bytes\n";
+    "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n";
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// Errors go to standard error as the one line the program's message box shows; the screen's
-// other requests mean nothing here.
+// Standard output, written so that a failure can be told with its reason.
+TDescriptorOutput OutputBuffer(STDOUT_FILENO);
+std::ostream Output(&OutputBuffer);
+
+// Says why standard output failed: errno's words, or the printer's text where there is no errno.
+// A closed pipe ends the tool as quietly as any other, also where the signal for it is ignored.
+void ReportOutputFailure(int err, std::string_view text = {}) {
+  if (err == EPIPE) return;
+  std::cerr << ProgramName << ": cannot write standard output: "
+            << (err != 0 ? std::string_view(std::strerror(err)) : text) << '\n';
+}
+
+// Errors go to standard error, one line each: the program's name, what failed (the class file,
+// or none for the printer) and the text the program's message box shows. The screen's other
+// requests mean nothing here.
 class TConsoleHost : public TQuietHost {
  public:
-  void ShowErrorBox(std::string_view text) override { std::cerr << text << '\n'; }
+  void ShowErrorBox(std::string_view text) override {
+    if (toOutput_) return ReportOutputFailure(PrinterFile.WriteErrno(), text);
+    std::cerr << ProgramName << ": " << subject_ << text << '\n';
+  }
+
+  void AboutClassFile(std::string_view name) { subject_ = std::string(name) + ": "; }
+  void AboutPrinter() { subject_.clear(); }
+  // The report goes to standard output, so a failure of it is a failure to write there.
+  void AboutOutput() { toOutput_ = true; }
+
+ private:
+  std::string subject_;
+  bool toOutput_ = false;
 };
 
 struct TReportKind {
@@ -63,8 +93,8 @@ bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
 }
 
 bool WriteCsv(TClassHost&, const TClassRecord& record, int16_t term) {
-  if (WriteGradeSheetCsv(record, term, std::cout)) return true;
-  std::cerr << "tallyra-report: standard output cannot be written\n";
+  if (WriteGradeSheetCsv(record, term, Output)) return true;
+  ReportOutputFailure(OutputBuffer.Error());
   return false;
 }
 
@@ -91,10 +121,17 @@ struct TRequest {
 };
 
 // One line, so that a script's log shows the reason and the usage together.
-int UsageError(std::string_view problem = {}) {
-  if (!problem.empty()) std::cerr << "tallyra-report: " << problem << "; ";
-  std::cerr << Usage << '\n';
+int UsageError(std::string_view problem) {
+  std::cerr << ProgramName << ": " << problem << "; " << Usage << '\n';
   return ExitUsage;
+}
+
+// What --help and --version answer; a failure to write it is a failure too.
+int Answer(std::string_view text) {
+  Output << text << std::flush;
+  if (OutputBuffer.Error() == 0) return EXIT_SUCCESS;
+  ReportOutputFailure(OutputBuffer.Error());
+  return ExitFailure;
 }
 
 std::optional<int> TermNumber(std::string_view text) {
@@ -115,14 +152,8 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   std::vector<std::string_view> words;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help") {
-      std::cout << Usage << "\n\n" << Help;
-      return EXIT_SUCCESS;
-    }
-    if (arg == "--version") {
-      std::cout << "tallyra-report 1.1\n";
-      return EXIT_SUCCESS;
-    }
+    if (arg == "--help") return Answer(std::string(Usage) + "\n\n" + std::string(Help));
+    if (arg == "--version") return Answer("tallyra-report 1.1\n");
     if (arg == "--print") {
       request.Print = true;
     } else if (arg == "--term") {
@@ -135,10 +166,13 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
     } else if (words.size() < 2) {
       words.push_back(arg);
     } else {
-      return UsageError();
+      return UsageError("one report and one class file only, not " + std::string(arg));
     }
   }
-  if (words.size() != 2) return UsageError();
+  if (words.empty()) return UsageError("no report named");
+  if (words.size() == 1) return UsageError("no class file named");
+  // An empty name would be taken for the current folder.
+  if (words[1].empty()) return UsageError("the class file name is empty");
   request.Kind = ReportNamed(words[0]);
   if (request.Kind == nullptr) return UsageError("unknown report " + std::string(words[0]));
   if (request.Print && !request.Kind->Printed) {
@@ -154,6 +188,7 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
 
 int RunRequest(const TRequest& request) {
   TConsoleHost host;
+  host.AboutClassFile(request.ClassFile);
   ClassFileName = request.ClassFile;
   LoadClass(host, TClassAccess::ReadOnly);
   if (!ClassOpen) return ExitFailure;
@@ -161,12 +196,15 @@ int RunRequest(const TRequest& request) {
   int16_t term = CurrentTerm;
   if (request.Term) {
     if (*request.Term < 1 || *request.Term > ClassRec.TermsPerYear) {
-      return UsageError("this class has terms 1 to " + std::to_string(ClassRec.TermsPerYear));
+      return UsageError(request.ClassFile + ": this class has terms 1 to " +
+                        std::to_string(ClassRec.TermsPerYear));
     }
     term = static_cast<int16_t>(*request.Term);
   }
+  host.AboutPrinter();
   if (request.Kind->Printed && !request.Print) {
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
+    host.AboutOutput();
   }
   return request.Kind->Run(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
 }

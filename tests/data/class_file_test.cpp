@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -18,6 +19,21 @@ using TLog = std::vector<std::string>;
 
 void SetRecordBytes(const std::string& bytes) {
   std::memcpy(&ClassRec, bytes.data(), ClassRecordSize);
+}
+
+// Noise in the points and scores of the assignments and students in use is brought into
+// range, so that only the field a test damages can be what refuses the file.
+void MakeCellsInUseValid() {
+  const int students = std::clamp<int>(ClassRec.NumStudents, 0, MaxStudents);
+  for (TTermRecord& term : ClassRec.Terms) {
+    const int assignments = std::clamp<int>(term.NumAssignments, 0, MaxAssignments);
+    for (int a = 1; a <= assignments; ++a) {
+      if (term.Assignment(a).PointsPossible < 0) term.Assignment(a).PointsPossible = 10;
+      for (int s = 1; s <= students; ++s) {
+        if (term.Score(s, a) < NoScore) term.Score(s, a) = 0;
+      }
+    }
+  }
 }
 
 class ClassFileTest : public ClassStateTest {
@@ -45,6 +61,7 @@ class ClassFileTest : public ClassStateTest {
         ClassRec.Term(t).Assignment(a).Category = static_cast<int16_t>(1 + a % 4);
       }
     }
+    MakeCellsInUseValid();
     return RecordBytes();
   }
 
@@ -192,6 +209,26 @@ std::vector<THostileCase> HostileCases() {
                          ClassRec.Term(t).Assignment(60).Category = v;
                        }});
     }
+    // The last assignment and the last student in use, so that every cell in use is looked at.
+    for (const int16_t v : {-1, -32768}) {
+      cases.push_back({CaseName("PointsPossibleInTerm" + std::to_string(t), v), [t, v] {
+                         ClassRec.TermsPerYear = 3;
+                         ClassRec.Term(t).NumAssignments = 60;
+                         for (int a = 1; a <= 60; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+                         MakeCellsInUseValid();
+                         ClassRec.Term(t).Assignment(60).PointsPossible = v;
+                       }});
+    }
+    for (const int16_t v : {-2, -32768}) {
+      cases.push_back({CaseName("ScoreInTerm" + std::to_string(t), v), [t, v] {
+                         ClassRec.TermsPerYear = 3;
+                         ClassRec.NumStudents = MaxStudents;
+                         ClassRec.Term(t).NumAssignments = 60;
+                         for (int a = 1; a <= 60; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+                         MakeCellsInUseValid();
+                         ClassRec.Term(t).Score(MaxStudents, 60) = v;
+                       }});
+    }
   }
   return cases;
 }
@@ -213,10 +250,22 @@ TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
       },
       // An assignment slot beyond the count is not in use; its category is noise.
       [] { ClassRec.Term(1).Assignment(3).Category = 0; },
+      // A bonus assignment has no points possible, and a cell may hold no score.
+      [] {
+        ClassRec.Term(2).Assignment(5).PointsPossible = 0;
+        ClassRec.Term(2).Score(3, 5) = NoScore;
+      },
+      // The points and scores of a student or an assignment not in use are noise too.
+      [] {
+        ClassRec.Term(2).Score(4, 1) = -2;
+        ClassRec.Term(2).Score(1, 6) = -32768;
+        ClassRec.Term(2).Assignment(6).PointsPossible = -1;
+      },
   };
   for (const auto& change : cases) {
     SampleClass();
     change();
+    MakeCellsInUseValid();
     const std::string bytes = RecordBytes();
     WriteFile("EDGE.TY", bytes);
     ClassFileName = "EDGE.TY";
@@ -245,6 +294,7 @@ TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
       ClassRec.Term(t).NumAssignments = static_cast<int16_t>(c.Counts[t - 1]);
       for (int a = 1; a <= c.Counts[t - 1]; ++a) ClassRec.Term(t).Assignment(a).Category = 2;
     }
+    MakeCellsInUseValid();
     WriteFile("T.TY", RecordBytes());
     CurrentTerm = 1;
     ClassFileName = "T.TY";
@@ -299,6 +349,27 @@ TEST_F(ClassFileTest, LoadedClassSavesBackToItsOwnFileFromAnywhere) {
   EXPECT_EQ(ClassFileName, Full("Sub.Dir/lower.ty"));
   EXPECT_EQ(ReadFile("Sub.Dir/lower.ty"), RecordBytes());
   EXPECT_EQ(ListDir("Sub.Dir"), TLog{"lower.ty"});
+}
+
+// Through a link to a folder, ".." is the parent of where the link leads: the class read is the
+// one there, and it is saved back there, never to the file of that name beside the link.
+TEST_F(ClassFileTest, DotDotAfterALinkIsTheParentOfWhereItLeads) {
+  ASSERT_EQ(mkdir("Sub.Dir/inner", 0755), 0);
+  ASSERT_EQ(symlink("Sub.Dir/inner", "L"), 0);
+  const std::string other(ClassRecordSize, 'x');
+  WriteFile("X.TY", other);
+  WriteFile("Sub.Dir/X.TY", SampleClass());
+  ClassRec = TClassRecord{};
+  ClassFileName = "L/../X.TY";
+  LoadClass(Host);
+  ASSERT_TRUE(ClassOpen);
+  EXPECT_EQ(ClassFileName, Full("Sub.Dir/X.TY"));
+  ClassRec.ClassName = "Geometry";
+  ClassChanged = true;
+  SaveClass(Host);
+  EXPECT_FALSE(ClassChanged);
+  EXPECT_EQ(ReadFile("Sub.Dir/X.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("X.TY"), other);
 }
 
 TEST_F(ClassFileTest, SecondSaveOfAnUnchangedClassWritesAgain) {

@@ -1,8 +1,14 @@
 #include "platform/printer_device.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +18,7 @@
 #include <iterator>
 
 #include "platform/io_result.h"
+#include "support/child_process.h"
 #include "support/saved_variable.h"
 
 namespace {
@@ -42,6 +49,36 @@ class PrinterDevice : public ::testing::Test {
   std::filesystem::path Dir;
   TPrinterDevice Device;
 };
+
+// A command is a printer that took the report only when it read every byte and exited with
+// success; however soon it ends after the last write, the answer is the same every time.
+TEST_F(PrinterDevice, CommandThatEndsWithoutReadingTheWholeReportIsOffLine) {
+  struct Case {
+    const char* Command;
+    int Code;
+  };
+  const Case cases[] = {
+      {"", ioPrinterOutOfPaper},
+      {"  ", ioPrinterOutOfPaper},
+      {"true", ioPrinterOutOfPaper},
+      {"exit 0", ioPrinterOutOfPaper},
+      {"head -c1", ioPrinterOutOfPaper},
+      {"exec 0<&-; exit 0", ioPrinterOutOfPaper},
+      {"cat >/dev/null", 0},
+      {"cat >/dev/null; exit 3", ioPrinterOutOfPaper},
+  };
+  const std::string lines[] = {"\r\n", "     Abel, Ann............. 95%  A \r\n", "\f\r\n"};
+  for (const Case& c : cases) {
+    for (int round = 0; round < 10; ++round) {
+      Device.Bind(Command(c.Command));
+      Device.Rewrite();
+      for (const std::string& line : lines) Device.Write(line);
+      Device.Finish();
+      EXPECT_EQ(IOResult(), c.Code) << "|" << c.Command << ", round " << round;
+      EXPECT_FALSE(Device.IsOpen());
+    }
+  }
+}
 
 TEST_F(PrinterDevice, CommandThatNeverEndsIsStoppedAndOffLine) {
   Device.Bind(Command("sleep 30"));
@@ -87,6 +124,43 @@ TEST_F(PrinterDevice, SignalWhileWaitingForTheReaderIsNoFault) {
   EXPECT_TRUE(Read(File("out")) == pages);
 }
 
+// A print command does not outlive the program: an ending signal ends the command's whole
+// process group, and then the program's own handling of the signal, or its default, goes on.
+TEST_F(PrinterDevice, EndingSignalEndsTheCommandWithTheProgram) {
+  const std::string started = File("started");
+  ASSERT_EQ(mkfifo(started.c_str(), 0600), 0);
+  for (const bool ownHandler : {false, true}) {
+    const int outcome = RunInChild([&] {
+      // The command, orphaned when the program ends, comes to this process to be collected.
+      if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) return 254;
+      const pid_t program = fork();
+      if (program == 0) {
+        std::signal(SIGTERM, ownHandler ? [](int) { _exit(7); } : SIG_DFL);
+        TPrinterDevice device;
+        device.SetWaitLimit(std::chrono::milliseconds(60000));
+        device.Bind(Command("echo $$ > '" + started + "'; exec sleep 20"));
+        device.Rewrite();
+        device.Write("\r\n");
+        device.Finish();
+        _exit(1);
+      }
+      pid_t command = 0;
+      std::ifstream(started) >> command;
+      kill(program, SIGTERM);
+      int status = 0;
+      waitpid(program, &status, 0);
+      const bool programEnded = ownHandler ? WIFEXITED(status) && WEXITSTATUS(status) == 7
+                                           : WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+      if (command <= 0 || waitpid(command, &status, 0) != command) return 3;
+      const bool commandEnded = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      return (programEnded ? 0 : 1) + (commandEnded ? 0 : 2);
+    });
+    if (outcome == 254) GTEST_SKIP() << "no subreaper here";
+    EXPECT_EQ(outcome, 0) << (ownHandler ? "own handler" : "default action")
+                          << ": 1 the program, 2 the command did not end as it should";
+  }
+}
+
 TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   TPrinterTarget target{TPrinterTarget::TKind::File, File("out"), -1};
   Device.Bind(target);
@@ -99,11 +173,12 @@ TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   EXPECT_EQ(Read(File("out")), "first\r\n");
 }
 
-TEST_F(PrinterDevice, PipeWithoutReaderIsNotReady) {
+// A FIFO is a printer like a spooler is: with nobody reading, the printer is off-line.
+TEST_F(PrinterDevice, PipeWithoutReaderIsOffLine) {
   ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
   Device.Bind({TPrinterTarget::TKind::File, File("fifo"), -1});
   Device.Rewrite();
-  EXPECT_EQ(IOResult(), ioDriveNotReady);
+  EXPECT_EQ(IOResult(), ioPrinterOutOfPaper);
   EXPECT_FALSE(Device.IsOpen());
 }
 
@@ -121,6 +196,39 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
   EXPECT_EQ(read(ends[0], got, sizeof got), 8);
   EXPECT_STREQ(got, "M\x81ller\f!");
   close(ends[0]);
+}
+
+// A stream that is a terminal shows the text as the screen does, in UTF-8, as the spooler gets
+// it; the line ends and form feed stay as they are.
+TEST_F(PrinterDevice, StreamThatIsATerminalGetsUtf8) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int shown = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(shown, 0);
+  termios mode{};
+  tcgetattr(shown, &mode);
+  cfmakeraw(&mode);
+  tcsetattr(shown, TCSANOW, &mode);
+  Device.Bind({TPrinterTarget::TKind::Stream, "", shown});
+  Device.Rewrite();
+  Device.Write("M\x81ller\x1B[2J");
+  Device.WriteControl("\r\n\f");
+  Device.Finish();
+  EXPECT_EQ(IOResult(), 0);
+  const std::string expected = "Müller←[2J\r\n\f";
+  std::string got;
+  pollfd ready{terminal, POLLIN, 0};
+  char block[64];
+  while (got.size() < expected.size() && poll(&ready, 1, 5000) > 0) {
+    const ssize_t n = read(terminal, block, sizeof block);
+    if (n <= 0) break;
+    got.append(block, n);
+  }
+  EXPECT_EQ(got, expected);
+  close(shown);
+  close(terminal);
 }
 
 TEST(PrnTarget, ChosenByTheSetting) {

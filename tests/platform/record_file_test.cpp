@@ -1,14 +1,23 @@
 #include "platform/record_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <stdlib.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+
+#include "platform/ending_signals.h"
 #include "platform/io_result.h"
 #include "support/child_process.h"
+#include "support/deep_folder.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -88,6 +97,35 @@ TEST_F(RecordFileTest, OpeningFailuresGiveDosCodes) {
   }
   EXPECT_EQ(ReadFile("RO.TY"), Old);
   EXPECT_EQ(ListDir(), (std::vector<std::string>{"D.TY", "RO.TY", "plain"}));
+}
+
+// A device named like a class file is refused before anything is read, and opening it has no
+// lasting effect: a terminal does not become the controlling terminal of a session without one.
+TEST_F(RecordFileTest, AnythingButARegularFileIsRefusedAndLeavesNoTrace) {
+  ASSERT_EQ(mkfifo("FIFO.TY", 0600), 0);
+  for (const TFileAccess access : {TFileAccess::ReadWrite, TFileAccess::ReadOnly}) {
+    const int code = RunInChild([&] {
+      const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+      if (setsid() < 0 || terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        return 254;
+      }
+      const std::string paths[] = {"FIFO.TY", "/dev/null", ptsname(terminal)};
+      for (const std::string& path : paths) {
+        TRecordFile file(Size);
+        std::string buffer(Size, '\0');
+        file.Assign(path);
+        file.Reset(access);
+        file.Read(buffer.data());
+        if (IOResult() != ioAccessDenied) return 1;
+        file.Close();
+        if (IOResult() != 0) return 2;
+      }
+      const int controlling = open("/dev/tty", O_RDWR | O_NOCTTY);
+      return controlling < 0 ? 0 : 3;
+    });
+    if (code == 254) GTEST_SKIP() << "no terminal to be had here";
+    EXPECT_EQ(code, 0) << (access == TFileAccess::ReadWrite ? "read-write" : "read-only");
+  }
 }
 
 TEST_F(RecordFileTest, ReadOnlyAccessReadsAReadOnlyFile) {
@@ -270,6 +308,116 @@ TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
   ASSERT_EQ(lstat("ALG.TY", &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
   EXPECT_EQ(ReadFile("real/ALG.TY"), Record);
+}
+
+// An ending signal that comes while the new content is written waits until it is in place: the
+// class is saved whole, and no temporary file stays beside it.
+TEST_F(RecordFileTest, EndingSignalDuringASaveComesOnceTheFileIsInPlace) {
+  for (const int signal : EndingSignals) {
+    WriteFile("OLD.TY", Old);
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit noCore = {0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      std::signal(signal, SIG_DFL);
+      TRecordFile file(Size);
+      file.Assign("OLD.TY");
+      file.Rewrite();
+      file.Write(Record.data());
+      raise(signal);
+      file.Close();
+      _exit(IOResult());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_EQ(ReadFile("OLD.TY"), Record) << signal;
+    EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"}) << signal;
+  }
+}
+
+// A class in a folder whose path is longer than the system's limit reads and saves like any.
+TEST_F(RecordFileTest, FileOfAnyPathLengthIsReadAndReplaced) {
+  const TDeepFolder deep;
+  ASSERT_TRUE(deep.Ready);
+  for (const std::string& path : {deep.Path + "/OLD.TY", Dir.Path + "/" + deep.Path + "/OLD.TY"}) {
+    deep.WriteFile("OLD.TY", Old);
+    TRecordFile file(Size);
+    std::string buffer(Size, '\0');
+    file.Assign(path);
+    file.Reset();
+    file.Read(buffer.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(buffer, Old);
+    file.Assign(path);
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(deep.ReadFile("OLD.TY"), Record);
+  }
+}
+
+// A save follows a link only when its owner is the one saving or the owner of the folder it
+// stands in: a link planted in a shared folder must not steer root's save into root's file.
+TEST_F(RecordFileTest, SaveFollowsOnlyLinksOfTrustedOwners) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make links of other users here";
+  struct Case {
+    uid_t FolderOwner;
+    uid_t LinkOwner;
+    bool Followed;
+  };
+  const Case cases[] = {
+      {65534, 65534, true},   // the teacher's own link, saved by root
+      {0, 0, true},           // root's own link in root's folder
+      {65534, 0, true},       // root's own link in the teacher's folder
+      {0, 65534, false},      // planted in a shared folder of root's
+      {65534, 65533, false},  // planted in the teacher's shared folder by a third user
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.FolderOwner) + "/" + std::to_string(c.LinkOwner);
+    WriteFile("SECRET.TY", Old);
+    ASSERT_EQ(mkdir("shared", 0777), 0);
+    ASSERT_EQ(chmod("shared", 01777), 0);
+    ASSERT_EQ(chown("shared", c.FolderOwner, c.FolderOwner), 0);
+    ASSERT_EQ(symlink("../SECRET.TY", "shared/ALG.TY"), 0);
+    ASSERT_EQ(lchown("shared/ALG.TY", c.LinkOwner, c.LinkOwner), 0);
+    TRecordFile file(Size);
+    file.Assign("shared/ALG.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), c.Followed ? 0 : ioAccessDenied) << where;
+    EXPECT_EQ(ReadFile("SECRET.TY"), c.Followed ? Record : Old) << where;
+    EXPECT_EQ(ListDir("shared"), std::vector<std::string>{"ALG.TY"}) << where;
+    struct stat info {};
+    EXPECT_TRUE(lstat("shared/ALG.TY", &info) == 0 && S_ISLNK(info.st_mode)) << where;
+    std::filesystem::remove_all("shared");
+  }
+}
+
+// The same holds for a folder on the way that is a link.
+TEST_F(RecordFileTest, SaveRefusesAFolderLinkOfAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make links of other users here";
+  ASSERT_EQ(mkdir("real", 0755), 0);
+  WriteFile("real/ALG.TY", Old);
+  ASSERT_EQ(symlink("real", "planted"), 0);
+  ASSERT_EQ(lchown("planted", 65534, 65534), 0);
+  TRecordFile file(Size);
+  file.Assign("planted/ALG.TY");
+  file.Rewrite();
+  file.Write(Record.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), ioAccessDenied);
+  EXPECT_EQ(ReadFile("real/ALG.TY"), Old);
+  std::string buffer(Size, '\0');
+  file.Assign("planted/ALG.TY");
+  file.Reset();
+  file.Read(buffer.data());
+  file.Close();
+  EXPECT_EQ(IOResult(), 0) << "loading follows links as it always has";
+  EXPECT_EQ(buffer, Old);
 }
 
 TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {

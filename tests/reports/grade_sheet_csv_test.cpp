@@ -53,4 +53,20 @@ TEST(GradeSheetCsv, OneRowPerStudentInUtf8) {
   EXPECT_EQ(empty.str(), "Student,Percent,Grade\r\n\"Abel, Ann\",,\r\nMüller,,\r\n'=Cole,,\r\n");
 }
 
+// A spreadsheet gets the names as the screen shows them: a control byte in a name can neither
+// act on a terminal that shows the file nor start a line or a formula of its own.
+TEST(GradeSheetCsv, ControlBytesInNamesAreShownAsTheirPictures) {
+  TClassRecord record;
+  TClassBuilder b(record, "Biology");
+  b.Student("\x1B[2JAbel");
+  b.Student("\tTab\r\nRow");
+  b.Assignment(1, "Quiz\x07", 10, 1);
+  std::ostringstream out;
+  EXPECT_TRUE(WriteGradeSheetCsv(record, 1, out));
+  EXPECT_EQ(out.str(),
+            "Student,Quiz•,Percent,Grade\r\n"
+            "←[2JAbel,,0,F\r\n"
+            "○Tab♪◙Row,,0,F\r\n");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "report_fixture.h"
@@ -12,6 +13,16 @@
 namespace {
 
 const std::string OffLine = "Error 28 - Printer is off-line";
+
+// A report as UTF-8 takes it: its line ends and form feed as they are, its text as the screen
+// shows it.
+std::string AsUtf8Takes(const std::string& printerBytes) {
+  std::string utf8;
+  for (const char c : printerBytes) {
+    utf8 += c == '\r' || c == '\n' || c == '\f' ? std::string(1, c) : CodePageGlyphsToUtf8({&c, 1});
+  }
+  return utf8;
+}
 
 class PrinterChannel : public ReportTest {
  protected:
@@ -73,7 +84,7 @@ TEST_F(PrinterChannel, CommandGetsTheReportInUtf8) {
   SetPrinter("|cat > '" + Path("piped") + "'");
   EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   const std::string piped = ReadFile(Path("piped"));
-  EXPECT_EQ(piped, CodePageToUtf8(bytes));
+  EXPECT_EQ(piped, AsUtf8Takes(bytes));
   EXPECT_NE(piped.find("     Müller, Zoë......."), std::string::npos);
   EXPECT_TRUE(Errors().empty());
 }
@@ -83,7 +94,31 @@ TEST_F(PrinterChannel, SpoolerGetsTheReportInUtf8) {
   const std::string bytes = PrintToFile(PrintTermSummary);
   FakeSpooler(0);
   EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
-  EXPECT_EQ(ReadFile(Path("spooled")), CodePageToUtf8(bytes));
+  EXPECT_EQ(ReadFile(Path("spooled")), AsUtf8Takes(bytes));
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A name holding an escape sequence or line ends reaches a spooler or a command as the screen
+// shows it, so that it neither acts on a terminal or printer nor makes lines of its own; a file
+// keeps the exact printer bytes.
+TEST_F(PrinterChannel, ControlBytesInNamesAreShownAsTheirPicturesInUtf8) {
+  ClassRec.ClassName = "Bio\x1B[2J\x1B]0;owned\x07";
+  ClassRec.StudentName(1) = "Abel\r\n\x0C\x1B[31m";
+  const std::string bytes = PrintToFile(PrintTermSummary);
+  EXPECT_NE(bytes.find("     for Bio\x1B[2J\x1B]0;owned\x07\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("     Abel\r\n\x0C\x1B[31m........"), std::string::npos);
+  SetPrinter("|cat > '" + Path("piped") + "'");
+  EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
+  FakeSpooler(0);
+  EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
+  for (const std::string& taken : {ReadFile(Path("piped")), ReadFile(Path("spooled"))}) {
+    EXPECT_NE(taken.find("     for Bio←[2J←]0;owned•\r\n"), std::string::npos) << taken;
+    EXPECT_NE(taken.find("     Abel♪◙♀←[31m........"), std::string::npos) << taken;
+    EXPECT_EQ(taken.find('\x1B'), std::string::npos);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), '\n'),
+              std::count(bytes.begin(), bytes.end(), '\n') - 1)
+        << "one line end fewer than the file, which has the name's own";
+  }
   EXPECT_TRUE(Errors().empty());
 }
 

@@ -38,13 +38,16 @@ TEST(CodePage, CharactersOutsideTheCodePage) {
   EXPECT_EQ(UnicodeToCodePage(U'β'), 0xE1);
 }
 
-TEST(CodePage, TextKeepsItsControls) {
-  EXPECT_EQ(CodePageToUtf8("M\x81ller, Zo\x89\r\n\x0C\r\n"), "Müller, Zoë\r\n\f\r\n");
-  EXPECT_EQ(CodePageToUtf8("\xC9\xCD\xBB"), "╔═╗");
+// Nothing of a text acts on a terminal: every control byte comes out as its picture.
+TEST(CodePage, TextAsTheScreenShowsIt) {
+  EXPECT_EQ(CodePageGlyphsToUtf8("M\x81ller, Zo\x89\r\n\x0C"), "Müller, Zoë♪◙♀");
+  EXPECT_EQ(CodePageGlyphsToUtf8("\xC9\xCD\xBB"), "╔═╗");
   EXPECT_EQ(CodePageGlyphsToUtf8(std::string("\x11\xFE\x10\x1B[2J\x7F\x00", 9)), "◄■►←[2J⌂ ");
   std::string all;
-  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(all)), all);
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  const std::string shown = CodePageGlyphsToUtf8(all);
+  for (const char c : shown) EXPECT_FALSE(c >= 0 && c < 0x20) << "a control byte in the text";
+  EXPECT_EQ(Utf8ToCodePage(shown), all);
 }
 
 TEST(CodePage, Utf8ToTheCodePage) {

@@ -1,15 +1,22 @@
 // tallyra-report run as a teacher would run it, on class files the tests write byte for byte.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "fixtures/biology_class.h"
 #include "fixtures/class_state.h"
+#include "support/deep_folder.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -37,6 +44,37 @@ class ReportTool : public ::testing::Test {
   std::string SaveRecord(const std::string& name) {
     std::ofstream(Path(name), std::ios::binary) << RecordBytes();
     return Path(name);
+  }
+
+  // How a run is set up that a shell line cannot set up: standard output on a descriptor of the
+  // test's, a working directory held open, SIGPIPE ignored as some callers leave it.
+  struct TSetup {
+    int Out = -1;
+    int Folder = -1;
+    bool PipeSignalIgnored = false;
+  };
+
+  // A run's status is its exit status, or 128 and the signal that ended it, as shells give it.
+  TRun RunTo(const TSetup& setup, const std::vector<std::string>& args) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const int err = open(Path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int in = open("/dev/null", O_RDONLY);
+      if (err < 0 || in < 0 || dup2(setup.Out, 1) < 0 || dup2(err, 2) < 0 || dup2(in, 0) < 0) {
+        _exit(126);
+      }
+      if (setup.Folder >= 0 && fchdir(setup.Folder) != 0) _exit(126);
+      std::signal(SIGPIPE, setup.PipeSignalIgnored ? SIG_IGN : SIG_DFL);
+      std::vector<char*> argv = {const_cast<char*>(TALLYRA_REPORT_PROGRAM)};
+      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), "",
+            ReadFile(Path("stderr"))};
   }
 
   TRun Run(const std::string& args, const std::string& environment = "") {
@@ -159,7 +197,42 @@ TEST_F(ReportTool, PrintSendsTheSameBytesToThePrinter) {
   EXPECT_EQ(ReadFile(Path("lp0")), shown.Out);
   const TRun offLine = Run("--print grades " + file, "TALLYRA_PRINTER='|false'");
   EXPECT_EQ(offLine.Status, 1);
-  EXPECT_EQ(offLine.Err, "Error 28 - Printer is off-line\n");
+  EXPECT_EQ(offLine.Err, "tallyra-report: Error 28 - Printer is off-line\n");
+}
+
+// On a terminal the report is shown as the screen shows the class: in UTF-8, every control byte
+// of a name as its picture, the report's own line ends and form feed as they are.
+TEST_F(ReportTool, ReportOnATerminalIsShownAsTheScreenShowsIt) {
+  TClassBuilder b("Bio\x1B[2J");
+  b.Student("M\x81ller\x1B]0;x\x07");
+  const std::string file = SaveRecord("BIO.TY");
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int shown = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(shown, 0);
+  termios mode{};
+  tcgetattr(shown, &mode);
+  cfmakeraw(&mode);
+  tcsetattr(shown, TCSANOW, &mode);
+  const TRun run = RunTo({.Out = shown}, {"term", file});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  std::string got;
+  pollfd ready{terminal, POLLIN, 0};
+  char block[4096];
+  while (!got.ends_with("\f\r\n") && poll(&ready, 1, 5000) > 0) {
+    const ssize_t n = read(terminal, block, sizeof block);
+    if (n <= 0) break;
+    got.append(block, n);
+  }
+  close(shown);
+  close(terminal);
+  EXPECT_TRUE(got.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n     for Bio←[2J\r\n"))
+      << got;
+  EXPECT_NE(got.find("     Müller←]0;x•..........\r\n"), std::string::npos) << got;
+  EXPECT_EQ(got.find('\x1B'), std::string::npos);
 }
 
 TEST_F(ReportTool, GradeSheetAsCsv) {
@@ -172,15 +245,81 @@ TEST_F(ReportTool, GradeSheetAsCsv) {
             "\"Brook, Ben\",71,,10,,67,D+\r\n");
 }
 
-TEST_F(ReportTool, FileErrorsAreTheProgramsTexts) {
-  const TRun missing = Run("term " + Path("NOSUCH.TY"));
-  EXPECT_EQ(missing.Status, 1);
-  EXPECT_EQ(missing.Err, "MS/DOS Error 2\n");
+// Every error line names the program and the class file as it was given, then the program's
+// own text for the fault.
+TEST_F(ReportTool, FileErrorsNameTheProgramAndTheFile) {
   WriteFile(Path("SHORT.TY"), std::string(26199, '\0'));
-  const TRun shortFile = Run("term " + Path("SHORT.TY"));
-  EXPECT_EQ(shortFile.Status, 1);
-  EXPECT_EQ(shortFile.Err, "Error 100 - Disk read error\n");
-  EXPECT_EQ(shortFile.Out, "");
+  WriteFile(Path("DAMAGED.TY"), std::string(26200, '\0'));
+  std::filesystem::create_directory(Path("FOLDER.TY"));
+  struct Case {
+    const char* File;
+    const char* Err;
+  };
+  const Case cases[] = {
+      {"NOSUCH.TY", "tallyra-report: NOSUCH.TY: MS/DOS Error 2\n"},
+      {"SHORT.TY", "tallyra-report: SHORT.TY: Error 100 - Disk read error\n"},
+      {"./DAMAGED.TY", "tallyra-report: ./DAMAGED.TY: MS/DOS Error 13\n"},
+      {"FOLDER.TY", "tallyra-report: FOLDER.TY: MS/DOS Error 5\n"},
+  };
+  for (const Case& c : cases) {
+    for (const char* report : {"term ", "csv "}) {
+      const TRun run = Run(report + std::string(c.File));
+      EXPECT_EQ(run.Status, 1) << report << c.File;
+      EXPECT_EQ(run.Err, c.Err) << report << c.File;
+      EXPECT_EQ(run.Out, "") << report << c.File;
+    }
+  }
+}
+
+// A relative name works in a working directory longer than the system's path limit.
+TEST_F(ReportTool, RelativeClassFileInAFolderOfAnyPathLength) {
+  BuildBiology();
+  const TDeepFolder deep;
+  ASSERT_TRUE(deep.Ready);
+  deep.WriteFile("BIOLOGY.TY", RecordBytes());
+  const int out = open(Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(out, 0);
+  const TRun run = RunTo({.Out = out, .Folder = deep.Fd}, {"term", "BIOLOGY.TY"});
+  close(out);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(ReadFile(Path("stdout")).substr(0, 31), "\r\n\r\n\r\n     2nd Quarter grades\r\n");
+}
+
+// Output that cannot be written is said to be so, with the reason, for a report, the CSV and
+// the help alike.
+TEST_F(ReportTool, OutputThatCannotBeWrittenIsSaidInWords) {
+  BuildBiology();
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const std::vector<std::string> lines[] = {
+      {"term", file}, {"grades", file}, {"csv", file}, {"--help"}};
+  for (const std::vector<std::string>& line : lines) {
+    const TRun run = RunTo({.Out = full}, line);
+    EXPECT_EQ(run.Status, 1) << line[0];
+    EXPECT_EQ(run.Err, "tallyra-report: cannot write standard output: No space left on device\n")
+        << line[0];
+  }
+  close(full);
+}
+
+// A pipe closed by its reader (`| head`) ends every report and the CSV quietly: by SIGPIPE as
+// other tools end, or, where that signal is ignored, with a failure and no word.
+TEST_F(ReportTool, ClosedPipeEndsEveryOutputQuietly) {
+  BuildBiology();
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  for (const bool ignored : {false, true}) {
+    for (const char* report : {"term", "year", "grades", "missing", "csv"}) {
+      int ends[2];
+      ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+      close(ends[0]);
+      const TRun run = RunTo({.Out = ends[1], .PipeSignalIgnored = ignored}, {report, file});
+      close(ends[1]);
+      EXPECT_EQ(run.Status, ignored ? 1 : 128 + SIGPIPE) << report << (ignored ? ", ignored" : "");
+      EXPECT_EQ(run.Err, "") << report << (ignored ? ", ignored" : "");
+    }
+  }
 }
 
 TEST_F(ReportTool, ReadOnlyClassFileIsFine) {
@@ -197,6 +336,7 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
   const std::string file = SaveRecord("BIOLOGY.TY");
   const std::string lines[] = {"",
                                "term",
+                               "term ''",
                                "summary " + file,
                                "term " + file + " extra",
                                "--term " + file,
@@ -209,11 +349,16 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
     const TRun run = Run(line);
     EXPECT_EQ(run.Status, 2) << line;
     EXPECT_EQ(run.Out, "") << line;
-    EXPECT_NE(run.Err.find("usage: tallyra-report"), std::string::npos) << line;
+    EXPECT_TRUE(run.Err.starts_with("tallyra-report: ")) << line << ": " << run.Err;
+    EXPECT_NE(run.Err.find("; usage: tallyra-report"), std::string::npos) << line;
     EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
   }
   ClassRec.TermsPerYear = 3;
-  EXPECT_EQ(Run("--term 4 year " + SaveRecord("CHEM.TY")).Status, 2);
+  SaveRecord("CHEM.TY");
+  const TRun term4 = Run("--term 4 year CHEM.TY");
+  EXPECT_EQ(term4.Status, 2);
+  EXPECT_TRUE(term4.Err.starts_with("tallyra-report: CHEM.TY: this class has terms 1 to 3; "))
+      << term4.Err;
 }
 
 TEST_F(ReportTool, VersionAndHelp) {
