@@ -1,14 +1,11 @@
 #include "platform/printer_device.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -19,6 +16,7 @@
 
 #include "platform/io_result.h"
 #include "support/child_process.h"
+#include "support/raw_terminal.h"
 #include "support/saved_variable.h"
 
 namespace {
@@ -201,34 +199,15 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
 // A stream that is a terminal shows the text as the screen does, in UTF-8, as the spooler gets
 // it; the line ends and form feed stay as they are.
 TEST_F(PrinterDevice, StreamThatIsATerminalGetsUtf8) {
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  const int shown = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(shown, 0);
-  termios mode{};
-  tcgetattr(shown, &mode);
-  cfmakeraw(&mode);
-  tcsetattr(shown, TCSANOW, &mode);
-  Device.Bind({TPrinterTarget::TKind::Stream, "", shown});
+  const TRawTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  Device.Bind({TPrinterTarget::TKind::Stream, "", terminal.Shown});
   Device.Rewrite();
   Device.Write("M\x81ller\x1B[2J");
   Device.WriteControl("\r\n\f");
   Device.Finish();
   EXPECT_EQ(IOResult(), 0);
-  const std::string expected = "Müller←[2J\r\n\f";
-  std::string got;
-  pollfd ready{terminal, POLLIN, 0};
-  char block[64];
-  while (got.size() < expected.size() && poll(&ready, 1, 5000) > 0) {
-    const ssize_t n = read(terminal, block, sizeof block);
-    if (n <= 0) break;
-    got.append(block, n);
-  }
-  EXPECT_EQ(got, expected);
-  close(shown);
-  close(terminal);
+  EXPECT_EQ(terminal.ReadUntil("\f"), "Müller←[2J\r\n\f");
 }
 
 TEST(PrnTarget, ChosenByTheSetting) {

@@ -1,10 +1,8 @@
 // tallyra-report run as a teacher would run it, on class files the tests write byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <stdlib.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -17,6 +15,7 @@
 #include "fixtures/biology_class.h"
 #include "fixtures/class_state.h"
 #include "support/deep_folder.h"
+#include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -206,29 +205,12 @@ TEST_F(ReportTool, ReportOnATerminalIsShownAsTheScreenShowsIt) {
   TClassBuilder b("Bio\x1B[2J");
   b.Student("M\x81ller\x1B]0;x\x07");
   const std::string file = SaveRecord("BIO.TY");
-  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  ASSERT_EQ(grantpt(terminal), 0);
-  ASSERT_EQ(unlockpt(terminal), 0);
-  const int shown = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
-  ASSERT_GE(shown, 0);
-  termios mode{};
-  tcgetattr(shown, &mode);
-  cfmakeraw(&mode);
-  tcsetattr(shown, TCSANOW, &mode);
-  const TRun run = RunTo({.Out = shown}, {"term", file});
+  const TRawTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  const TRun run = RunTo({.Out = terminal.Shown}, {"term", file});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
-  std::string got;
-  pollfd ready{terminal, POLLIN, 0};
-  char block[4096];
-  while (!got.ends_with("\f\r\n") && poll(&ready, 1, 5000) > 0) {
-    const ssize_t n = read(terminal, block, sizeof block);
-    if (n <= 0) break;
-    got.append(block, n);
-  }
-  close(shown);
-  close(terminal);
+  const std::string got = terminal.ReadUntil("\f\r\n");
   EXPECT_TRUE(got.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n     for Bio←[2J\r\n"))
       << got;
   EXPECT_NE(got.find("     Müller←]0;x•..........\r\n"), std::string::npos) << got;
