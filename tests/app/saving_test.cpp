@@ -153,6 +153,38 @@ TEST_F(OpenedClassTest, AFullDiskShowsItsErrorKeepsTheChangesAndTheOldFile) {
   EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
 }
 
+// Another program writes the class file while the class is open: the save asks before it writes
+// over that work, No keeps both, and Yes writes.
+TEST_F(OpenedClassTest, ASaveOverAnotherProgramsWorkAsksAndNoWritesNothing) {
+  Rename("Algebra II");
+  term.Then([&] { WriteFile("ALG.TY", "another program's class"); });
+  term.Key(kbF2);
+  term.Then([&] {
+    // 46 x 10, centred: the name and the question, No the default.
+    const TPoint at{17, 7};
+    EXPECT_TRUE(Shows({at.x + 2, at.y + 2}, {"  ALG.TY was changed by another program.  ",
+                                             "               Replace it?                "}));
+    EXPECT_TRUE(Shows({at.x + 11, at.y + 6}, {"   Yes   ▄"}));
+    EXPECT_TRUE(Shows({at.x + 25, at.y + 6}, {"   No    "}));
+    EXPECT_EQ(StatusHint().substr(0, 37), "Press Y to replace it, or N to cancel");
+  });
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_FALSE(OnScreen("Replace it?"));
+    EXPECT_FALSE(OnScreen("Saving"));
+    EXPECT_EQ(Saved("ALG.TY"), "another program's class");
+    EXPECT_TRUE(ClassChanged);
+  });
+  term.Key(kbF2);
+  term.Then([&] { EXPECT_TRUE(OnScreen("ALG.TY was changed by another program.")); });
+  term.Type("y");
+  term.Then([&] {
+    EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+    EXPECT_FALSE(ClassChanged);
+  });
+  Play();
+}
+
 TEST_F(OpenedClassTest, MakingOrOpeningAnotherClassAsksFirstAndCancelKeepsTheOldOne) {
   Rename("Algebra II");
   // New from the Open Class dialog: the warning comes once the dialog has closed.
