@@ -2,7 +2,6 @@
 // checked after every one of them: the counts within their limits, the enabled commands as the
 // enabling table gives them, and every text of the grade sheet as the grading code gives it.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <random>
@@ -23,7 +22,6 @@
 #include "support/screen_text.h"
 #include "support/scripted_events.h"
 #include "terminal/headless_terminal.h"
-#include "ui/menu_bar.h"
 
 namespace {
 
@@ -184,9 +182,9 @@ class KeyStorm {
   bool failed_ = false;
 };
 
-// The storm comes in sessions: each starts the program afresh and opens the full class, then
-// plays its share of random events. Leaving is one of the keys; the program then starts again,
-// as a new run with no class open, and the session goes on.
+// The storm comes in sessions: each starts the program afresh in a class folder that holds only
+// the full class, opens it, then plays its share of random events. Leaving is one of the keys; the
+// program then starts again, as a new run with no class open, and the session goes on.
 TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
   const TSavedVariable printer("TALLYRA_PRINTER");
   setenv("TALLYRA_PRINTER", "/dev/null", 1);
