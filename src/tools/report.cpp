@@ -3,12 +3,8 @@
 // report code, so its bytes are the ones a printer gets.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,14 +12,14 @@
 
 #include "data/class_file.h"
 #include "data/class_record.h"
-#include "data/quiet_host.h"
 #include "reports/grade_sheet_csv.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
-#include "tools/descriptor_output.h"
+#include "tools/command_line.h"
+#include "tools/tool_console.h"
 
 namespace {
 
@@ -45,38 +41,23 @@ constexpr std::string_view Help =
     "  --print   send the report to the printer (TALLYRA_PRINTER) instead of standard output,\n"
     "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n";
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
+// Where the tool's words go.
+TToolConsole Console(ProgramName, Usage);
 
-// Standard output, written so that a failure can be told with its reason.
-TDescriptorOutput OutputBuffer(STDOUT_FILENO);
-std::ostream Output(&OutputBuffer);
-
-// Says why standard output failed: errno's words, or the printer's text where there is no errno.
-// A closed pipe ends the tool as quietly as any other, also where the signal for it is ignored.
-void ReportOutputFailure(int err, std::string_view text = {}) {
-  if (err == EPIPE) return;
-  std::cerr << ProgramName << ": cannot write standard output: "
-            << (err != 0 ? std::string_view(std::strerror(err)) : text) << '\n';
-}
-
-// Errors go to standard error, one line each: the program's name, what failed (the class file,
-// or none for the printer) and the text the program's message box shows. The screen's other
-// requests mean nothing here.
-class TConsoleHost : public TQuietHost {
+// A report on standard output fails as standard output does, so its failure is told with the
+// reason the printer device kept for it.
+class TReportHost : public TConsoleHost {
  public:
+  using TConsoleHost::TConsoleHost;
+
   void ShowErrorBox(std::string_view text) override {
-    if (toOutput_) return ReportOutputFailure(PrinterFile.WriteErrno(), text);
-    std::cerr << ProgramName << ": " << subject_ << text << '\n';
+    if (!toOutput_) return TConsoleHost::ShowErrorBox(text);
+    console_.OutputFailed(PrinterFile.WriteErrno(), text);
   }
 
-  void AboutClassFile(std::string_view name) { subject_ = std::string(name) + ": "; }
-  void AboutPrinter() { subject_.clear(); }
-  // The report goes to standard output, so a failure of it is a failure to write there.
   void AboutOutput() { toOutput_ = true; }
 
  private:
-  std::string subject_;
   bool toOutput_ = false;
 };
 
@@ -93,9 +74,8 @@ bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
 }
 
 bool WriteCsv(TClassHost&, const TClassRecord& record, int16_t term) {
-  if (WriteGradeSheetCsv(record, term, Output)) return true;
-  ReportOutputFailure(OutputBuffer.Error());
-  return false;
+  WriteGradeSheetCsv(record, term, Console.Out());
+  return Console.Flush();
 }
 
 constexpr TReportKind ReportKinds[] = {
@@ -120,20 +100,6 @@ struct TRequest {
   bool Print = false;
 };
 
-// One line, so that a script's log shows the reason and the usage together.
-int UsageError(std::string_view problem) {
-  std::cerr << ProgramName << ": " << problem << "; " << Usage << '\n';
-  return ExitUsage;
-}
-
-// What --help and --version answer; a failure to write it is a failure too.
-int Answer(std::string_view text) {
-  Output << text << std::flush;
-  if (OutputBuffer.Error() == 0) return EXIT_SUCCESS;
-  ReportOutputFailure(OutputBuffer.Error());
-  return ExitFailure;
-}
-
 std::optional<int> TermNumber(std::string_view text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
   int term = 0;
@@ -150,45 +116,42 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   TRequest request;
   std::optional<std::string_view> termText;
   std::vector<std::string_view> words;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help") return Answer(std::string(Usage) + "\n\n" + std::string(Help));
-    if (arg == "--version") return Answer("tallyra-report 1.1\n");
+  for (TCommandLine line(argc, argv); line.Next();) {
+    const std::string_view arg = line.Word();
+    if (arg == "--help") return Console.Answer(std::string(Usage) + "\n\n" + std::string(Help));
+    if (arg == "--version") return Console.Answer("tallyra-report 1.1\n");
     if (arg == "--print") {
       request.Print = true;
-    } else if (arg == "--term") {
-      if (++i == argc) return UsageError("--term needs a term number");
-      termText = argv[i];
-    } else if (arg.starts_with("--term=")) {
-      termText = arg.substr(7);
-    } else if (arg.starts_with("-") && arg != "-") {
-      return UsageError("unknown option " + std::string(arg));
+    } else if (line.TakeOption("--term", termText)) {
+      if (!termText) return Console.UsageError("--term needs a term number");
+    } else if (line.IsOption()) {
+      return Console.UsageError("unknown option " + std::string(arg));
     } else if (words.size() < 2) {
       words.push_back(arg);
     } else {
-      return UsageError("one report and one class file only, not " + std::string(arg));
+      return Console.UsageError("one report and one class file only, not " + std::string(arg));
     }
   }
-  if (words.empty()) return UsageError("no report named");
-  if (words.size() == 1) return UsageError("no class file named");
+  if (words.empty()) return Console.UsageError("no report named");
+  if (words.size() == 1) return Console.UsageError("no class file named");
   // An empty name would be taken for the current folder.
-  if (words[1].empty()) return UsageError("the class file name is empty");
+  if (words[1].empty()) return Console.UsageError("the class file name is empty");
   request.Kind = ReportNamed(words[0]);
-  if (request.Kind == nullptr) return UsageError("unknown report " + std::string(words[0]));
+  if (request.Kind == nullptr) return Console.UsageError("unknown report " + std::string(words[0]));
   if (request.Print && !request.Kind->Printed) {
-    return UsageError(std::string(words[0]) + " is not printed");
+    return Console.UsageError(std::string(words[0]) + " is not printed");
   }
   request.ClassFile = words[1];
   if (termText) {
     request.Term = TermNumber(*termText);
-    if (!request.Term) return UsageError("--term needs a term number");
+    if (!request.Term) return Console.UsageError("--term needs a term number");
   }
   return request;
 }
 
 int RunRequest(const TRequest& request) {
-  TConsoleHost host;
-  host.AboutClassFile(request.ClassFile);
+  TReportHost host(Console);
+  host.AboutFile(request.ClassFile);
   ClassFileName = request.ClassFile;
   LoadClass(host, TClassAccess::ReadOnly);
   if (!ClassOpen) return ExitFailure;
@@ -196,12 +159,12 @@ int RunRequest(const TRequest& request) {
   int16_t term = CurrentTerm;
   if (request.Term) {
     if (*request.Term < 1 || *request.Term > ClassRec.TermsPerYear) {
-      return UsageError(request.ClassFile + ": this class has terms 1 to " +
-                        std::to_string(ClassRec.TermsPerYear));
+      return Console.UsageError(request.ClassFile + ": this class has terms 1 to " +
+                                std::to_string(ClassRec.TermsPerYear));
     }
     term = static_cast<int16_t>(*request.Term);
   }
-  host.AboutPrinter();
+  host.AboutNothing();
   if (request.Kind->Printed && !request.Print) {
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
     host.AboutOutput();
