@@ -23,7 +23,7 @@ std::string CsvName(std::string_view codePageText) {
   return CsvText(CodePageGlyphsToUtf8(codePageText));
 }
 
-std::string CsvPercent(int16_t percent) {
+std::string CsvPercent(int percent) {
   return percent == NoGrade ? std::string() : std::to_string(percent);
 }
 

@@ -1,7 +1,6 @@
 // The cells of the CSV that goes to a spreadsheet: RFC 4180, UTF-8, rows ended by CR LF.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,7 @@ std::string CsvText(std::string_view text);
 // spreadsheet as one.
 std::string CsvName(std::string_view codePageText);
 // A percentage; no grade is an empty cell.
-std::string CsvPercent(int16_t percent);
+std::string CsvPercent(int percent);
 // A letter grade without the blank that pads a one-letter grade; no grade is an empty cell
 // rather than a "--" that reads as a formula.
 std::string CsvLetter(std::string_view letter);
