@@ -35,7 +35,7 @@ done < <(grep -rhoE 'getenv\("[A-Z_]+"\)' src | sed -E 's/getenv\("([A-Z_]+)"\)/
 page=$(rendered man/tallyra-report.1)
 while read -r word; do
   grep -qw -- "$word" <<<"$page" || fault "man/tallyra-report.1: $word of --help is not named"
-done < <("$report" --help | grep -oE '^  (--)?[a-z]+' | tr -d ' ' | sort -u)
+done < <("$report" --help | grep -oE '^  (--)?[a-z][a-z-]*' | tr -d ' ' | sort -u)
 
 if [ "$faults" -ne 0 ]; then
   echo "$faults faults in the manual pages"

@@ -1,10 +1,11 @@
-// tallyra-report: a class file's printed reports and its grade sheet as CSV, without the screen.
-// It reads the class through the program's own loader and prints through the program's own
-// report code, so its bytes are the ones a printer gets.
+// tallyra-report: a class file's printed reports, its grade sheet and year grades as CSV and a
+// term's statistics, without the screen. It reads the class through the program's own loader
+// and prints through the program's own report code, so its bytes are the ones a printer gets.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,9 @@
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
 #include "reports/student_grades.h"
+#include "reports/term_statistics_report.h"
 #include "reports/term_summary.h"
+#include "reports/year_grades_csv.h"
 #include "reports/year_summary.h"
 #include "tools/command_line.h"
 #include "tools/tool_console.h"
@@ -26,7 +29,8 @@ namespace {
 constexpr std::string_view ProgramName = "tallyra-report";
 
 constexpr std::string_view Usage =
-    "usage: tallyra-report [--term N] [--print] term|year|grades|missing|csv CLASS.TY";
+    "usage: tallyra-report [--term N] [--print] [--csv] "
+    "term|year|grades|missing|csv|year-csv|stats CLASS.TY";
 
 constexpr std::string_view Help =
     "Prints a Tallyra class file's reports without the screen.\n"
@@ -36,10 +40,17 @@ constexpr std::string_view Help =
     "  grades    every student's scores with category and overall grades\n"
     "  missing   the work each student is missing\n"
     "  csv       the term's grade sheet as CSV (UTF-8, for a spreadsheet)\n"
+    "  year-csv  every student's term percentages and letters, semester and final grades as\n"
+    "            CSV, for the school's student information system\n"
+    "  stats     how the term went: for each assignment the scores entered and missing, their\n"
+    "            mean, median, lowest and highest, and the mean as a percentage of the points;\n"
+    "            the same of the students' term percentages; how many have each letter. A mean,\n"
+    "            and the median of an even count, is a whole number rounded down\n"
     "\n"
     "  --term N  the term to report on; without it, the term Tallyra opens the class on\n"
     "  --print   send the report to the printer (TALLYRA_PRINTER) instead of standard output,\n"
-    "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n";
+    "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n"
+    "  --csv     stats as CSV for a spreadsheet instead of a table\n";
 
 // Where the tool's words go.
 TToolConsole Console(ProgramName, Usage);
@@ -63,27 +74,39 @@ class TReportHost : public TConsoleHost {
 
 struct TReportKind {
   std::string_view Name;
-  // Prints or writes the report of the term; false when it failed, having said why.
-  bool (*Run)(TClassHost& host, const TClassRecord& record, int16_t term);
-  // Only a printed report may go to the printer; the CSV is always standard output's.
-  bool Printed;
+  // A printed report of the term, for the printer or as the printer's bytes on standard
+  // output; false when it failed, having said why.
+  bool (*Print)(TClassHost& host, const TClassRecord& record, int16_t term);
+  // Text for standard output alone; `csv` asks for the CSV form of a report that has two.
+  void (*Write)(const TClassRecord& record, int16_t term, bool csv, std::ostream& out);
+  bool HasCsvForm;
 };
 
 bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
   return PrintYearSummary(host, record);
 }
 
-bool WriteCsv(TClassHost&, const TClassRecord& record, int16_t term) {
-  WriteGradeSheetCsv(record, term, Console.Out());
-  return Console.Flush();
+void WriteGradeSheet(const TClassRecord& record, int16_t term, bool, std::ostream& out) {
+  WriteGradeSheetCsv(record, term, out);
+}
+
+void WriteYearGrades(const TClassRecord& record, int16_t, bool, std::ostream& out) {
+  WriteYearGradesCsv(record, out);
+}
+
+void WriteStatistics(const TClassRecord& record, int16_t term, bool csv, std::ostream& out) {
+  if (csv) {
+    WriteTermStatisticsCsv(record, term, out);
+  } else {
+    WriteTermStatistics(record, term, out);
+  }
 }
 
 constexpr TReportKind ReportKinds[] = {
-    {"term", PrintTermSummary, true},
-    {"year", PrintYear, true},
-    {"grades", PrintStudentGrades, true},
-    {"missing", PrintMissingWork, true},
-    {"csv", WriteCsv, false},
+    {"term", PrintTermSummary, nullptr, false},     {"year", PrintYear, nullptr, false},
+    {"grades", PrintStudentGrades, nullptr, false}, {"missing", PrintMissingWork, nullptr, false},
+    {"csv", nullptr, WriteGradeSheet, false},       {"year-csv", nullptr, WriteYearGrades, false},
+    {"stats", nullptr, WriteStatistics, true},
 };
 
 const TReportKind* ReportNamed(std::string_view name) {
@@ -98,6 +121,7 @@ struct TRequest {
   std::string ClassFile;
   std::optional<int> Term;
   bool Print = false;
+  bool Csv = false;
 };
 
 std::optional<int> TermNumber(std::string_view text) {
@@ -122,6 +146,8 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
     if (arg == "--version") return Console.Answer("tallyra-report 1.1\n");
     if (arg == "--print") {
       request.Print = true;
+    } else if (arg == "--csv") {
+      request.Csv = true;
     } else if (line.TakeOption("--term", termText)) {
       if (!termText) return Console.UsageError("--term needs a term number");
     } else if (line.IsOption()) {
@@ -138,8 +164,11 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   if (words[1].empty()) return Console.UsageError("the class file name is empty");
   request.Kind = ReportNamed(words[0]);
   if (request.Kind == nullptr) return Console.UsageError("unknown report " + std::string(words[0]));
-  if (request.Print && !request.Kind->Printed) {
+  if (request.Print && request.Kind->Print == nullptr) {
     return Console.UsageError(std::string(words[0]) + " is not printed");
+  }
+  if (request.Csv && !request.Kind->HasCsvForm) {
+    return Console.UsageError("--csv is for stats, not " + std::string(words[0]));
   }
   request.ClassFile = words[1];
   if (termText) {
@@ -164,12 +193,16 @@ int RunRequest(const TRequest& request) {
     }
     term = static_cast<int16_t>(*request.Term);
   }
+  if (request.Kind->Write != nullptr) {
+    request.Kind->Write(ClassRec, term, request.Csv, Console.Out());
+    return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+  }
   host.AboutNothing();
-  if (request.Kind->Printed && !request.Print) {
+  if (!request.Print) {
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
     host.AboutOutput();
   }
-  return request.Kind->Run(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
+  return request.Kind->Print(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
 }
 
 }  // namespace
