@@ -1,8 +1,6 @@
 // tallyra-report run as a teacher would run it, on class files the tests write byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,15 +20,10 @@
 #include "support/deep_folder.h"
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
+#include "tool_run.h"
 #include "tools/csv_reader.h"
 
 namespace {
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
 
 // Every line of the example, after the three empty lines and before the form feed line.
 std::string PrinterBytes(std::initializer_list<const char*> lines) {
@@ -51,46 +44,15 @@ class ReportTool : public ::testing::Test {
     return Path(name);
   }
 
-  // How a run is set up that a shell line cannot set up: standard output on a descriptor of the
-  // test's, a working directory held open, SIGPIPE ignored as some callers leave it.
-  struct TSetup {
-    int Out = -1;
-    int Folder = -1;
-    bool PipeSignalIgnored = false;
-  };
-
-  // A run's status is its exit status, or 128 and the signal that ended it, as shells give it.
-  TRun RunTo(const TSetup& setup, const std::vector<std::string>& args) {
-    const pid_t child = fork();
-    if (child == 0) {
-      const int err = open(Path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int in = open("/dev/null", O_RDONLY);
-      if (err < 0 || in < 0 || dup2(setup.Out, 1) < 0 || dup2(err, 2) < 0 || dup2(in, 0) < 0) {
-        _exit(126);
-      }
-      if (setup.Folder >= 0 && fchdir(setup.Folder) != 0) _exit(126);
-      std::signal(SIGPIPE, setup.PipeSignalIgnored ? SIG_IGN : SIG_DFL);
-      std::vector<char*> argv = {const_cast<char*>(TALLYRA_REPORT_PROGRAM)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), "",
-            ReadFile(Path("stderr"))};
+  TRun RunTo(const TToolRun::TSetup& setup, const std::vector<std::string>& args) const {
+    return Tool.RunTo(setup, args);
   }
-
-  TRun Run(const std::string& args, const std::string& environment = "") {
-    const std::string command = environment + " '" TALLYRA_REPORT_PROGRAM "' " + args + " >'" +
-                                Path("stdout") + "' 2>'" + Path("stderr") + "' </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path("stdout")),
-            ReadFile(Path("stderr"))};
+  TRun Run(const std::string& args, const std::string& environment = "") const {
+    return Tool.Run(args, environment);
   }
 
   TScratchDir Scratch;
+  TToolRun Tool{TALLYRA_REPORT_PROGRAM, Scratch.Path};
 };
 
 TEST_F(ReportTool, TermSummaryExample) {
