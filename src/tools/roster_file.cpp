@@ -72,7 +72,6 @@ class TRosterReader {
       Refuse(1, "the roster is empty; its first line names the columns");
       return roster_;
     }
-    headings_.clear();
     for (const std::string& field : csv.Records.front().Fields) headings_.push_back(AsUtf8(field));
     if (!ChooseColumns()) return roster_;
     for (std::size_t r = 1; r < csv.Records.size(); ++r) ReadStudent(csv.Records[r]);
