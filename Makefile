@@ -71,7 +71,7 @@ fuzz:
 # Only what the package holds is built, not the tests; the package is installed under /usr.
 package: bootstrap
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tallyra tallyra-report tallyra_help \
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tallyra tallyra-report tallyra-roster tallyra_help \
 	  tallyra_sample_class
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 

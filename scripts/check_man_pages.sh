@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a manual page does not render cleanly (every groff warning on, and as man shows
-# it), when tallyra(1) leaves out an environment variable the sources read, or when
-# tallyra-report(1) leaves out a command or option that the tool's --help names.
-# Usage: check_man_pages.sh REPOSITORY_ROOT TALLYRA_REPORT_PROGRAM
+# it), when tallyra(1) leaves out an environment variable the sources read, or when the page of
+# a tool leaves out a command or option that the tool's --help names.
+# Usage: check_man_pages.sh REPOSITORY_ROOT TALLYRA_REPORT_PROGRAM TALLYRA_ROSTER_PROGRAM
 set -euo pipefail
-root=${1:?usage: check_man_pages.sh REPOSITORY_ROOT TALLYRA_REPORT_PROGRAM}
-report=${2:?usage: check_man_pages.sh REPOSITORY_ROOT TALLYRA_REPORT_PROGRAM}
+usage="usage: check_man_pages.sh REPOSITORY_ROOT TALLYRA_REPORT_PROGRAM TALLYRA_ROSTER_PROGRAM"
+root=${1:?$usage}
+report=${2:?$usage}
+roster=${3:?$usage}
 cd "$root"
 export LC_ALL=C.UTF-8 MANWIDTH=80
 
@@ -18,7 +20,7 @@ fault() {
 # What man shows; away from a terminal it leaves out the bold and the underline.
 rendered() { man -l "$1" 2>/dev/null; }
 
-for page in man/tallyra.1 man/tallyra-report.1; do
+for page in man/tallyra.1 man/tallyra-report.1 man/tallyra-roster.1; do
   warnings=$( { groff -ww -z -man -Tutf8 "$page"; man --warnings=w -l "$page" >/dev/null; } 2>&1)
   [ -z "$warnings" ] || fault "$page: $warnings"
   shown=$(rendered "$page")
@@ -32,10 +34,13 @@ while read -r variable; do
   grep -qw -- "$variable" <<<"$page" || fault "man/tallyra.1: $variable, which src/ reads, is not named"
 done < <(grep -rhoE 'getenv\("[A-Z_]+"\)' src | sed -E 's/getenv\("([A-Z_]+)"\)/\1/' | sort -u)
 
-page=$(rendered man/tallyra-report.1)
-while read -r word; do
-  grep -qw -- "$word" <<<"$page" || fault "man/tallyra-report.1: $word of --help is not named"
-done < <("$report" --help | grep -oE '^  (--)?[a-z]+' | tr -d ' ' | sort -u)
+for tool in "$report" "$roster"; do
+  name=$(basename "$tool")
+  page=$(rendered "man/$name.1")
+  while read -r word; do
+    grep -qw -- "$word" <<<"$page" || fault "man/$name.1: $word of --help is not named"
+  done < <("$tool" --help | grep -oE '^  (--)?[a-z][a-z-]*' | tr -d ' ' | sort -u)
+done
 
 if [ "$faults" -ne 0 ]; then
   echo "$faults faults in the manual pages"

@@ -125,3 +125,13 @@ std::string Utf8ToCodePage(std::string_view text) {
   }
   return out;
 }
+
+std::optional<TCodePageMisfit> FirstCodePageMisfit(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const std::optional<char32_t> ch = NextUtf8(text, pos);
+    if (!ch) return TCodePageMisfit{static_cast<uint8_t>(text[start]), true};
+    if (!UnicodeToCodePage(*ch)) return TCodePageMisfit{*ch, false};
+  }
+  return std::nullopt;
+}

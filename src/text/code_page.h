@@ -20,3 +20,12 @@ std::string CodePageGlyphsToUtf8(std::string_view text);
 // UTF-8 text in the code page; a character the code page lacks, or a byte that is not UTF-8,
 // becomes "?".
 std::string Utf8ToCodePage(std::string_view text);
+
+// What keeps UTF-8 text from going into the code page whole: the first character the code page
+// has no byte for, or the first byte that is not UTF-8.
+struct TCodePageMisfit {
+  char32_t Ch = 0;  // the character, or the stray byte
+  bool NotUtf8 = false;
+};
+// None when Utf8ToCodePage keeps every character of the text.
+std::optional<TCodePageMisfit> FirstCodePageMisfit(std::string_view text);

@@ -1,12 +1,9 @@
-// tallyra-report: a class file's printed reports and its grade sheet as CSV, without the screen.
-// It reads the class through the program's own loader and prints through the program's own
-// report code, so its bytes are the ones a printer gets.
+// tallyra-report: a class file's printed reports, its grade sheet and year grades as CSV and a
+// term's statistics, without the screen. It reads the class through the program's own loader
+// and prints through the program's own report code, so its bytes are the ones a printer gets.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,21 +13,24 @@
 
 #include "data/class_file.h"
 #include "data/class_record.h"
-#include "data/quiet_host.h"
 #include "reports/grade_sheet_csv.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
 #include "reports/student_grades.h"
+#include "reports/term_statistics_report.h"
 #include "reports/term_summary.h"
+#include "reports/year_grades_csv.h"
 #include "reports/year_summary.h"
-#include "tools/descriptor_output.h"
+#include "tools/command_line.h"
+#include "tools/tool_console.h"
 
 namespace {
 
 constexpr std::string_view ProgramName = "tallyra-report";
 
 constexpr std::string_view Usage =
-    "usage: tallyra-report [--term N] [--print] term|year|grades|missing|csv CLASS.TY";
+    "usage: tallyra-report [--term N] [--print] [--csv] "
+    "term|year|grades|missing|csv|year-csv|stats CLASS.TY";
 
 constexpr std::string_view Help =
     "Prints a Tallyra class file's reports without the screen.\n"
@@ -40,70 +40,73 @@ constexpr std::string_view Help =
     "  grades    every student's scores with category and overall grades\n"
     "  missing   the work each student is missing\n"
     "  csv       the term's grade sheet as CSV (UTF-8, for a spreadsheet)\n"
+    "  year-csv  every student's term percentages and letters, semester and final grades as\n"
+    "            CSV, for the school's student information system\n"
+    "  stats     how the term went: for each assignment the scores entered and missing, their\n"
+    "            mean, median, lowest and highest, and the mean as a percentage of the points;\n"
+    "            the same of the students' term percentages; how many have each letter. A mean,\n"
+    "            and the median of an even count, is a whole number rounded down\n"
     "\n"
     "  --term N  the term to report on; without it, the term Tallyra opens the class on\n"
     "  --print   send the report to the printer (TALLYRA_PRINTER) instead of standard output,\n"
-    "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n";
+    "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n"
+    "  --csv     stats as CSV for a spreadsheet instead of a table\n";
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
+// Where the tool's words go.
+TToolConsole Console(ProgramName, Usage);
 
-// Standard output, written so that a failure can be told with its reason.
-TDescriptorOutput OutputBuffer(STDOUT_FILENO);
-std::ostream Output(&OutputBuffer);
-
-// Says why standard output failed: errno's words, or the printer's text where there is no errno.
-// A closed pipe ends the tool as quietly as any other, also where the signal for it is ignored.
-void ReportOutputFailure(int err, std::string_view text = {}) {
-  if (err == EPIPE) return;
-  std::cerr << ProgramName << ": cannot write standard output: "
-            << (err != 0 ? std::string_view(std::strerror(err)) : text) << '\n';
-}
-
-// Errors go to standard error, one line each: the program's name, what failed (the class file,
-// or none for the printer) and the text the program's message box shows. The screen's other
-// requests mean nothing here.
-class TConsoleHost : public TQuietHost {
+// A report on standard output fails as standard output does, so its failure is told with the
+// reason the printer device kept for it.
+class TReportHost : public TConsoleHost {
  public:
+  using TConsoleHost::TConsoleHost;
+
   void ShowErrorBox(std::string_view text) override {
-    if (toOutput_) return ReportOutputFailure(PrinterFile.WriteErrno(), text);
-    std::cerr << ProgramName << ": " << subject_ << text << '\n';
+    if (!toOutput_) return TConsoleHost::ShowErrorBox(text);
+    console_.OutputFailed(PrinterFile.WriteErrno(), text);
   }
 
-  void AboutClassFile(std::string_view name) { subject_ = std::string(name) + ": "; }
-  void AboutPrinter() { subject_.clear(); }
-  // The report goes to standard output, so a failure of it is a failure to write there.
   void AboutOutput() { toOutput_ = true; }
 
  private:
-  std::string subject_;
   bool toOutput_ = false;
 };
 
 struct TReportKind {
   std::string_view Name;
-  // Prints or writes the report of the term; false when it failed, having said why.
-  bool (*Run)(TClassHost& host, const TClassRecord& record, int16_t term);
-  // Only a printed report may go to the printer; the CSV is always standard output's.
-  bool Printed;
+  // A printed report of the term, for the printer or as the printer's bytes on standard
+  // output; false when it failed, having said why.
+  bool (*Print)(TClassHost& host, const TClassRecord& record, int16_t term);
+  // Text for standard output alone; `csv` asks for the CSV form of a report that has two.
+  void (*Write)(const TClassRecord& record, int16_t term, bool csv, std::ostream& out);
+  bool HasCsvForm;
 };
 
 bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
   return PrintYearSummary(host, record);
 }
 
-bool WriteCsv(TClassHost&, const TClassRecord& record, int16_t term) {
-  if (WriteGradeSheetCsv(record, term, Output)) return true;
-  ReportOutputFailure(OutputBuffer.Error());
-  return false;
+void WriteGradeSheet(const TClassRecord& record, int16_t term, bool, std::ostream& out) {
+  WriteGradeSheetCsv(record, term, out);
+}
+
+void WriteYearGrades(const TClassRecord& record, int16_t, bool, std::ostream& out) {
+  WriteYearGradesCsv(record, out);
+}
+
+void WriteStatistics(const TClassRecord& record, int16_t term, bool csv, std::ostream& out) {
+  if (csv) {
+    WriteTermStatisticsCsv(record, term, out);
+  } else {
+    WriteTermStatistics(record, term, out);
+  }
 }
 
 constexpr TReportKind ReportKinds[] = {
-    {"term", PrintTermSummary, true},
-    {"year", PrintYear, true},
-    {"grades", PrintStudentGrades, true},
-    {"missing", PrintMissingWork, true},
-    {"csv", WriteCsv, false},
+    {"term", PrintTermSummary, nullptr, false},     {"year", PrintYear, nullptr, false},
+    {"grades", PrintStudentGrades, nullptr, false}, {"missing", PrintMissingWork, nullptr, false},
+    {"csv", nullptr, WriteGradeSheet, false},       {"year-csv", nullptr, WriteYearGrades, false},
+    {"stats", nullptr, WriteStatistics, true},
 };
 
 const TReportKind* ReportNamed(std::string_view name) {
@@ -118,21 +121,8 @@ struct TRequest {
   std::string ClassFile;
   std::optional<int> Term;
   bool Print = false;
+  bool Csv = false;
 };
-
-// One line, so that a script's log shows the reason and the usage together.
-int UsageError(std::string_view problem) {
-  std::cerr << ProgramName << ": " << problem << "; " << Usage << '\n';
-  return ExitUsage;
-}
-
-// What --help and --version answer; a failure to write it is a failure too.
-int Answer(std::string_view text) {
-  Output << text << std::flush;
-  if (OutputBuffer.Error() == 0) return EXIT_SUCCESS;
-  ReportOutputFailure(OutputBuffer.Error());
-  return ExitFailure;
-}
 
 std::optional<int> TermNumber(std::string_view text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
@@ -150,45 +140,47 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   TRequest request;
   std::optional<std::string_view> termText;
   std::vector<std::string_view> words;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help") return Answer(std::string(Usage) + "\n\n" + std::string(Help));
-    if (arg == "--version") return Answer("tallyra-report 1.1\n");
+  for (TCommandLine line(argc, argv); line.Next();) {
+    const std::string_view arg = line.Word();
+    if (arg == "--help") return Console.Answer(std::string(Usage) + "\n\n" + std::string(Help));
+    if (arg == "--version") return Console.Answer("tallyra-report 1.1\n");
     if (arg == "--print") {
       request.Print = true;
-    } else if (arg == "--term") {
-      if (++i == argc) return UsageError("--term needs a term number");
-      termText = argv[i];
-    } else if (arg.starts_with("--term=")) {
-      termText = arg.substr(7);
-    } else if (arg.starts_with("-") && arg != "-") {
-      return UsageError("unknown option " + std::string(arg));
+    } else if (arg == "--csv") {
+      request.Csv = true;
+    } else if (line.TakeOption("--term", termText)) {
+      if (!termText) return Console.UsageError("--term needs a term number");
+    } else if (line.IsOption()) {
+      return Console.UsageError("unknown option " + std::string(arg));
     } else if (words.size() < 2) {
       words.push_back(arg);
     } else {
-      return UsageError("one report and one class file only, not " + std::string(arg));
+      return Console.UsageError("one report and one class file only, not " + std::string(arg));
     }
   }
-  if (words.empty()) return UsageError("no report named");
-  if (words.size() == 1) return UsageError("no class file named");
+  if (words.empty()) return Console.UsageError("no report named");
+  if (words.size() == 1) return Console.UsageError("no class file named");
   // An empty name would be taken for the current folder.
-  if (words[1].empty()) return UsageError("the class file name is empty");
+  if (words[1].empty()) return Console.UsageError("the class file name is empty");
   request.Kind = ReportNamed(words[0]);
-  if (request.Kind == nullptr) return UsageError("unknown report " + std::string(words[0]));
-  if (request.Print && !request.Kind->Printed) {
-    return UsageError(std::string(words[0]) + " is not printed");
+  if (request.Kind == nullptr) return Console.UsageError("unknown report " + std::string(words[0]));
+  if (request.Print && request.Kind->Print == nullptr) {
+    return Console.UsageError(std::string(words[0]) + " is not printed");
+  }
+  if (request.Csv && !request.Kind->HasCsvForm) {
+    return Console.UsageError("--csv is for stats, not " + std::string(words[0]));
   }
   request.ClassFile = words[1];
   if (termText) {
     request.Term = TermNumber(*termText);
-    if (!request.Term) return UsageError("--term needs a term number");
+    if (!request.Term) return Console.UsageError("--term needs a term number");
   }
   return request;
 }
 
 int RunRequest(const TRequest& request) {
-  TConsoleHost host;
-  host.AboutClassFile(request.ClassFile);
+  TReportHost host(Console);
+  host.AboutFile(request.ClassFile);
   ClassFileName = request.ClassFile;
   LoadClass(host, TClassAccess::ReadOnly);
   if (!ClassOpen) return ExitFailure;
@@ -196,17 +188,21 @@ int RunRequest(const TRequest& request) {
   int16_t term = CurrentTerm;
   if (request.Term) {
     if (*request.Term < 1 || *request.Term > ClassRec.TermsPerYear) {
-      return UsageError(request.ClassFile + ": this class has terms 1 to " +
-                        std::to_string(ClassRec.TermsPerYear));
+      return Console.UsageError(request.ClassFile + ": this class has terms 1 to " +
+                                std::to_string(ClassRec.TermsPerYear));
     }
     term = static_cast<int16_t>(*request.Term);
   }
-  host.AboutPrinter();
-  if (request.Kind->Printed && !request.Print) {
+  if (request.Kind->Write != nullptr) {
+    request.Kind->Write(ClassRec, term, request.Csv, Console.Out());
+    return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+  }
+  host.AboutNothing();
+  if (!request.Print) {
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
     host.AboutOutput();
   }
-  return request.Kind->Run(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
+  return request.Kind->Print(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
 }
 
 }  // namespace

@@ -5,22 +5,16 @@
 // so that every screen and every report has something to show. It is made through the
 // gradebook's own roster operations and save, and the same on every run.
 #include <cstdint>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "data/class_file.h"
 #include "data/class_record.h"
-#include "data/quiet_host.h"
 #include "data/roster.h"
+#include "tools/tool_console.h"
 
 namespace {
-
-class TConsoleHost : public TQuietHost {
- public:
-  void ShowErrorBox(std::string_view text) override { std::cerr << text << '\n'; }
-};
 
 constexpr std::string_view Students[] = {
     "Okafor, Chidi",  "Lindqvist, Astrid", "Brennan, Liam",  "Sato, Hana",     "Delgado, Mateo",
@@ -125,12 +119,11 @@ void BuildSample() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tallyra-sample FILE.TY\n";
-    return 2;
-  }
+  const TToolConsole console("tallyra-sample", "usage: tallyra-sample FILE.TY");
+  if (argc != 2) return console.UsageError("one file name is needed");
   BuildSample();
-  TConsoleHost host;
+  TConsoleHost host(console);
+  host.AboutFile(argv[1]);
   ClassFileName = argv[1];
   ClassOpen = true;
   ClassChanged = true;

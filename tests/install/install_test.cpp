@@ -52,6 +52,7 @@ TEST_P(InstallTree, HoldsTheProgramsHelpManualPagesAndDocumentation) {
   EXPECT_EQ(FilesUnder(root), InstalledFiles);
   EXPECT_TRUE(Executable(root / "bin/tallyra"));
   EXPECT_TRUE(Executable(root / "bin/tallyra-report"));
+  EXPECT_TRUE(Executable(root / "bin/tallyra-roster"));
   EXPECT_EQ(ReadFile(root / "share/tallyra/TALYRA.HLP"), ReadFile(TALLYRA_BUILD_DIR "/TALYRA.HLP"));
   EXPECT_EQ(ReadFile(root / "share/doc/tallyra/SAMPLE.TY"),
             ReadFile(TALLYRA_BUILD_DIR "/SAMPLE.TY"));

@@ -11,9 +11,11 @@
 inline const std::set<std::string> InstalledFiles = {
     "bin/tallyra",
     "bin/tallyra-report",
+    "bin/tallyra-roster",
     "share/tallyra/TALYRA.HLP",
     "share/man/man1/tallyra.1",
     "share/man/man1/tallyra-report.1",
+    "share/man/man1/tallyra-roster.1",
     "share/doc/tallyra/README.md",
     "share/doc/tallyra/help_file_format.md",
     "share/doc/tallyra/SAMPLE.TY",

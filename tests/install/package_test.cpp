@@ -112,7 +112,8 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesUnderUsrAndDependsOnTheLibrariesItLi
   }
   EXPECT_EQ(packed, files);
   const std::set<std::string> depends = DependedOn(Field("Depends"));
-  for (const char* program : {TALLYRA_BUILD_DIR "/tallyra", TALLYRA_REPORT_PROGRAM}) {
+  for (const char* program :
+       {TALLYRA_BUILD_DIR "/tallyra", TALLYRA_REPORT_PROGRAM, TALLYRA_ROSTER_PROGRAM}) {
     for (const std::string& library : PackagesOfLibraries(program)) {
       EXPECT_TRUE(depends.contains(library))
           << library << " of " << program << " is not in " << Field("Depends");
@@ -149,8 +150,12 @@ TEST_F(DebianPackage, InstallsRunsAndRemovesCleanly) {
       ShellOutput("cd / && /usr/bin/tallyra-report term /usr/share/doc/tallyra/SAMPLE.TY", &status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(term.find("     for Biology - Period 3\r\n"), std::string::npos) << term;
-  EXPECT_EQ(ShellOutput("man -w tallyra tallyra-report"),
-            "/usr/share/man/man1/tallyra.1\n/usr/share/man/man1/tallyra-report.1\n");
+  EXPECT_EQ(ShellOutput("cd / && /usr/bin/tallyra-roster --version", &status),
+            "tallyra-roster 1.1\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ShellOutput("man -w tallyra tallyra-report tallyra-roster"),
+            "/usr/share/man/man1/tallyra.1\n/usr/share/man/man1/tallyra-report.1\n"
+            "/usr/share/man/man1/tallyra-roster.1\n");
 
   const std::string removed = ShellOutput("dpkg -r tallyra 2>&1", &status);
   ASSERT_EQ(status, 0) << removed;

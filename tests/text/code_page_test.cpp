@@ -70,4 +70,30 @@ TEST(CodePage, Utf8ToTheCodePage) {
   for (const Case& c : cases) EXPECT_EQ(Utf8ToCodePage(c.Utf8), c.Bytes) << c.Utf8;
 }
 
+// Text that must go into the code page whole is told what keeps it from there: a character the
+// code page lacks, or a byte that is no UTF-8, whichever comes first.
+TEST(CodePage, FirstMisfitOfUtf8Text) {
+  struct Case {
+    const char* Utf8;
+    char32_t Ch;  // 0: the text fits
+    bool NotUtf8;
+  };
+  const Case cases[] = {
+      {"Müller, Zoë", 0, false}, {"", 0, false},
+      {"line\r\nend", 0, false}, {"Nguyễn €", U'ễ', false},
+      {"Ab\xE9 €", 0xE9, true},  {"\xF0\x9F\x98\x80", U'\U0001F600', false},
+      {"a\xC3", 0xC3, true},     {"\xED\xA0\x80", 0xED, true},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TCodePageMisfit> misfit = FirstCodePageMisfit(c.Utf8);
+    if (c.Ch == 0) {
+      EXPECT_FALSE(misfit.has_value()) << c.Utf8;
+      continue;
+    }
+    ASSERT_TRUE(misfit.has_value()) << c.Utf8;
+    EXPECT_EQ(misfit->Ch, c.Ch) << c.Utf8;
+    EXPECT_EQ(misfit->NotUtf8, c.NotUtf8) << c.Utf8;
+  }
+}
+
 }  // namespace

@@ -1,15 +1,18 @@
 // tallyra-report run as a teacher would run it, on class files the tests write byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
+#include <numeric>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fixtures/biology_class.h"
@@ -17,14 +20,10 @@
 #include "support/deep_folder.h"
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
+#include "tool_run.h"
+#include "tools/csv_reader.h"
 
 namespace {
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
 
 // Every line of the example, after the three empty lines and before the form feed line.
 std::string PrinterBytes(std::initializer_list<const char*> lines) {
@@ -45,46 +44,15 @@ class ReportTool : public ::testing::Test {
     return Path(name);
   }
 
-  // How a run is set up that a shell line cannot set up: standard output on a descriptor of the
-  // test's, a working directory held open, SIGPIPE ignored as some callers leave it.
-  struct TSetup {
-    int Out = -1;
-    int Folder = -1;
-    bool PipeSignalIgnored = false;
-  };
-
-  // A run's status is its exit status, or 128 and the signal that ended it, as shells give it.
-  TRun RunTo(const TSetup& setup, const std::vector<std::string>& args) {
-    const pid_t child = fork();
-    if (child == 0) {
-      const int err = open(Path("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int in = open("/dev/null", O_RDONLY);
-      if (err < 0 || in < 0 || dup2(setup.Out, 1) < 0 || dup2(err, 2) < 0 || dup2(in, 0) < 0) {
-        _exit(126);
-      }
-      if (setup.Folder >= 0 && fchdir(setup.Folder) != 0) _exit(126);
-      std::signal(SIGPIPE, setup.PipeSignalIgnored ? SIG_IGN : SIG_DFL);
-      std::vector<char*> argv = {const_cast<char*>(TALLYRA_REPORT_PROGRAM)};
-      for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), "",
-            ReadFile(Path("stderr"))};
+  TRun RunTo(const TToolRun::TSetup& setup, const std::vector<std::string>& args) const {
+    return Tool.RunTo(setup, args);
   }
-
-  TRun Run(const std::string& args, const std::string& environment = "") {
-    const std::string command = environment + " '" TALLYRA_REPORT_PROGRAM "' " + args + " >'" +
-                                Path("stdout") + "' 2>'" + Path("stderr") + "' </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(Path("stdout")),
-            ReadFile(Path("stderr"))};
+  TRun Run(const std::string& args, const std::string& environment = "") const {
+    return Tool.Run(args, environment);
   }
 
   TScratchDir Scratch;
+  TToolRun Tool{TALLYRA_REPORT_PROGRAM, Scratch.Path};
 };
 
 TEST_F(ReportTool, TermSummaryExample) {
@@ -227,6 +195,135 @@ TEST_F(ReportTool, GradeSheetAsCsv) {
             "\"Brook, Ben\",71,,10,,67,D+\r\n");
 }
 
+// The sample class, as the build writes it for a newcomer.
+std::string SampleClass() {
+  return TALLYRA_SAMPLE_CLASS;
+}
+
+std::vector<TCsvRecord> CsvRecords(const std::string& text) {
+  const TCsvText csv = ReadCsv(text, ',');
+  EXPECT_EQ(csv.UnclosedQuoteLine, 0);
+  return csv.Records;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The year summary's letters, student by student, are the CSV's: term letters, semesters and
+// the final grade, "--" standing for an empty cell.
+TEST_F(ReportTool, YearCsvAgreesWithTheYearSummaryOnTheSampleClass) {
+  const TRun year = Run("year " + SampleClass());
+  const TRun csv = Run("year-csv " + SampleClass());
+  ASSERT_EQ(year.Status, 0) << year.Err;
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = year.Out.find("\r\n", at)) != std::string::npos;
+       at = end + 2) {
+    lines.push_back(year.Out.substr(at, end - at));
+  }
+  // Three empty lines, the heading, a rule, the column headings and a rule lead the students.
+  ASSERT_GT(lines.size(), 7u);
+  const std::vector<TCsvRecord> rows = CsvRecords(csv.Out);
+  ASSERT_EQ(rows.size(), 26u);
+  EXPECT_EQ(rows[0].Fields,
+            (std::vector<std::string>{"Student", "Q1 Percent", "Q1 Grade", "Q2 Percent", "Q2 Grade",
+                                      "Q3 Percent", "Q3 Grade", "Q4 Percent", "Q4 Grade",
+                                      "S1 Grade", "S2 Grade", "Final Grade"}));
+  for (std::size_t s = 1; s < rows.size(); ++s) {
+    const std::string line = lines[6 + s];
+    std::string name = line.substr(5, 22);
+    name.erase(name.find_last_not_of('.') + 1);
+    const std::vector<std::string>& cells = rows[s].Fields;
+    ASSERT_EQ(cells.size(), 12u) << name;
+    EXPECT_EQ(cells[0], name);
+    std::vector<std::string> letters;
+    for (std::size_t c : {2u, 4u, 6u, 8u, 9u, 10u, 11u}) {
+      letters.push_back(cells[c].empty() ? "--" : cells[c]);
+    }
+    EXPECT_EQ(letters, Words(line.substr(27))) << name;
+  }
+  EXPECT_EQ(lines[7 + 25], std::string(5, ' ') + std::string(58, '-'));
+}
+
+// Every figure of the statistics comes out of the scores, percentages and letters the grade
+// sheet shows for the same term.
+TEST_F(ReportTool, StatsAgreeWithTheGradeSheetOnTheSampleClass) {
+  const TRun sheet = Run("csv " + SampleClass());
+  const TRun stats = Run("stats --csv " + SampleClass());
+  ASSERT_EQ(sheet.Status, 0) << sheet.Err;
+  ASSERT_EQ(stats.Status, 0) << stats.Err;
+  const std::vector<TCsvRecord> sheetRows = CsvRecords(sheet.Out);
+  const std::vector<TCsvRecord> statsRows = CsvRecords(stats.Out);
+  const std::vector<std::string>& headings = sheetRows[0].Fields;
+  const std::size_t assignments = headings.size() - 3;
+  ASSERT_EQ(assignments, 11u);
+  ASSERT_EQ(statsRows.size(), 1 + assignments + 1 + 1 + 1 + 14);
+  // Column c of the grade sheet against row r of the statistics.
+  const auto agree = [&](std::size_t c, std::size_t r) {
+    std::vector<int> values;
+    int missing = 0;
+    for (std::size_t s = 1; s < sheetRows.size(); ++s) {
+      const std::string& cell = sheetRows[s].Fields[c];
+      if (cell.empty()) {
+        ++missing;
+      } else {
+        values.push_back(std::stoi(cell));
+      }
+    }
+    std::sort(values.begin(), values.end());
+    const int sum = std::accumulate(values.begin(), values.end(), 0);
+    const std::size_t n = values.size();
+    const int median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const std::vector<std::string>& row = statsRows[r].Fields;
+    const std::vector<std::string> figures = {
+        std::to_string(n),      std::to_string(missing),        std::to_string(sum / n),
+        std::to_string(median), std::to_string(values.front()), std::to_string(values.back())};
+    EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 8), figures) << row[0];
+    const int points = r <= assignments ? std::stoi(row[1]) : 0;
+    EXPECT_EQ(row[8], points > 0 ? std::to_string(sum * 100 / (static_cast<int>(n) * points)) : "")
+        << row[0];
+  };
+  for (std::size_t a = 1; a <= assignments; ++a) {
+    EXPECT_EQ(statsRows[a].Fields[0], headings[a]);
+    agree(a, a);
+  }
+  EXPECT_EQ(statsRows[assignments + 1].Fields[0], "Term percentage");
+  agree(assignments + 1, assignments + 1);
+  std::map<std::string, int> letters;
+  for (std::size_t s = 1; s < sheetRows.size(); ++s) ++letters[sheetRows[s].Fields.back()];
+  int students = 0;
+  for (std::size_t r = assignments + 4; r < statsRows.size(); ++r) {
+    const std::string& letter = statsRows[r].Fields[0];
+    EXPECT_EQ(statsRows[r].Fields[1], std::to_string(letters[letter == "No grade" ? "" : letter]))
+        << letter;
+    students += std::stoi(statsRows[r].Fields[1]);
+  }
+  EXPECT_EQ(students, 25);
+}
+
+TEST_F(ReportTool, StatsForATerminalOnTheTermAsked) {
+  BuildBiology();
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  struct Case {
+    const char* Args;
+    const char* Start;
+  };
+  const Case cases[] = {
+      {"stats ", "Biology (2nd Quarter), 2 students\n\nAssignment  "},
+      {"--term 1 stats ", "Biology (1st Quarter), 2 students\n\nAssignment  "},
+      {"--term=1 stats --csv ", "Assignment,Points,Scores,Missing,Mean,Median,Lowest,Highest,"},
+  };
+  for (const Case& c : cases) {
+    const TRun run = Run(c.Args + file);
+    EXPECT_EQ(run.Status, 0) << c.Args;
+    EXPECT_TRUE(run.Out.starts_with(c.Start)) << c.Args << run.Out;
+  }
+}
+
 // Every error line names the program and the class file as it was given, then the program's
 // own text for the fault.
 TEST_F(ReportTool, FileErrorsNameTheProgramAndTheFile) {
@@ -276,7 +373,8 @@ TEST_F(ReportTool, OutputThatCannotBeWrittenIsSaidInWords) {
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
   const std::vector<std::string> lines[] = {
-      {"term", file}, {"grades", file}, {"csv", file}, {"--help"}};
+      {"term", file},  {"grades", file},         {"csv", file}, {"year-csv", file},
+      {"stats", file}, {"--csv", "stats", file}, {"--help"}};
   for (const std::vector<std::string>& line : lines) {
     const TRun run = RunTo({.Out = full}, line);
     EXPECT_EQ(run.Status, 1) << line[0];
@@ -292,7 +390,7 @@ TEST_F(ReportTool, ClosedPipeEndsEveryOutputQuietly) {
   BuildBiology();
   const std::string file = SaveRecord("BIOLOGY.TY");
   for (const bool ignored : {false, true}) {
-    for (const char* report : {"term", "year", "grades", "missing", "csv"}) {
+    for (const char* report : {"term", "year", "grades", "missing", "csv", "year-csv", "stats"}) {
       int ends[2];
       ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
       close(ends[0]);
@@ -326,6 +424,10 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
                                "--term 0 term " + file,
                                "--term x term " + file,
                                "--print csv " + file,
+                               "--print year-csv " + file,
+                               "--print stats " + file,
+                               "--csv term " + file,
+                               "--csv year-csv " + file,
                                "--colour term " + file};
   for (const std::string& line : lines) {
     const TRun run = Run(line);

@@ -1,0 +1,51 @@
+#include "reports/term_statistics.h"
+
+#include <algorithm>
+
+TFigures FiguresOf(std::span<const int16_t> values) {
+  std::vector<int> there;
+  TFigures figures;
+  for (int16_t value : values) {
+    if (value == NoScore) {
+      ++figures.Missing;
+    } else {
+      there.push_back(value);
+      figures.Sum += value;
+    }
+  }
+  figures.Count = static_cast<int>(there.size());
+  if (there.empty()) return figures;
+  std::sort(there.begin(), there.end());
+  const std::size_t middle = there.size() / 2;
+  figures.Mean = figures.Sum / figures.Count;
+  figures.Median = there.size() % 2 == 1 ? there[middle] : (there[middle - 1] + there[middle]) / 2;
+  figures.Lowest = there.front();
+  figures.Highest = there.back();
+  return figures;
+}
+
+TTermStatistics TermStatistics(const TClassRecord& record, int16_t term) {
+  static_assert(NoScore == NoGrade, "one mark for a missing value, score or grade");
+  const TTermRecord& block = record.Term(term);
+  TTermStatistics statistics;
+  std::vector<int16_t> column;
+  for (int16_t a = 1; a <= block.NumAssignments; ++a) {
+    column.clear();
+    for (int16_t s = 1; s <= record.NumStudents; ++s) column.push_back(block.Score(s, a));
+    TAssignmentStatistics& assignment = statistics.Assignments.emplace_back();
+    assignment.Assignment = a;
+    assignment.Scores = FiguresOf(column);
+    const int points = block.Assignment(a).PointsPossible;
+    if (points > 0 && assignment.Scores.Count > 0) {
+      assignment.MeanPercent = assignment.Scores.Sum * 100 / (assignment.Scores.Count * points);
+    }
+  }
+  std::vector<int16_t> percentages;
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    const int16_t percent = TermPercent(record, term, s);
+    percentages.push_back(percent);
+    ++statistics.LetterCounts[static_cast<std::size_t>(LetterIndex(record, percent) + 1)];
+  }
+  statistics.Percentages = FiguresOf(percentages);
+  return statistics;
+}

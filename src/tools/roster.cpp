@@ -1,0 +1,297 @@
+// tallyra-roster: adds the students of a school's roster to a class file, without the screen.
+// It loads, adds, sorts and saves through the program's own loader, roster operations and
+// atomic save, so the class it leaves is one the program could have made.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "data/class_file.h"
+#include "data/class_record.h"
+#include "platform/class_file_search.h"
+#include "platform/dos_path.h"
+#include "text/ascii_case.h"
+#include "text/code_page.h"
+#include "text/descriptor_io.h"
+#include "tools/command_line.h"
+#include "tools/roster_file.h"
+#include "tools/roster_import.h"
+#include "tools/tool_console.h"
+
+namespace {
+
+constexpr std::string_view ProgramName = "tallyra-roster";
+
+constexpr std::string_view Usage =
+    "usage: tallyra-roster import [--dry-run] [--new NAME] [--encoding utf-8|cp437] "
+    "[--delimiter ,|;|tab] [--column HEADING | --last HEADING --first HEADING] ROSTER.csv "
+    "CLASS.TY";
+
+constexpr std::string_view Help =
+    "Adds the students of a school's roster, a CSV file, to a Tallyra class file.\n"
+    "\n"
+    "  import       add each student of ROSTER.csv that CLASS.TY does not have yet, with no\n"
+    "               score in any assignment, and sort the roster as Tallyra sorts it; a name\n"
+    "               the class has, letter for letter, is the same student\n"
+    "\n"
+    "  --new NAME   make CLASS.TY first, a new class of that name, when there is no such file\n"
+    "  --dry-run    say what would be done, and write nothing\n"
+    "  --encoding E utf-8, with or without a byte-order mark (the default), or cp437 for a\n"
+    "               roster in the DOS code page\n"
+    "  --delimiter D\n"
+    "               , or ; or tab; without it, the one the first line uses\n"
+    "  --column H   the names are in the column headed H; without it, in the first whose\n"
+    "               heading reads like a name: Name, Student, Full name, Last, First ...\n"
+    "  --last H, --first H\n"
+    "               the last and the first names are in the columns headed so, and are\n"
+    "               joined as \"Last, First\"\n"
+    "\n"
+    "The first line of the roster names the columns. Nothing is written when a name is longer\n"
+    "than 20 characters, has a letter that the DOS code page lacks, or would take the class past\n"
+    "40 students; each such line is named.\n";
+
+// A roster is a few kilobytes; a file of many megabytes is not one, and would only fill memory.
+constexpr std::size_t MaxRosterBytes = 16 << 20;
+
+constexpr std::size_t ClassNameCapacity = decltype(TClassRecord::ClassName)::Capacity;
+
+TToolConsole Console(ProgramName, Usage);
+
+struct TImport {
+  std::string RosterFile;
+  std::string ClassFile;
+  TRosterOptions Options;
+  std::optional<std::string> NewClassName;  // in the code page
+  bool DryRun = false;
+};
+
+std::string Counted(std::size_t count, std::string_view thing) {
+  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+// Why a class name from the command line cannot be one; empty when `name` has it in the code
+// page.
+std::string ClassNameProblem(std::string_view utf8, std::string& name) {
+  if (utf8.empty()) return "--new needs a class name";
+  if (FirstCodePageMisfit(utf8)) return "the class name has a letter that the DOS code page lacks";
+  name = Utf8ToCodePage(utf8);
+  if (std::any_of(name.begin(), name.end(),
+                  [](char c) { return static_cast<uint8_t>(c) < 0x20; })) {
+    return "the class name holds a control character";
+  }
+  if (name.size() > ClassNameCapacity) {
+    return "the class name has " + std::to_string(name.size()) +
+           " characters; a class name has at most " + std::to_string(ClassNameCapacity);
+  }
+  return {};
+}
+
+std::optional<char> DelimiterNamed(std::string_view name) {
+  if (name == "," || name == ";" || name == "\t") return name[0];
+  if (UpperAscii(name) == "TAB") return '\t';
+  return std::nullopt;
+}
+
+std::optional<TRosterEncoding> EncodingNamed(std::string_view name) {
+  const std::string upper = UpperAscii(name);
+  if (upper == "UTF-8" || upper == "UTF8") return TRosterEncoding::Utf8;
+  if (upper == "CP437") return TRosterEncoding::CodePage;
+  return std::nullopt;
+}
+
+// The import a command line asks for, or the exit status of a line that is answered at once:
+// help, the version, or a usage error.
+std::variant<TImport, int> ParseImport(int argc, char** argv) {
+  TImport import;
+  std::vector<std::string_view> words;
+  std::optional<std::string_view> value;
+  for (TCommandLine line(argc, argv); line.Next();) {
+    const std::string_view arg = line.Word();
+    if (arg == "--help") return Console.Answer(std::string(Usage) + "\n\n" + std::string(Help));
+    if (arg == "--version") return Console.Answer("tallyra-roster 1.1\n");
+    if (arg == "--dry-run") {
+      import.DryRun = true;
+    } else if (line.TakeOption("--new", value)) {
+      if (!value) return Console.UsageError("--new needs a class name");
+      std::string name;
+      const std::string problem = ClassNameProblem(*value, name);
+      if (!problem.empty()) return Console.UsageError(problem);
+      import.NewClassName = name;
+    } else if (line.TakeOption("--encoding", value)) {
+      const std::optional<TRosterEncoding> encoding = value ? EncodingNamed(*value) : std::nullopt;
+      if (!encoding) return Console.UsageError("--encoding is utf-8 or cp437");
+      import.Options.Encoding = *encoding;
+    } else if (line.TakeOption("--delimiter", value)) {
+      import.Options.Delimiter = value ? DelimiterNamed(*value) : std::nullopt;
+      if (!import.Options.Delimiter) return Console.UsageError("--delimiter is , or ; or tab");
+    } else if (line.TakeOption("--column", value) || line.TakeOption("--last", value) ||
+               line.TakeOption("--first", value)) {
+      const std::string option(arg.substr(0, arg.find('=')));
+      if (!value || value->empty()) return Console.UsageError(option + " needs a heading");
+      std::string& heading = option == "--column" ? import.Options.Column
+                             : option == "--last" ? import.Options.LastColumn
+                                                  : import.Options.FirstColumn;
+      heading = *value;
+    } else if (line.IsOption()) {
+      return Console.UsageError("unknown option " + std::string(arg));
+    } else if (words.size() < 3) {
+      words.push_back(arg);
+    } else {
+      return Console.UsageError("one roster and one class file only, not " + std::string(arg));
+    }
+  }
+  if (words.empty()) return Console.UsageError("no command named");
+  if (words[0] != "import") return Console.UsageError("unknown command " + std::string(words[0]));
+  if (words.size() == 1) return Console.UsageError("no roster named");
+  if (words.size() == 2) return Console.UsageError("no class file named");
+  // An empty name would be taken for the current folder.
+  if (words[1].empty()) return Console.UsageError("the roster's name is empty");
+  // Only a name that ends in .TY is saved as it was given, so that a second run finds the class
+  // the first one made.
+  if (!HasClassExtension(words[2])) {
+    return Console.UsageError("the class file's name must end in .TY");
+  }
+  const TRosterOptions& options = import.Options;
+  if (options.LastColumn.empty() != options.FirstColumn.empty()) {
+    return Console.UsageError("--last and --first go together");
+  }
+  if (!options.Column.empty() && !options.LastColumn.empty()) {
+    return Console.UsageError("--column, or --last and --first, not both");
+  }
+  import.RosterFile = words[1];
+  import.ClassFile = words[2];
+  return import;
+}
+
+// Reads the whole file into `bytes`; why it cannot be read, in errno's words, or empty.
+std::string ReadRosterFile(const std::string& path, std::string& bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  char chunk[65536];
+  std::size_t got = 0;
+  do {
+    errno = 0;
+    got = ReadFully(fd, chunk, sizeof chunk);
+    bytes.append(chunk, got);
+  } while (got == sizeof chunk && bytes.size() <= MaxRosterBytes);
+  const int err = errno;
+  close(fd);
+  if (err != 0) return std::strerror(err);
+  if (bytes.size() > MaxRosterBytes) return "more than 16 MiB, which no class roster is";
+  return {};
+}
+
+// A class as the program's Make class begins it, named; the save gives it its file.
+void MakeClass(const TImport& import) {
+  ResetClassRecord();
+  ClassRec.ClassName = *import.NewClassName;
+  CurrentTerm = 1;
+  ClassFileName = import.ClassFile;
+  ClassOpen = true;
+  ClassChanged = true;
+}
+
+void ListPlan(const TRosterImport& plan) {
+  std::vector<std::pair<int, std::string>> lines;
+  for (const TRosterLine& name : plan.Added) {
+    lines.emplace_back(name.Line, "would add " + ShownName(name.Text));
+  }
+  for (const TRosterLine& name : plan.Present) {
+    lines.emplace_back(name.Line, ShownName(name.Text) + " is in the class already");
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [line, text] : lines) {
+    Console.Out() << "line " << line << ": " << text << '\n';
+  }
+}
+
+std::string Summary(const TImport& import, const TRosterImport& plan, bool made) {
+  const std::string already =
+      plan.Present.empty() ? ""
+                           : ", " + std::to_string(plan.Present.size()) + " in the class already";
+  const std::string students = Counted(plan.Added.size(), "student");
+  // A dry run has added nothing, so the class has its new students only in the plan.
+  const std::size_t total = ClassRec.NumStudents + (import.DryRun ? plan.Added.size() : 0);
+  const std::string has =
+      (import.DryRun ? "; the class would have " : "; the class has ") + Counted(total, "student");
+  if (made) {
+    return (import.DryRun ? "would make the class " : "made the class ") +
+           ShownName(ClassRec.ClassName.View()) + " with " + students + already;
+  }
+  if (plan.Added.empty()) return "every student of the roster is in the class already";
+  return (import.DryRun ? "would add " : "added ") + students + already + has;
+}
+
+int RunImport(const TImport& import) {
+  std::string bytes;
+  const std::string unreadable = ReadRosterFile(import.RosterFile, bytes);
+  if (!unreadable.empty()) {
+    Console.Error(import.RosterFile, unreadable);
+    return ExitFailure;
+  }
+  TConsoleHost host(Console);
+  host.AboutFile(import.ClassFile);
+  const bool made = !PathExists(import.ClassFile);
+  if (!made) {
+    ClassFileName = import.ClassFile;
+    LoadClass(host);
+    if (!ClassOpen) return ExitFailure;
+  } else if (import.NewClassName) {
+    MakeClass(import);
+  } else {
+    Console.Error(import.ClassFile, "there is no such class file; --new \"Class name\" makes it");
+    return ExitFailure;
+  }
+
+  const TRoster roster = ReadRoster(bytes, import.Options);
+  const TRosterImport plan = PlanRosterImport(ClassRec, roster.Names);
+  std::vector<TRosterLine> problems = roster.Problems;
+  problems.insert(problems.end(), plan.Problems.begin(), plan.Problems.end());
+  if (!problems.empty()) {
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const TRosterLine& a, const TRosterLine& b) { return a.Line < b.Line; });
+    for (const TRosterLine& problem : problems) {
+      Console.Error(import.RosterFile,
+                    "line " + std::to_string(problem.Line) + ": " + problem.Text);
+    }
+    Console.Error(import.ClassFile,
+                  "nothing imported; " +
+                      std::string(made ? "no class file made" : "the class file is as it was"));
+    return ExitFailure;
+  }
+
+  if (import.DryRun) {
+    ListPlan(plan);
+    Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
+                  << "; nothing written\n";
+    return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+  }
+  // A roster that adds nobody leaves the file untouched, down to its time of change.
+  if (made || !plan.Added.empty()) {
+    AddStudents(ClassRec, plan);
+    ClassChanged = true;
+    SaveClass(host);
+    if (ClassChanged) return ExitFailure;
+  }
+  Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
+                << (made || !plan.Added.empty() ? "\n" : "; nothing written\n");
+  return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::variant<TImport, int> parsed = ParseImport(argc, argv);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  return RunImport(std::get<TImport>(parsed));
+}

@@ -1,0 +1,84 @@
+#include "reports/term_statistics_report.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "fixtures/biology_class.h"
+#include "text/code_page.h"
+
+namespace {
+
+std::string Table(int16_t term) {
+  std::ostringstream out;
+  EXPECT_TRUE(WriteTermStatistics(ClassRec, term, out));
+  return out.str();
+}
+
+std::string Csv(int16_t term) {
+  std::ostringstream out;
+  EXPECT_TRUE(WriteTermStatisticsCsv(ClassRec, term, out));
+  return out.str();
+}
+
+TEST(TermStatisticsReport, AlignedTableForATerminal) {
+  BuildBiology();
+  ClassRec.Term(2).Assignment(3).Name = Utf8ToCodePage("Übung 2");
+  EXPECT_EQ(Table(2),
+            "Biology (2nd Quarter), 2 students\n"
+            "\n"
+            "Assignment            Points  Scores  Missing  Mean  Median  Low  High  Mean %\n"
+            "Chapter 1 test           100       2        0    81      81   71    92     81%\n"
+            "Worksheet 1               10       1        1    10      10   10    10    100%\n"
+            "Übung 2                   10       2        0     9       9    9    10     95%\n"
+            "Extra credit           bonus       1        1     3       3    3     3\n"
+            "Term percentage                    2        0    81      81   67    95\n"
+            "\n"
+            "Grade     A+   A  A-  B+   B  B-  C+   C  C-  D+   D  D-   F  --\n"
+            "Students   0   1   0   0   0   0   0   0   0   1   0   0   0   0\n");
+}
+
+TEST(TermStatisticsReport, CsvForASpreadsheet) {
+  BuildBiology();
+  ClassRec.Term(2).Assignment(1).Name = "=Test, part 1";
+  EXPECT_EQ(Csv(2),
+            "Assignment,Points,Scores,Missing,Mean,Median,Lowest,Highest,Mean Percent\r\n"
+            "\"'=Test, part 1\",100,2,0,81,81,71,92,81\r\n"
+            "Worksheet 1,10,1,1,10,10,10,10,100\r\n"
+            "Worksheet 2,10,2,0,9,9,9,10,95\r\n"
+            "Extra credit,0,1,1,3,3,3,3,\r\n"
+            "Term percentage,,2,0,81,81,67,95,\r\n"
+            "\r\n"
+            "Grade,Students\r\n"
+            "A+,0\r\nA,1\r\nA-,0\r\nB+,0\r\nB,0\r\nB-,0\r\nC+,0\r\nC,0\r\nC-,0\r\nD+,1\r\n"
+            "D,0\r\nD-,0\r\nF,0\r\nNo grade,0\r\n");
+}
+
+// A letter the cutoffs do not give is left out; a term without scores leaves its figures blank.
+TEST(TermStatisticsReport, LettersNotGivenAndTermsWithoutScores) {
+  BuildBiology();
+  for (int k : {1, 3, 4, 6, 7, 9, 10, 12}) ClassRec.Cutoff(k) = NoCutoff;
+  const int16_t quiz = ClassRec.Term(1).NumAssignments = 1;
+  ClassRec.Term(1).Assignment(quiz).Name = "Quiz";
+  ClassRec.Term(1).Assignment(quiz).PointsPossible = 10;
+  ClassRec.Term(1).Assignment(quiz).Category = 1;
+  for (int16_t s = 1; s <= 2; ++s) ClassRec.Term(1).Score(s, quiz) = NoScore;
+  EXPECT_EQ(Table(1),
+            "Biology (1st Quarter), 2 students\n"
+            "\n"
+            "Assignment            Points  Scores  Missing  Mean  Median  Low  High  Mean %\n"
+            "Quiz                      10       0        2\n"
+            "Term percentage                    2        0     0       0    0     0\n"
+            "\n"
+            "Grade      A   B   C   D   F  --\n"
+            "Students   0   0   0   0   2   0\n");
+  EXPECT_EQ(Csv(1),
+            "Assignment,Points,Scores,Missing,Mean,Median,Lowest,Highest,Mean Percent\r\n"
+            "Quiz,10,0,2,,,,,\r\n"
+            "Term percentage,,2,0,0,0,0,0,\r\n"
+            "\r\n"
+            "Grade,Students\r\n"
+            "A,0\r\nB,0\r\nC,0\r\nD,0\r\nF,2\r\nNo grade,0\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// tallyra-roster run as a teacher would run it, on rosters as school systems export them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/class_file.h"
+#include "data/class_record.h"
+#include "data/quiet_host.h"
+#include "fixtures/biology_class.h"
+#include "fixtures/class_state.h"
+#include "support/scratch_dir.h"
+#include "tool_run.h"
+
+namespace {
+
+class RosterTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Scratch.Ready);
+    ResetClassState();
+  }
+
+  std::string Path(const std::string& name) const { return Scratch.Path + "/" + name; }
+
+  TRun Run(const std::vector<std::string>& args) const { return Tool.Run(args); }
+
+  // Loads a class file as the program opens it.
+  bool Load(const std::string& name) {
+    TQuietHost host;
+    ClassFileName = Path(name);
+    LoadClass(host);
+    return ClassOpen;
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int s = 1; s <= ClassRec.NumStudents; ++s) names.push_back(ClassRec.StudentName(s).Str());
+    return names;
+  }
+
+  TScratchDir Scratch;
+  TToolRun Tool{TALLYRA_ROSTER_PROGRAM, Scratch.Path};
+};
+
+// A roster exported in UTF-8 with a byte-order mark, with semicolons and the last and first
+// names in columns of their own, makes a new class with every name in place and sorted.
+TEST_F(RosterTool, ARosterMakesANewClass) {
+  WriteFile(Path("roster.csv"),
+            "\xEF\xBB\xBFStudent ID;Last name;First name;Grade\r\n"
+            "1041;Okafor;Chidi;10\r\n"
+            "1042;Müller;Zoë;10\r\n"
+            "1043;\"Abbott\";\"Grace\";10\r\n"
+            "1044;O'Neill;Declan;10\r\n");
+  const TRun run = Run({"import", "--new", "Biology - Period 3", "--last", "Last name",
+                        "--first=First name", "roster.csv", "PERIOD3.TY"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out, "PERIOD3.TY: made the class \"Biology - Period 3\" with 4 students\n");
+  EXPECT_EQ(ListDir(Scratch.Path),
+            (std::vector<std::string>{"PERIOD3.TY", "roster.csv", "stderr", "stdout"}));
+  ASSERT_TRUE(Load("PERIOD3.TY"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Abbott, Grace", "M\x81ller, Zo\x89",
+                                               "O'Neill, Declan", "Okafor, Chidi"}));
+  // The rest is a new class's.
+  TClassRecord fresh;
+  ResetClassRecord(fresh);
+  fresh.ClassName = "Biology - Period 3";
+  EXPECT_EQ(ClassRec.TermsPerYear, fresh.TermsPerYear);
+  EXPECT_EQ(ClassRec.GradingMethod, fresh.GradingMethod);
+  for (int k = 1; k <= NumCutoffs; ++k) EXPECT_EQ(ClassRec.Cutoff(k), fresh.Cutoff(k)) << k;
+  for (int t = 1; t <= MaxTerms; ++t) EXPECT_EQ(ClassRec.Term(t).NumAssignments, 0) << t;
+  EXPECT_EQ(ClassRec.ClassName.View(), fresh.ClassName.View());
+}
+
+// Students join a class as the program adds them: the ones it has keep their scores, and a new
+// one has no score in any assignment in use. A name it has is the same student.
+TEST_F(RosterTool, StudentsJoinAClassThatHasWork) {
+  BuildBiology();
+  WriteFile(Path("BIOLOGY.TY"), RecordBytes());
+  WriteFile(Path("roster.csv"),
+            "Name,Email\r\n\"Cole, Cy\",c@school\r\n\"Abel, Ann\",a@school\r\n");
+  const TRun dry = Run({"import", "--dry-run", "roster.csv", "BIOLOGY.TY"});
+  EXPECT_EQ(dry.Status, 0) << dry.Err;
+  EXPECT_EQ(dry.Out,
+            "line 2: would add \"Cole, Cy\"\n"
+            "line 3: \"Abel, Ann\" is in the class already\n"
+            "BIOLOGY.TY: would add 1 student, 1 in the class already; the class would have 3 "
+            "students; nothing written\n");
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes());
+
+  const TRun run = Run({"import", "roster.csv", "BIOLOGY.TY"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out,
+            "BIOLOGY.TY: added 1 student, 1 in the class already; the class has 3 students\n");
+  const TClassRecord before = ClassRec;
+  ASSERT_TRUE(Load("BIOLOGY.TY"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Abel, Ann", "Brook, Ben", "Cole, Cy"}));
+  for (int a = 1; a <= before.Term(2).NumAssignments; ++a) {
+    EXPECT_EQ(ClassRec.Term(2).Score(1, a), before.Term(2).Score(1, a)) << a;
+    EXPECT_EQ(ClassRec.Term(2).Score(2, a), before.Term(2).Score(2, a)) << a;
+    EXPECT_EQ(ClassRec.Term(2).Score(3, a), NoScore) << a;
+  }
+
+  // Run again, the roster adds nothing and the file stays as it is.
+  const std::string saved = ReadFile(Path("BIOLOGY.TY"));
+  const TRun again = Run({"import", "roster.csv", "BIOLOGY.TY"});
+  EXPECT_EQ(again.Status, 0) << again.Err;
+  EXPECT_EQ(again.Out,
+            "BIOLOGY.TY: every student of the roster is in the class already; nothing written\n");
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), saved);
+}
+
+std::string RosterOf(int students) {
+  std::string roster = "Name\n";
+  for (int s = 1; s <= students; ++s) roster += "Student " + std::to_string(s) + "\n";
+  return roster;
+}
+
+// A roster with a name too long or a student too many is refused, each offending line named,
+// and nothing is written: the class file stays byte for byte, and no new class is made.
+TEST_F(RosterTool, RefusedRostersLeaveEverythingAsItWas) {
+  BuildBiology();
+  WriteFile(Path("BIOLOGY.TY"), RecordBytes());
+  struct Case {
+    const char* What;
+    const char* File;
+    std::string Roster;
+    std::string Err;
+  };
+  const std::string tooLong =
+      "tallyra-roster: roster.csv: line 3: \"Abcdefghij, Klmnopqrs\" has 21 characters; a name "
+      "has at most 20\n";
+  const Case cases[] = {
+      {"a name of 21 characters", "BIOLOGY.TY", "Name\nLee, Ann\nAbcdefghij, Klmnopqrs\n",
+       tooLong + "tallyra-roster: BIOLOGY.TY: nothing imported; the class file is as it was\n"},
+      {"a name of 21 characters, new class", "NEW.TY", "Name\nLee, Ann\nAbcdefghij, Klmnopqrs\n",
+       tooLong + "tallyra-roster: NEW.TY: nothing imported; no class file made\n"},
+      {"a 41st student", "BIOLOGY.TY", RosterOf(39),
+       "tallyra-roster: roster.csv: line 40: \"Student 39\" would be student 41 of a class that "
+       "holds 40\n"
+       "tallyra-roster: BIOLOGY.TY: nothing imported; the class file is as it was\n"},
+      {"a 41st student, new class", "NEW.TY", RosterOf(41),
+       "tallyra-roster: roster.csv: line 42: \"Student 41\" would be student 41 of a class that "
+       "holds 40\n"
+       "tallyra-roster: NEW.TY: nothing imported; no class file made\n"},
+      {"both, in the order of their lines", "BIOLOGY.TY", RosterOf(38) + "Nguyễn, An\nLast One\n",
+       "tallyra-roster: roster.csv: line 40: \"Nguy?n, An\" has a letter, U+1EC5, that the DOS "
+       "code page lacks\n"
+       "tallyra-roster: roster.csv: line 41: \"Last One\" would be student 41 of a class that "
+       "holds 40\n"
+       "tallyra-roster: BIOLOGY.TY: nothing imported; the class file is as it was\n"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path("roster.csv"), c.Roster);
+    const TRun run = Run({"import", "--new", "New class", "roster.csv", c.File});
+    EXPECT_EQ(run.Status, 1) << c.What;
+    EXPECT_EQ(run.Out, "") << c.What;
+    EXPECT_EQ(run.Err, c.Err) << c.What;
+    EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes()) << c.What;
+    EXPECT_EQ(ListDir(Scratch.Path),
+              (std::vector<std::string>{"BIOLOGY.TY", "roster.csv", "stderr", "stdout"}))
+        << c.What;
+  }
+}
+
+TEST_F(RosterTool, ARosterInTheDosCodePageWithTabs) {
+  WriteFile(Path("roster.txt"), "Nr\tSch\x81ler\tKlasse\r\n1\tM\x81ller, Zo\x89\t7b\r\n");
+  const TRun run = Run({"import", "--new", "Chemie", "--encoding", "CP437", "--delimiter", "tab",
+                        "--column", "schüler", "roster.txt", "chemie.ty"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  ASSERT_TRUE(Load("chemie.ty"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"M\x81ller, Zo\x89"}));
+}
+
+// Every error line names the program and the file it is about, then the reason.
+TEST_F(RosterTool, FileErrorsNameTheFile) {
+  BuildBiology();
+  WriteFile(Path("BIOLOGY.TY"), RecordBytes());
+  WriteFile(Path("LOCKED.TY"), RecordBytes());
+  std::filesystem::permissions(Path("LOCKED.TY"), std::filesystem::perms::owner_read);
+  WriteFile(Path("DAMAGED.TY"), std::string(ClassRecordSize, '\0'));
+  WriteFile(Path("roster.csv"), "Name\nCole, Cy\n");
+  WriteFile(Path("ids.csv"), "ID,Email\n1,a@school\n");
+  struct Case {
+    std::vector<std::string> Args;
+    const char* Err;
+  };
+  const Case cases[] = {
+      {{"import", "nosuch.csv", "BIOLOGY.TY"},
+       "tallyra-roster: nosuch.csv: No such file or directory\n"},
+      {{"import", ".", "BIOLOGY.TY"}, "tallyra-roster: .: Is a directory\n"},
+      {{"import", "roster.csv", "NOSUCH.TY"},
+       "tallyra-roster: NOSUCH.TY: there is no such class file; --new \"Class name\" makes it\n"},
+      {{"import", "roster.csv", "LOCKED.TY"}, "tallyra-roster: LOCKED.TY: MS/DOS Error 5\n"},
+      {{"import", "roster.csv", "DAMAGED.TY"}, "tallyra-roster: DAMAGED.TY: MS/DOS Error 13\n"},
+      {{"import", "ids.csv", "BIOLOGY.TY"},
+       "tallyra-roster: ids.csv: line 1: no column reads like a name (the headings are \"ID\", "
+       "\"Email\"); choose one with --column, or two with --last and --first\n"
+       "tallyra-roster: BIOLOGY.TY: nothing imported; the class file is as it was\n"},
+  };
+  for (const Case& c : cases) {
+    const TRun run = Run(c.Args);
+    EXPECT_EQ(run.Status, 1) << c.Args[1] << " " << c.Args[2];
+    EXPECT_EQ(run.Err, c.Err);
+    EXPECT_EQ(run.Out, "");
+  }
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes());
+}
+
+TEST_F(RosterTool, WrongCommandLinesAreUsageErrors) {
+  WriteFile(Path("roster.csv"), "Name\nCole, Cy\n");
+  const std::vector<std::string> lines[] = {
+      {},
+      {"export", "roster.csv", "A.TY"},
+      {"import"},
+      {"import", "roster.csv"},
+      {"import", "", "A.TY"},
+      {"import", "roster.csv", "A.TY", "B.TY"},
+      {"import", "roster.csv", "period3"},
+      {"import", "--new", "", "roster.csv", "A.TY"},
+      {"import", "--new", "A class name of 31 characters!!", "roster.csv", "A.TY"},
+      {"import", "--new", "Physik €", "roster.csv", "A.TY"},
+      {"import", "--new", "Two\nlines", "roster.csv", "A.TY"},
+      {"import", "--encoding", "latin1", "roster.csv", "A.TY"},
+      {"import", "--delimiter", "|", "roster.csv", "A.TY"},
+      {"import", "--column", "", "roster.csv", "A.TY"},
+      {"import", "--last", "Last", "roster.csv", "A.TY"},
+      {"import", "--column", "Name", "--last", "L", "--first", "F", "roster.csv", "A.TY"},
+      {"import", "--quiet", "roster.csv", "A.TY"},
+      {"import", "roster.csv", "A.TY", "--new"},
+  };
+  for (const std::vector<std::string>& line : lines) {
+    std::string shown;
+    for (const std::string& word : line) shown += "[" + word + "]";
+    const TRun run = Run(line);
+    EXPECT_EQ(run.Status, 2) << shown;
+    EXPECT_EQ(run.Out, "") << shown;
+    EXPECT_TRUE(run.Err.starts_with("tallyra-roster: ")) << shown << ": " << run.Err;
+    EXPECT_NE(run.Err.find("; usage: tallyra-roster import "), std::string::npos) << shown;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
+  }
+  EXPECT_EQ(ListDir(Scratch.Path), (std::vector<std::string>{"roster.csv", "stderr", "stdout"}));
+}
+
+TEST_F(RosterTool, VersionHelpAndAFailedOutput) {
+  EXPECT_EQ(Run({"--version"}).Out, "tallyra-roster 1.1\n");
+  const TRun help = Run({"--help"});
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_TRUE(help.Out.starts_with("usage: tallyra-roster import ")) << help.Out;
+  WriteFile(Path("roster.csv"), "Name\nCole, Cy\n");
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const TRun run =
+      Tool.RunTo({.Out = full}, {"import", "--new", "X", "--dry-run", "roster.csv", "X.TY"});
+  close(full);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "tallyra-roster: cannot write standard output: No space left on device\n");
+}
+
+}  // namespace
