@@ -4,7 +4,7 @@
 # and three for a developer, never part of make test:
 #   make bench    builds the benchmarks for release and runs them, then counts the bytes tallyra
 #                 sends to a terminal and times its answer to Esc
-#   make fuzz     fuzzes the class-file loader for FUZZ_TIME seconds; fails on a finding
+#   make fuzz     runs every fuzz target for FUZZ_TIME seconds; fails on a finding
 #   make package  builds tallyra for release and makes its Debian package in PACKAGE_BUILD
 
 BUILD         ?= build
@@ -46,17 +46,27 @@ bench: bootstrap
 	$(BENCH_BUILD)/bench/tallyra_screen_bytes
 	$(BENCH_BUILD)/bench/tallyra_esc_answer
 
-# New inputs the fuzzer finds stay in corpus/ for the next run; a crash leaves its input in
-# $(FUZZ_BUILD)/ as crash-*, which `class_file_fuzz FILE` replays in any build.
+# Every target in turn: the class-file loader, the whole program on the headless terminal, and
+# the terminal's key decoder. New inputs a target finds stay in corpus/TARGET/ for the next run;
+# a crash leaves its input in $(FUZZ_BUILD)/ as TARGET-crash-*, which `TARGET_fuzz FILE`
+# replays in any build. The whole program's inputs hold a class file and the events after it,
+# so they may be longer than the longest seed; the others keep to what their seeds need.
+FUZZ_TARGETS := class_file app key_decoder
 fuzz:
 	@bash scripts/bootstrap.sh clang libclang-rt-dev
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYRA_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target class_file_fuzz class_file_seeds
-	mkdir -p $(FUZZ_BUILD)/seeds $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fuzz/class_file_seeds $(FUZZ_BUILD)/seeds
-	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  $(FUZZ_BUILD)/fuzz/class_file_fuzz -max_total_time=$(FUZZ_TIME) \
-	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target \
+	  $(foreach t,$(FUZZ_TARGETS),$(t)_fuzz $(t)_seeds)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  rm -rf $(FUZZ_BUILD)/seeds/$$t; mkdir -p $(FUZZ_BUILD)/seeds/$$t $(FUZZ_BUILD)/corpus/$$t; \
+	  $(FUZZ_BUILD)/fuzz/$${t}_seeds $(FUZZ_BUILD)/seeds/$$t; \
+	  case $$t in app) length=-max_len=32768 ;; *) length= ;; esac; \
+	  echo "fuzzing $$t for $(FUZZ_TIME) seconds"; \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	    $(FUZZ_BUILD)/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_TIME) $$length -timeout=30 \
+	    -artifact_prefix=$(abspath $(FUZZ_BUILD))/$$t- $(FUZZ_BUILD)/corpus/$$t \
+	    $(FUZZ_BUILD)/seeds/$$t; \
+	done
 
 # Only what the package holds is built, not the tests; the package is installed under /usr.
 package: bootstrap

@@ -25,6 +25,7 @@ bool Replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string name = std::filesystem::path(argv[0]).filename().string();
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     std::vector<std::filesystem::path> files;
@@ -41,15 +42,15 @@ int main(int argc, char** argv) {
         ++replayed;
         continue;
       }
-      std::cerr << "class_file_fuzz: cannot read " << file << '\n';
+      std::cerr << name << ": cannot read " << file << '\n';
       return 1;
     }
   }
   // Folders without a file replay nothing, which must not pass for a clean run.
   if (replayed == 0) {
-    std::cerr << "class_file_fuzz: no input to replay\n";
+    std::cerr << name << ": no input to replay\n";
     return 1;
   }
-  std::cout << "class_file_fuzz: " << replayed << " inputs replayed\n";
+  std::cout << name << ": " << replayed << " inputs replayed\n";
   return 0;
 }

@@ -1,9 +1,31 @@
 // tallyra: the gradebook on the terminal it is started in.
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/grade_app.h"
+#include "data/class_record.h"
+#include "data/emergency_save.h"
+#include "platform/io_error_text.h"
 #include "terminal/ncurses_terminal.h"
+#include "text/code_page.h"
+
+namespace {
+
+// Said on standard error once the terminal is given back, so that it stays on the screen.
+void TellWhereTheWorkIs(const TEmergencySave& saved) {
+  const std::string className = CodePageGlyphsToUtf8(ClassRec.ClassName.View());
+  if (saved.Path.empty()) {
+    std::fprintf(stderr, "tallyra: the unsaved changes of %s could not be saved: %s\n",
+                 className.c_str(), IOErrorText(saved.Code).c_str());
+  } else {
+    std::fprintf(stderr, "tallyra: the unsaved changes of %s are saved in %s\n", className.c_str(),
+                 saved.Path.c_str());
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   TNcursesTerminal terminal;
@@ -15,5 +37,16 @@ int main(int argc, char** argv) {
   TGradeApp app(terminal, argc > 1 ? argv[1] : "");
   app.StartUp();
   app.Run();
-  return 0;
+  if (!terminal.InputClosed()) return 0;
+
+  // The program ends without the teacher: the terminal went away, or a signal asked it to end.
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  terminal.Close();
+  if (saved) TellWhereTheWorkIs(*saved);
+  if (const int signal = terminal.EndingSignal(); signal != 0) {
+    // Ended by the signal, as whoever sent it expects to see.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+  return 1;
 }

@@ -60,7 +60,7 @@ constexpr THint kHints[] = {
     {hcDropStudentConfirm, hcDropAssignmentConfirm, "Press Y to drop, or N to cancel"},
     {hcStudentPane, hcStudentPane, "Press TAB to move into assignment list"},
     {hcScorePane, hcScorePane, "Press ENTER to edit highlighted score"},
-    {hcReplaceFile, hcReplaceFile, "Press Y to replace it, or N to cancel"},
+    {hcReplaceFile, hcReplaceChanged, "Press Y to replace it, or N to cancel"},
 };
 
 // Shown for no context, for the error box and for anything without a hint of its own.

@@ -45,3 +45,7 @@ void TScreenHost::AskFileName() {
 bool TScreenHost::ConfirmReplace(std::string_view fileName) {
   return ::ConfirmReplace(fileName);
 }
+
+bool TScreenHost::ConfirmReplaceChanged(std::string_view fileName) {
+  return ::ConfirmReplaceChanged(fileName);
+}

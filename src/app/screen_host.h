@@ -18,4 +18,5 @@ class TScreenHost : public TClassHost {
   void ShowErrorBox(std::string_view text) override;
   void AskFileName() override;
   bool ConfirmReplace(std::string_view fileName) override;
+  bool ConfirmReplaceChanged(std::string_view fileName) override;
 };

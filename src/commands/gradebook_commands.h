@@ -76,3 +76,5 @@ inline constexpr uint16_t hcStudentPane = 1047;
 inline constexpr uint16_t hcScorePane = 1048;
 // The question before a new class's first save replaces a file that is already there.
 inline constexpr uint16_t hcReplaceFile = 1049;
+// The question before a save replaces a class file that another program changed meanwhile.
+inline constexpr uint16_t hcReplaceChanged = 1050;

@@ -1,11 +1,13 @@
 #include "data/class_file.h"
 
+#include <optional>
 #include <string>
 
 #include "data/class_record.h"
 #include "data/io_check.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
+#include "platform/file_stamp.h"
 #include "platform/io_result.h"
 #include "platform/record_file.h"
 #include "text/ascii_case.h"
@@ -41,6 +43,26 @@ std::string ClassFilePath(const std::string& fileName) {
   return parts.Dir + UpperAscii(parts.Name) + ".TY";
 }
 
+// The class file as the open class last read or wrote it, so that a save can tell whether
+// another program has written or replaced it since.
+struct TKnownClassFile {
+  std::string Path;
+  std::optional<TFileStamp> Stamp;
+};
+TKnownClassFile KnownFile;
+
+// A file that is gone holds nobody's work, so only one that is there and differs counts.
+bool ChangedByAnotherProgram(const std::string& path) {
+  if (!KnownFile.Stamp || KnownFile.Path != path) return false;
+  const std::optional<TFileStamp> now = StampAt(path);
+  return now && *now != *KnownFile.Stamp;
+}
+
+std::string BaseName(const std::string& path) {
+  const TPathParts parts = SplitPath(path);
+  return parts.Name + parts.Ext;
+}
+
 // After a reported failure the file is let go quietly: the teacher hears of the first one only.
 void CloseAfterFailure(TRecordFile& file) {
   file.Close();
@@ -55,6 +77,7 @@ void LoadClass(TClassHost& host, TClassAccess access) {
   ClassChanged = false;
   host.DisableClassCommands();
   ClassFileName = ExpandPath(ClassFileName);
+  KnownFile = {};
 
   TRecordFile ClassFile(ClassRecordSize);
   ClassFile.Assign(ClassFileName);
@@ -67,6 +90,7 @@ void LoadClass(TClassHost& host, TClassAccess access) {
   if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
   ClassFile.Close();
   if (CheckIOError(host)) return;
+  KnownFile = {ClassFileName, ClassFile.Stamp()};
 
   CurrentTerm = 1;
   for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
@@ -88,11 +112,16 @@ void SaveClass(TClassHost& host) {
   // A name typed for a new class may be another class's: that file is replaced only when the
   // teacher says so, and a refusal leaves the class unnamed, so the next save asks again.
   if (firstSave && PathExists(ClassFileName)) {
-    const TPathParts parts = SplitPath(ClassFileName);
-    if (!host.ConfirmReplace(parts.Name + parts.Ext)) {
+    if (!host.ConfirmReplace(BaseName(ClassFileName))) {
       ClassFileName.clear();
       return;
     }
+  }
+  // Another program's work is written over only when the teacher says so; a refusal keeps the
+  // changes, and the next save asks again.
+  if (!firstSave && ChangedByAnotherProgram(ClassFileName) &&
+      !host.ConfirmReplaceChanged(BaseName(ClassFileName))) {
+    return;
   }
   host.SetSheetMessage("Saving " + ClassRec.ClassName.Str());
 
@@ -105,6 +134,7 @@ void SaveClass(TClassHost& host) {
   if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
   ClassFile.Close();
   if (CheckIOError(host)) return;
+  KnownFile = {ClassFileName, ClassFile.Stamp()};
 
   host.SetSheetMessage("");
   ClassChanged = false;

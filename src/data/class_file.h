@@ -13,5 +13,6 @@ void LoadClass(TClassHost& host, TClassAccess access = TClassAccess::ReadWrite);
 
 // Writes ClassRec to the file named by ClassFileName, asking for a name when there is none;
 // success shows as ClassChanged false. Nothing happens while no class is open, and nothing is
-// written when the teacher gives no name.
+// written when the teacher gives no name, nor over a file that another program has written or
+// replaced since the class was loaded or last saved, unless the teacher says so.
 void SaveClass(TClassHost& host);

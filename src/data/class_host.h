@@ -28,4 +28,7 @@ class TClassHost {
   virtual void AskFileName() = 0;
   // Whether the teacher lets a class saved for the first time replace the file of that name.
   virtual bool ConfirmReplace(std::string_view fileName) = 0;
+  // Whether the teacher lets a save replace the class file that another program has written or
+  // replaced since the class was loaded from it or last saved to it.
+  virtual bool ConfirmReplaceChanged(std::string_view fileName) = 0;
 };

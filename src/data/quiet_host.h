@@ -20,4 +20,5 @@ class TQuietHost : public TClassHost {
   void AskFileName() override {}
   // Without a teacher to ask, another file is never replaced.
   bool ConfirmReplace(std::string_view) override { return false; }
+  bool ConfirmReplaceChanged(std::string_view) override { return false; }
 };

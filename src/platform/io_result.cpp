@@ -40,6 +40,8 @@ int IOCodeFromErrno(int err, bool writing) {
       return ioAccessDenied;
     case EBADF:
       return ioFileNotOpen;
+    case EEXIST:
+      return ioFileExists;
     case EROFS:
       return ioWriteProtected;
     case ENXIO:

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "platform/file_faults.h"
 #include "platform/io_result.h"
 #include "text/descriptor_io.h"
 
@@ -38,6 +40,10 @@ std::string RandomSuffix() {
 // A new file beside `name` in the folder, named after it, as mkostemp makes one; -1 and errno
 // when none can be made.
 int CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::Open)) {
+    errno = *fault;
+    return -1;
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporaryName = name + ".tmp" + RandomSuffix();
     const int fd =
@@ -47,9 +53,25 @@ int CreateTemporaryFile(int folder, const std::string& name, std::string& tempor
   return -1;
 }
 
+// A second name for the file `name` in the folder; empty when the file system gives none.
+std::string KeepUnderAnotherName(int folder, const std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string kept = name + ".old" + RandomSuffix();
+    if (linkat(folder, name.c_str(), folder, kept.c_str(), 0) == 0) return kept;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
+int SyncFile(int fd) {
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::Sync)) return *fault;
+  return fsync(fd) == 0 ? 0 : errno;
+}
+
 // A renamed file is only durable once its directory entry is on disk too. File systems that
 // cannot sync a directory say EINVAL; there is nothing more to do for them.
 int SyncFolder(int folder) {
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::SyncFolder)) return *fault;
   const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   const int err = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
@@ -74,10 +96,14 @@ void TRecordFile::Fail(int code) {
 void TRecordFile::Release() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  if (!temporaryName_.empty()) unlinkat(target_.Folder(), temporaryName_.c_str(), 0);
-  temporaryName_.clear();
+  if (!writtenName_.empty()) unlinkat(target_.Folder(), writtenName_.c_str(), 0);
+  writtenName_.clear();
+  if (!keptOldName_.empty()) unlinkat(target_.Folder(), keptOldName_.c_str(), 0);
+  keptOldName_.clear();
+  replacing_ = false;
+  hadOldFile_ = false;
   target_ = TFolderEntry();
-  temporaryFileWindow_.reset();
+  writingWindow_.reset();
 }
 
 void TRecordFile::Assign(const std::string& path) {
@@ -93,6 +119,7 @@ void TRecordFile::Reset(TFileAccess access) {
   if (IOPending()) return;
   Release();
   failed_ = false;
+  stamp_.reset();
   const TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowAny);
   if (entry.Error() != 0) return Fail(IOCodeFromErrno(entry.Error(), false));
   // Non-blocking so that a pipe named like a class file cannot hang the open, and never the
@@ -115,12 +142,14 @@ void TRecordFile::Reset(TFileAccess access) {
   if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
     return Fail(IOCodeFromErrno(errno, false));
   }
+  stamp_ = StampOf(info);
 }
 
 void TRecordFile::Rewrite() {
   if (IOPending()) return;
   Release();
   failed_ = false;
+  stamp_.reset();
   // A class file that is a link to the real one (a synced folder, say) is written where the link
   // points; replacing the link itself would leave the real file behind unsaved. A link of another
   // user's is not followed: the save is refused with 5.
@@ -146,13 +175,14 @@ void TRecordFile::Rewrite() {
     return Fail(IOCodeFromErrno(errno, true));
   }
 
-  temporaryFileWindow_.emplace();
-  const int fd = CreateTemporaryFile(folder, target_.Name(), temporaryName_);
+  writingWindow_.emplace();
+  const int fd = CreateTemporaryFile(folder, target_.Name(), writtenName_);
   if (fd < 0) {
-    temporaryName_.clear();
+    writtenName_.clear();
     return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
   }
   fd_ = fd;
+  replacing_ = true;
   // Root saving a teacher's class gives the file back to the teacher. Only a try: a user may not
   // give a file away, nor may root on every file system, and the save must not fail for it. A
   // change of owner clears the set-id bits, so it comes before the mode.
@@ -165,6 +195,35 @@ void TRecordFile::Rewrite() {
   if (fchmod(fd, mode) != 0) return Fail(IOCodeFromErrno(errno, true));
 }
 
+void TRecordFile::CreateNew() {
+  if (IOPending()) return;
+  Release();
+  failed_ = false;
+  stamp_.reset();
+  // The folders on the way are walked as for a save; the name itself is never followed.
+  const std::size_t slash = path_.rfind('/');
+  const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return Fail(ioPathNotFound);
+  target_ = WalkToEntry(slash == std::string::npos ? "./" : path_.substr(0, slash + 1),
+                        TLinkRule::FollowTrusted);
+  if (const int err = target_.Error(); err != 0) {
+    return Fail(err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true));
+  }
+  writingWindow_.emplace();
+  int fd = -1;
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::Open)) {
+    errno = *fault;
+  } else {
+    fd = openat(target_.Folder(), name.c_str(),
+                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  }
+  if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
+  fd_ = fd;
+  writtenName_ = name;
+  // The umask may take more away; the file is written here and needs no more than this.
+  if (fchmod(fd, 0600) != 0) return Fail(IOCodeFromErrno(errno, true));
+}
+
 void TRecordFile::Read(void* record) {
   if (!Ready()) return;
   if (ReadFully(fd_, record, recordSize_) < recordSize_) FailTransfer(false);
@@ -172,7 +231,16 @@ void TRecordFile::Read(void* record) {
 
 void TRecordFile::Write(const void* record) {
   if (!Ready()) return;
-  if (WriteFully(fd_, record, recordSize_) < recordSize_) FailTransfer(true);
+  const std::optional<int> fault = FileFaultAt(TFileStep::Write);
+  if (fault && *fault != 0) {
+    errno = *fault;
+    return FailTransfer(true);
+  }
+  const std::size_t size = fault ? recordSize_ / 2 : recordSize_;
+  if (WriteFully(fd_, record, size) == recordSize_) return;
+  // The half a cut-short write leaves is a write that came to an end without an error.
+  if (fault) errno = 0;
+  FailTransfer(true);
 }
 
 bool TRecordFile::Ready() {
@@ -190,23 +258,51 @@ void TRecordFile::FailTransfer(bool writing) {
 void TRecordFile::Close() {
   if (failed_ || IOPending()) return Release();
   if (fd_ < 0) return Fail(ioFileNotOpen);
-  if (temporaryName_.empty()) {
+  if (writtenName_.empty()) {
     const int result = close(fd_);
     fd_ = -1;
     if (result != 0) Fail(IOCodeFromErrno(errno, false));
     return;
   }
-  int err = fsync(fd_) == 0 ? 0 : errno;
+  int err = SyncFile(fd_);
+  struct stat info {};
+  if (err == 0 && fstat(fd_, &info) != 0) err = errno;
   if (close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
   const int folder = target_.Folder();
-  if (err == 0 && renameat(folder, temporaryName_.c_str(), folder, target_.Name().c_str()) != 0) {
-    err = errno;
+  if (err == 0 && replacing_) err = PutInPlace();
+  if (err == 0) err = SyncFolder(folder);
+  // The new name may not be on disk: what stood there comes back, and the save counts as failed.
+  if (err != 0 && replacing_ && writtenName_.empty()) {
+    if (!keptOldName_.empty()) {
+      renameat(folder, keptOldName_.c_str(), folder, target_.Name().c_str());
+      keptOldName_.clear();
+    } else if (!hadOldFile_) {
+      unlinkat(folder, target_.Name().c_str(), 0);
+    }
   }
   if (err != 0) return Fail(IOCodeFromErrno(err, true));
-  temporaryName_.clear();
-  temporaryFileWindow_.reset();
-  err = SyncFolder(folder);
-  target_ = TFolderEntry();
-  if (err != 0) Fail(IOCodeFromErrno(err, true));
+  writtenName_.clear();
+  stamp_ = StampOf(info);
+  if (!keptOldName_.empty()) {
+    unlinkat(folder, keptOldName_.c_str(), 0);
+    keptOldName_.clear();
+    // So that the second name does not come back after a crash; the save is whole either way.
+    SyncFolder(folder);
+  }
+  Release();
+}
+
+// The old file keeps a second name until the folder is synced, so that a failed sync can put it
+// back; a file system without hard links goes without.
+int TRecordFile::PutInPlace() {
+  const int folder = target_.Folder();
+  const char* name = target_.Name().c_str();
+  struct stat old;
+  hadOldFile_ = fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (hadOldFile_) keptOldName_ = KeepUnderAnotherName(folder, target_.Name());
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::Rename)) return *fault;
+  if (renameat(folder, writtenName_.c_str(), folder, name) != 0) return errno;
+  writtenName_.clear();
+  return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ending_signals.h"
+#include "platform/file_stamp.h"
 #include "platform/folder_walk.h"
 
 enum class TFileAccess { ReadWrite, ReadOnly };
@@ -18,18 +19,24 @@ class TRecordFile {
   TRecordFile(const TRecordFile&) = delete;
   TRecordFile& operator=(const TRecordFile&) = delete;
 
-  // Names the file that the next Reset or Rewrite opens.
+  // Names the file that the next Reset, Rewrite or CreateNew opens.
   void Assign(const std::string& path);
   // Opens the existing file. Read-write access refuses a file without its owner's write
   // permission with code 5, as DOS refused a read-only file, whoever runs the program; on a
   // read-only medium it opens the file for reading, and only a save gives 19.
   void Reset(TFileAccess access = TFileAccess::ReadWrite);
   // Starts a new content for the file. It is written to a temporary file beside it; only a
-  // Close that follows a fully successful write puts it in place of the old file. Until then the
-  // ending signals wait, so that none can leave the temporary file behind. Links on the way are
+  // Close that follows a fully successful write puts it in place of the old file, and a folder
+  // that then cannot be synced gets the old file back. Until then the ending signals wait, so
+  // that none can leave the temporary file behind. Links on the way are
   // followed only when their owner is the user running the program or the owner of the folder
   // they stand in; another's link gives code 5.
   void Rewrite();
+  // Creates the file, which must not be there yet, and writes it in place: never over another
+  // file, nor through a link that stands at its name. Mode 0600, since nobody chose to share
+  // what it holds. A name that is taken gives code 80; only a Close that follows a fully
+  // successful write keeps the file, and until then the ending signals wait, as for Rewrite.
+  void CreateNew();
   // Reads one record; a file that ends before a whole record gives code 100.
   void Read(void* record);
   // Writes one record; a write that stops short, a full disk, gives code 101.
@@ -39,6 +46,9 @@ class TRecordFile {
   void Close();
 
   bool IsOpen() const { return fd_ >= 0; }
+  // What the file was when Reset opened it, or when Close put its new content in place; none
+  // before either, or after a failure.
+  const std::optional<TFileStamp>& Stamp() const { return stamp_; }
 
  private:
   // Whether a record may move: nothing pending and the file open.
@@ -46,12 +56,19 @@ class TRecordFile {
   void FailTransfer(bool writing);
   void Fail(int code);
   void Release();
+  // Renames the new content over the target, keeping the old file under a second name where
+  // the file system allows; 0 or the errno of the step that failed.
+  int PutInPlace();
 
   std::size_t recordSize_;
   std::string path_;
-  TFolderEntry target_;        // where a new content goes, held open while it is written
-  std::string temporaryName_;  // the new content's file beside it, while it is being written
-  std::optional<TEndingSignalsBlock> temporaryFileWindow_;  // while that file exists
+  TFolderEntry target_;      // where a new content goes, held open while it is written
+  std::string writtenName_;  // the new content's file in the target's folder, while written
+  bool replacing_ = false;   // whether Close renames it over the target's name
+  bool hadOldFile_ = false;  // whether a file stood at the target's name before
+  std::string keptOldName_;  // that file under a second name, until the rename is on disk
+  std::optional<TEndingSignalsBlock> writingWindow_;  // while the new content's file exists
+  std::optional<TFileStamp> stamp_;
   int fd_ = -1;
   bool failed_ = false;
 };

@@ -54,10 +54,15 @@ struct TRestore {
 };
 TRestore gRestore;
 volatile sig_atomic_t gResized = 0;
+volatile sig_atomic_t gEndingSignal = 0;
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                 SIGBUS,  SIGFPE, SIGILL, SIGABRT};
-struct sigaction gPrevious[std::size(kFatalSignals)];
+// The signals that ask the program to end: a hang-up, an interrupt, a quit and a request to
+// terminate. Noted only, so that the program ends its own way and keeps the teacher's work.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// A crash leaves nothing to trust but the terminal's bytes composed beforehand.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction gPreviousEnding[std::size(kEndingSignals)];
+struct sigaction gPreviousCrash[std::size(kCrashSignals)];
 struct sigaction gPreviousWinch;
 
 void RestoreAndRaise(int signal) {
@@ -80,6 +85,31 @@ void RestoreAndRaise(int signal) {
 
 void NoteResize(int) {
   gResized = 1;
+}
+
+// The first one counts: a second, such as the hang-up that follows a logout's SIGTERM, must not
+// cut short the ending the first began.
+void NoteEndingSignal(int signal) {
+  if (gEndingSignal == 0) gEndingSignal = signal;
+}
+
+// A signal the caller ignores (nohup ignores SIGHUP) stays ignored.
+template <size_t N>
+void InstallHandlers(const int (&signals)[N], struct sigaction (&previous)[N], void (*handler)(int),
+                     int flags) {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  for (size_t i = 0; i < N; ++i) {
+    sigaction(signals[i], nullptr, &previous[i]);
+    if (previous[i].sa_handler != SIG_IGN) sigaction(signals[i], &action, nullptr);
+  }
+}
+
+template <size_t N>
+void RestoreHandlers(const int (&signals)[N], const struct sigaction (&previous)[N]) {
+  for (size_t i = 0; i < N; ++i) sigaction(signals[i], &previous[i], nullptr);
 }
 
 void AppendBytes(std::string_view bytes) {
@@ -165,17 +195,14 @@ bool TNcursesTerminal::Open(std::string& error) {
   ChooseUtf8Locale();
   tcgetattr(STDIN_FILENO, &gRestore.Mode);
 
-  // Installed before ncurses starts, so that it keeps its own hands off these signals. A signal
-  // the caller ignores (nohup ignores SIGHUP) stays ignored.
-  struct sigaction action {};
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = RestoreAndRaise;
-  for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
-    sigaction(kFatalSignals[i], nullptr, &gPrevious[i]);
-    if (gPrevious[i].sa_handler != SIG_IGN) sigaction(kFatalSignals[i], &action, nullptr);
-  }
-  action.sa_handler = NoteResize;
-  sigaction(SIGWINCH, &action, &gPreviousWinch);
+  // Installed before ncurses starts, so that it keeps its own hands off these signals. The
+  // ending signals let the file steps they come between go on, since only the loop acts on them.
+  InstallHandlers(kEndingSignals, gPreviousEnding, NoteEndingSignal, SA_RESTART);
+  InstallHandlers(kCrashSignals, gPreviousCrash, RestoreAndRaise, 0);
+  struct sigaction resize {};
+  sigemptyset(&resize.sa_mask);
+  resize.sa_handler = NoteResize;
+  sigaction(SIGWINCH, &resize, &gPreviousWinch);
   handlersInstalled_ = true;
 
   if (newterm(nullptr, stdout, stdin) == nullptr) {
@@ -243,16 +270,25 @@ void TNcursesTerminal::Close() {
   }
   gRestore.Armed = 0;
   if (!handlersInstalled_) return;
-  for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
-    sigaction(kFatalSignals[i], &gPrevious[i], nullptr);
-  }
+  RestoreHandlers(kEndingSignals, gPreviousEnding);
+  RestoreHandlers(kCrashSignals, gPreviousCrash);
   sigaction(SIGWINCH, &gPreviousWinch, nullptr);
   handlersInstalled_ = false;
+}
+
+bool TNcursesTerminal::InputClosed() const {
+  return inputClosed_ || gEndingSignal != 0;
+}
+
+int TNcursesTerminal::EndingSignal() const {
+  return gEndingSignal;
 }
 
 bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
   const int64_t deadline = NowMs() + std::max(timeoutMs, 0);
   for (;;) {
+    // Keys typed before the signal would go on answering dialogs that the ending must close.
+    if (gEndingSignal != 0) return false;
     if (gResized) FollowResize();
     if (TakeEvent(event)) return true;
     const int64_t now = NowMs();

@@ -1,8 +1,10 @@
 // The real terminal: ncursesw draws the cells, the tty's bytes are read and decoded here.
 //
-// It owns the terminal from Open until it is destroyed, and gives it back as it found it on
-// every way out: the destructor, a terminating signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) and a
-// crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), after which the signal takes its course.
+// It owns the terminal from Open until Close or its destruction, and gives it back as it found it
+// on every way out: those two, and a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), after
+// which the signal takes its course. An ending signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT) is only
+// noted: from then on no input comes, every modal loop ends, and the program can put its work
+// away before it gives the terminal back and takes the signal itself.
 //
 // A lone Esc is told from the start of a sequence by a pause of ESCDELAY milliseconds, as in
 // ncurses programs. A terminal that answers the query of the progressive keyboard protocol gets
@@ -34,8 +36,14 @@ class TNcursesTerminal : public TTerminal {
   // they are no terminal or its type is unknown.
   bool Open(std::string& error);
 
+  // Gives the terminal back as it was, and the signals their handling from before Open.
+  void Close();
+
   bool GetEvent(TEvent& event, int timeoutMs) override;
-  bool InputClosed() const override { return inputClosed_; }
+  // True also once an ending signal has come.
+  bool InputClosed() const override;
+  // The ending signal that came, 0 while none has.
+  int EndingSignal() const;
   void Show(const TScreen& screen) override;
   void Beep() override;
   TPoint Size() const override { return size_; }
@@ -50,7 +58,6 @@ class TNcursesTerminal : public TTerminal {
   void ShowNotice();
   void DrawCell(int x, int y, const TCell& cell);
   short PairOf(const TCellLook& look);
-  void Close();
 
   bool open_ = false;
   bool handlersInstalled_ = false;

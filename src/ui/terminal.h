@@ -14,8 +14,8 @@ class TTerminal {
 
   // Waits at most timeoutMs for the next key or Mouse event; false when none came.
   virtual bool GetEvent(TEvent& event, int timeoutMs) = 0;
-  // True once no input will ever come again (the terminal went away, a script ran out); the
-  // application then ends every modal loop instead of waiting.
+  // True once no input will ever come again (the terminal went away, a signal asked the program
+  // to end, a script ran out); the application then ends every modal loop instead of waiting.
   virtual bool InputClosed() const = 0;
   // Shows the cells and the caret; called once per pass of the event loop.
   virtual void Show(const TScreen& screen) = 0;

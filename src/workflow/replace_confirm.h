@@ -1,7 +1,10 @@
-// The question before a class saved for the first time replaces a file that is already there.
+// The questions before a save replaces a file that is already there: another class's file that a
+// class saved for the first time would take the name of, and the class's own file when another
+// program has written or replaced it since.
 #pragma once
 
 #include <string_view>
 
 // Yes replaces the file; No, Enter, Esc and the close box keep it.
 bool ConfirmReplace(std::string_view fileName);
+bool ConfirmReplaceChanged(std::string_view fileName);

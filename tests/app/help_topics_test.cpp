@@ -15,11 +15,11 @@ THelpFile BuiltHelp() {
   return THelpFile(std::make_unique<std::ifstream>(TALLYRA_HELP_FILE, std::ios::binary));
 }
 
-// Every context from the Classes menu to the question before a file is replaced is carried by a
-// menu, a dialog, a field, a radio button, a box or a pane.
+// Every context from the Classes menu to the question before another program's work is replaced
+// is carried by a menu, a dialog, a field, a radio button, a box or a pane.
 TEST(HelpTopicsTest, EveryContextTheTeacherCanReachHasATopic) {
   THelpFile help = BuiltHelp();
-  for (uint16_t context = hcClassesMenu; context <= hcReplaceFile; ++context) {
+  for (uint16_t context = hcClassesMenu; context <= hcReplaceChanged; ++context) {
     EXPECT_TRUE(help.HasTopic(context)) << context;
   }
 }

@@ -56,6 +56,7 @@ const std::map<uint16_t, std::string> kHints = {
     {1047, "Press TAB to move into assignment list"},
     {1048, "Press ENTER to edit highlighted score"},
     {1049, "Press Y to replace it, or N to cancel"},
+    {1050, "Press Y to replace it, or N to cancel"},
 };
 
 TEST(HintStatusLine, EveryContextHasItsHint) {
@@ -65,7 +66,7 @@ TEST(HintStatusLine, EveryContextHasItsHint) {
 
 TEST(HintStatusLine, AnyOtherContextGivesTheDefault) {
   auto line = InitStatusLine();
-  for (uint16_t context : {0, 1, 999, 1023, 1050, 2000, 65535}) {
+  for (uint16_t context : {0, 1, 999, 1023, 1051, 2000, 65535}) {
     EXPECT_EQ(line->Hint(context), "Tallyra -- Version 1.1") << context;
   }
 }

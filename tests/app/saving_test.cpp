@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
 #include "gradebook_fixture.h"
+#include "platform/file_faults.h"
 #include "sheet/grade_sheet.h"
 #include "support/file_size_limit.h"
 #include "ui/keys.h"
@@ -152,6 +154,112 @@ TEST_F(OpenedClassTest, AFullDiskShowsItsErrorKeepsTheChangesAndTheOldFile) {
   EXPECT_EQ(Saved("ALG.TY"), original);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
 }
+
+// Another program writes the class file while the class is open: the save asks before it writes
+// over that work, No keeps both, and Yes writes.
+TEST_F(OpenedClassTest, ASaveOverAnotherProgramsWorkAsksAndNoWritesNothing) {
+  Rename("Algebra II");
+  term.Then([&] { WriteFile("ALG.TY", "another program's class"); });
+  term.Key(kbF2);
+  term.Then([&] {
+    // 46 x 10, centred: the name and the question, No the default.
+    const TPoint at{17, 7};
+    EXPECT_TRUE(Shows({at.x + 2, at.y + 2}, {"  ALG.TY was changed by another program.  ",
+                                             "               Replace it?                "}));
+    EXPECT_TRUE(Shows({at.x + 11, at.y + 6}, {"   Yes   ▄"}));
+    EXPECT_TRUE(Shows({at.x + 25, at.y + 6}, {"   No    "}));
+    EXPECT_EQ(StatusHint().substr(0, 37), "Press Y to replace it, or N to cancel");
+  });
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_FALSE(OnScreen("Replace it?"));
+    EXPECT_FALSE(OnScreen("Saving"));
+    EXPECT_EQ(Saved("ALG.TY"), "another program's class");
+    EXPECT_TRUE(ClassChanged);
+  });
+  term.Key(kbF2);
+  term.Then([&] { EXPECT_TRUE(OnScreen("ALG.TY was changed by another program.")); });
+  term.Type("y");
+  term.Then([&] {
+    EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+    EXPECT_FALSE(ClassChanged);
+  });
+  Play();
+}
+
+struct TSaveFault {
+  const char* Name;
+  TFileStep Step;
+  int Error;  // 0: the write stops halfway without one
+  const char* Message;
+};
+
+void PrintTo(const TSaveFault& fault, std::ostream* os) {
+  *os << fault.Name;
+}
+
+class SaveFaultTest : public OpenedClassTest, public testing::WithParamInterface<TSaveFault> {
+ protected:
+  void TearDown() override { DisarmFileFaults(); }
+};
+
+// Whatever step of the save fails, and however, the teacher reads why, the old file stays byte
+// for byte as it was with nothing beside it, and the class keeps its changes.
+TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
+  Rename("Algebra II");
+  term.Then([&] { ArmFileFault(GetParam().Step, GetParam().Error); });
+  term.Key(kbF2);
+  term.Then([&] {
+    EXPECT_TRUE(OnScreen(GetParam().Message));
+    EXPECT_FALSE(OnScreen("Saving"));
+    EXPECT_EQ(Saved("ALG.TY"), original);
+    EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
+  });
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_FALSE(OnScreen(GetParam().Message));
+    EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
+    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(ClassRec.ClassName.Str(), "Algebra II");
+  });
+  // The fault was once: the next save writes the class.
+  term.Key(kbF2);
+  term.Then([&] {
+    EXPECT_FALSE(ClassChanged);
+    EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+    EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
+  });
+  Play();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, SaveFaultTest,
+    testing::Values(
+        TSaveFault{"OpenFull", TFileStep::Open, ENOSPC, "MS/DOS Error 101"},
+        TSaveFault{"OpenBroken", TFileStep::Open, EIO, "Error 29 - Printer is off-line"},
+        TSaveFault{"OpenReadOnly", TFileStep::Open, EROFS, "Error 19 - Disk is write-protected"},
+        TSaveFault{"OpenOverQuota", TFileStep::Open, EDQUOT, "MS/DOS Error 101"},
+        TSaveFault{"WriteFull", TFileStep::Write, ENOSPC, "MS/DOS Error 101"},
+        TSaveFault{"WriteBroken", TFileStep::Write, EIO, "Error 29 - Printer is off-line"},
+        TSaveFault{"WriteReadOnly", TFileStep::Write, EROFS, "Error 19 - Disk is write-protected"},
+        TSaveFault{"WriteOverQuota", TFileStep::Write, EDQUOT, "MS/DOS Error 101"},
+        TSaveFault{"WriteCutShort", TFileStep::Write, 0, "MS/DOS Error 101"},
+        TSaveFault{"SyncFull", TFileStep::Sync, ENOSPC, "MS/DOS Error 101"},
+        TSaveFault{"SyncBroken", TFileStep::Sync, EIO, "Error 29 - Printer is off-line"},
+        TSaveFault{"SyncReadOnly", TFileStep::Sync, EROFS, "Error 19 - Disk is write-protected"},
+        TSaveFault{"SyncOverQuota", TFileStep::Sync, EDQUOT, "MS/DOS Error 101"},
+        TSaveFault{"RenameFull", TFileStep::Rename, ENOSPC, "MS/DOS Error 101"},
+        TSaveFault{"RenameBroken", TFileStep::Rename, EIO, "Error 29 - Printer is off-line"},
+        TSaveFault{"RenameReadOnly", TFileStep::Rename, EROFS,
+                   "Error 19 - Disk is write-protected"},
+        TSaveFault{"RenameOverQuota", TFileStep::Rename, EDQUOT, "MS/DOS Error 101"},
+        TSaveFault{"FolderSyncFull", TFileStep::SyncFolder, ENOSPC, "MS/DOS Error 101"},
+        TSaveFault{"FolderSyncBroken", TFileStep::SyncFolder, EIO,
+                   "Error 29 - Printer is off-line"},
+        TSaveFault{"FolderSyncReadOnly", TFileStep::SyncFolder, EROFS,
+                   "Error 19 - Disk is write-protected"},
+        TSaveFault{"FolderSyncOverQuota", TFileStep::SyncFolder, EDQUOT, "MS/DOS Error 101"}),
+    [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST_F(OpenedClassTest, MakingOrOpeningAnotherClassAsksFirstAndCancelKeepsTheOldOne) {
   Rename("Algebra II");

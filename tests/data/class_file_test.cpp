@@ -1,11 +1,13 @@
 #include "data/class_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <random>
 
@@ -378,11 +380,96 @@ TEST_F(ClassFileTest, SecondSaveOfAnUnchangedClassWritesAgain) {
   ClassFileName = "ALG";
   SaveClass(Host);
   ASSERT_FALSE(ClassChanged);
-  WriteFile("ALG.TY", "overwritten meanwhile");
+  ASSERT_EQ(unlink("ALG.TY"), 0);
   Host.Log.clear();
   SaveClass(Host);
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_EQ(ReadFile("ALG.TY"), record);
+}
+
+// What another program may do to the class file between the load and the save; only a file
+// that is there and differs from what was read holds work of theirs.
+struct TMeanwhile {
+  const char* Name;
+  std::function<void()> Do;
+  bool Asks;
+};
+
+std::vector<TMeanwhile> WhatAnotherProgramDid() {
+  return {
+      {"nothing", [] {}, false},
+      {"wrote it again in place",
+       [] {
+         // The same size: only the time of the write tells it.
+         std::fstream file("ALG.TY", std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(0);
+         file.put('\x09');
+         file.close();
+         const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 60, 0}};
+         utimensat(AT_FDCWD, "ALG.TY", later, 0);
+       },
+       true},
+      {"made it shorter", [] { WriteFile("ALG.TY", "theirs"); }, true},
+      {"put another file in its place",
+       [] {
+         WriteFile("THEIRS", ReadFile("ALG.TY"));
+         rename("THEIRS", "ALG.TY");
+       },
+       true},
+      {"removed it", [] { unlink("ALG.TY"); }, false},
+  };
+}
+
+TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
+  for (const TMeanwhile& meanwhile : WhatAnotherProgramDid()) {
+    for (const bool replace : {false, true}) {
+      WriteFile("ALG.TY", SampleClass());
+      ClassFileName = "ALG.TY";
+      LoadClass(Host);
+      ASSERT_TRUE(ClassOpen);
+      ClassRec.ClassName = "Algebra II";
+      ClassChanged = true;
+      meanwhile.Do();
+      const std::string theirs = ReadFile("ALG.TY");
+      Host.ReplaceChangedAnswer = replace;
+      Host.Log.clear();
+      SaveClass(Host);
+      const std::string what = std::string(meanwhile.Name) + (replace ? ", Yes" : ", No");
+      const bool written = !meanwhile.Asks || replace;
+      TLog expected = meanwhile.Asks ? TLog{"ConfirmReplaceChanged:ALG.TY"} : TLog{};
+      if (written) {
+        expected.insert(expected.end(), {"SetSheetMessage:Saving Algebra II", "SetSheetMessage:"});
+      }
+      EXPECT_EQ(Host.Log, expected) << what;
+      EXPECT_EQ(ClassChanged, !written) << what;
+      EXPECT_EQ(ReadFile("ALG.TY"), written ? RecordBytes() : theirs) << what;
+      EXPECT_EQ(ClassFileName, Full("ALG.TY")) << what;
+      // Once written, the file is the class's own again: the next save asks nothing.
+      Host.Log.clear();
+      SaveClass(Host);
+      EXPECT_EQ(Host.Log.front(), meanwhile.Asks && !replace ? "ConfirmReplaceChanged:ALG.TY"
+                                                             : "SetSheetMessage:Saving Algebra II")
+          << what;
+    }
+  }
+}
+
+// A class saved for the first time asks only whether to replace the file of its name, even when
+// that is the file an earlier class was loaded from and another program has changed since.
+TEST_F(ClassFileTest, AFirstSaveAsksOnlyWhetherToReplaceTheFileOfItsName) {
+  WriteFile("ALG.TY", SampleClass());
+  ClassFileName = "ALG.TY";
+  LoadClass(Host);
+  WriteFile("ALG.TY", "theirs");
+  ClassFileName.clear();
+  ClassChanged = true;
+  Host.TypedName = "alg";
+  Host.ReplaceAnswer = true;
+  Host.Log.clear();
+  SaveClass(Host);
+  EXPECT_EQ(Host.Log, (TLog{"AskFileName", "ConfirmReplace:ALG.TY",
+                            "SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
 }
 
 TEST_F(ClassFileTest, NoNameGivenWritesNothing) {

@@ -17,6 +17,8 @@ class TRecordingHost : public TClassHost {
   std::optional<std::string> TypedName;
   // The teacher's answer when a first save would replace a file.
   bool ReplaceAnswer = false;
+  // The teacher's answer when a save would replace another program's work.
+  bool ReplaceChangedAnswer = false;
 
   void OpenGradeSheet() override { Log.push_back("OpenGradeSheet"); }
   void CloseGradeSheet() override { Log.push_back("CloseGradeSheet"); }
@@ -37,5 +39,9 @@ class TRecordingHost : public TClassHost {
   bool ConfirmReplace(std::string_view fileName) override {
     Log.push_back("ConfirmReplace:" + std::string(fileName));
     return ReplaceAnswer;
+  }
+  bool ConfirmReplaceChanged(std::string_view fileName) override {
+    Log.push_back("ConfirmReplaceChanged:" + std::string(fileName));
+    return ReplaceChangedAnswer;
   }
 };

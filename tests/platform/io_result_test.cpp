@@ -23,10 +23,11 @@ TEST(IOResult, ErrnoMapsToDosCodes) {
     int Code;
   };
   const Case cases[] = {
-      {ENOENT, false, 2}, {ENOTDIR, false, 3}, {EMFILE, false, 4},  {ENFILE, true, 4},
-      {EACCES, false, 5}, {EPERM, true, 5},    {EISDIR, false, 5},  {EBADF, true, 103},
-      {EROFS, true, 19},  {ENXIO, false, 21},  {ENODEV, true, 21},  {EIO, true, 29},
-      {EIO, false, 30},   {ENOSPC, true, 101}, {EINVAL, false, 31},
+      {ENOENT, false, 2},  {ENOTDIR, false, 3}, {EMFILE, false, 4},  {ENFILE, true, 4},
+      {EACCES, false, 5},  {EPERM, true, 5},    {EISDIR, false, 5},  {EBADF, true, 103},
+      {EROFS, true, 19},   {ENXIO, false, 21},  {ENODEV, true, 21},  {EIO, true, 29},
+      {EIO, false, 30},    {ENOSPC, true, 101}, {EDQUOT, true, 101}, {EEXIST, true, 80},
+      {EINVAL, false, 31},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IOCodeFromErrno(c.Err, c.Writing), c.Code) << "errno " << c.Err;

@@ -15,6 +15,8 @@
 #include <filesystem>
 
 #include "platform/ending_signals.h"
+#include "platform/file_faults.h"
+#include "platform/file_stamp.h"
 #include "platform/io_result.h"
 #include "support/child_process.h"
 #include "support/deep_folder.h"
@@ -31,7 +33,10 @@ class RecordFileTest : public ::testing::Test {
     ASSERT_TRUE(Dir.Ready);
     IOResult();
   }
-  void TearDown() override { IOResult(); }
+  void TearDown() override {
+    DisarmFileFaults();
+    IOResult();
+  }
 
   static mode_t Mode(const char* name) {
     struct stat info {};
@@ -435,6 +440,168 @@ TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {
   EXPECT_EQ(code, ioDiskWriteError);
   EXPECT_EQ(ReadFile("OLD.TY"), Old);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
+}
+
+struct TFaultCase {
+  TFileStep Step;
+  int Error;
+  int Code;
+};
+
+std::string StepName(TFileStep step) {
+  constexpr const char* Names[] = {"open", "write", "fsync", "rename", "folder fsync"};
+  return Names[static_cast<int>(step)];
+}
+
+// Every step of writing a file, failing as a full, broken, read-only or over-quota disk makes it.
+std::vector<TFaultCase> WritingFaults(bool replacing) {
+  std::vector<TFaultCase> cases;
+  for (const TFileStep step : {TFileStep::Open, TFileStep::Write, TFileStep::Sync,
+                               TFileStep::Rename, TFileStep::SyncFolder}) {
+    if (step == TFileStep::Rename && !replacing) continue;
+    for (const auto& [error, code] :
+         {std::pair(ENOSPC, ioDiskWriteError), std::pair(EIO, ioWriteFault),
+          std::pair(EROFS, ioWriteProtected), std::pair(EDQUOT, ioDiskWriteError)}) {
+      cases.push_back({step, error, code});
+    }
+  }
+  cases.push_back({TFileStep::Write, 0, ioDiskWriteError});  // a write cut short
+  return cases;
+}
+
+std::string Describe(const TFaultCase& c) {
+  return StepName(c.Step) +
+         (c.Error == 0 ? " cut short" : " failing with errno " + std::to_string(c.Error));
+}
+
+// Whatever step fails, the old file stays byte for byte as it was and nothing is left beside it.
+TEST_F(RecordFileTest, AFaultAtAnyStepOfASaveLeavesTheOldFileAndNothingElse) {
+  for (const TFaultCase& c : WritingFaults(true)) {
+    WriteFile("OLD.TY", Old);
+    ArmFileFault(c.Step, c.Error);
+    TRecordFile file(Size);
+    file.Assign("OLD.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), c.Code) << Describe(c);
+    EXPECT_FALSE(file.Stamp()) << Describe(c);
+    EXPECT_EQ(ReadFile("OLD.TY"), Old) << Describe(c);
+    EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"}) << Describe(c);
+    DisarmFileFaults();
+  }
+}
+
+TEST_F(RecordFileTest, AFaultWritingANewFileLeavesNoFile) {
+  for (const bool exclusive : {false, true}) {
+    for (const TFaultCase& c : WritingFaults(!exclusive)) {
+      ArmFileFault(c.Step, c.Error);
+      TRecordFile file(Size);
+      file.Assign("NEW.TY");
+      if (exclusive) {
+        file.CreateNew();
+      } else {
+        file.Rewrite();
+      }
+      file.Write(Record.data());
+      file.Close();
+      EXPECT_EQ(IOResult(), c.Code) << Describe(c) << (exclusive ? ", exclusive" : "");
+      EXPECT_EQ(ListDir(), std::vector<std::string>{}) << Describe(c);
+      DisarmFileFaults();
+    }
+  }
+}
+
+TEST_F(RecordFileTest, AnArmedFaultComesAsOftenAsItWasArmedForThenTheStepRunsAgain) {
+  ArmFileFault(TFileStep::Sync, EIO, 2);
+  for (const int code : {ioWriteFault, ioWriteFault, 0}) {
+    TRecordFile file(Size);
+    file.Assign("R.TY");
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), code);
+  }
+  EXPECT_EQ(ReadFile("R.TY"), Record);
+}
+
+TEST_F(RecordFileTest, ANewFileIsMadeForItsOwnerAloneWhateverTheUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{0277}}) {
+    unlink("NEW.TY.save");
+    const mode_t before = umask(mask);
+    TRecordFile file(Size);
+    file.Assign("NEW.TY.save");
+    file.CreateNew();
+    file.Write(Record.data());
+    file.Close();
+    umask(before);
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(Mode("NEW.TY.save"), 0600u) << "umask " << mask;
+    EXPECT_EQ(ReadFile("NEW.TY.save"), Record);
+    EXPECT_TRUE(file.Stamp());
+  }
+}
+
+// Nothing that stands at the name is written over or through: a file, a link to one, a link
+// that leads nowhere (the file it names must not appear), a folder.
+TEST_F(RecordFileTest, ANewFileNeverGoesOverAnythingAtItsName) {
+  WriteFile("TAKEN", Old);
+  WriteFile("OTHER", Old);
+  ASSERT_EQ(symlink("OTHER", "LINK"), 0);
+  ASSERT_EQ(symlink("NOWHERE", "DANGLING"), 0);
+  ASSERT_EQ(mkdir("FOLDER", 0755), 0);
+  for (const char* name : {"TAKEN", "LINK", "DANGLING", "FOLDER"}) {
+    TRecordFile file(Size);
+    file.Assign(name);
+    file.CreateNew();
+    file.Write(Record.data());
+    file.Close();
+    EXPECT_EQ(IOResult(), ioFileExists) << name;
+  }
+  EXPECT_EQ(ReadFile("TAKEN"), Old);
+  EXPECT_EQ(ReadFile("OTHER"), Old);
+  EXPECT_EQ(ListDir(), (std::vector<std::string>{"DANGLING", "FOLDER", "LINK", "OTHER", "TAKEN"}));
+}
+
+TEST_F(RecordFileTest, ANewFileInAFolderThatIsNotThereGives3) {
+  for (const char* path : {"none/NEW.TY.save", "/", "folder/"}) {
+    TRecordFile file(Size);
+    file.Assign(path);
+    file.CreateNew();
+    EXPECT_EQ(IOResult(), ioPathNotFound) << path;
+    EXPECT_FALSE(file.IsOpen()) << path;
+  }
+}
+
+// The stamp is what the file was when it was read or written; another program's write, of the
+// same size even, or a file put in its place, gives another.
+TEST_F(RecordFileTest, TheStampIsTheFileAsItWasReadOrWritten) {
+  WriteFile("R.TY", Old);
+  TRecordFile file(Size);
+  std::string buffer(Size, '\0');
+  file.Assign("R.TY");
+  file.Reset();
+  file.Read(buffer.data());
+  file.Close();
+  ASSERT_TRUE(file.Stamp());
+  EXPECT_EQ(file.Stamp(), StampAt("R.TY"));
+  file.Rewrite();
+  file.Write(Record.data());
+  file.Close();
+  ASSERT_EQ(IOResult(), 0);
+  ASSERT_TRUE(file.Stamp());
+  const TFileStamp saved = *file.Stamp();
+  EXPECT_EQ(StampAt("R.TY"), saved);
+  EXPECT_EQ(StampAt(Dir.Path + "/R.TY"), saved);
+
+  const timespec later[2] = {{0, UTIME_OMIT}, {saved.ModifiedSeconds + 5, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, "R.TY", later, 0), 0);
+  EXPECT_NE(StampAt("R.TY"), saved) << "written again in place";
+  WriteFile("OTHER", Record);
+  ASSERT_EQ(rename("OTHER", "R.TY"), 0);
+  EXPECT_NE(StampAt("R.TY")->Inode, saved.Inode) << "replaced";
+  unlink("R.TY");
+  EXPECT_FALSE(StampAt("R.TY"));
 }
 
 }  // namespace

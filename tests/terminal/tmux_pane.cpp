@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "support/shell_command.h"
@@ -119,10 +120,36 @@ void TTmuxPane::Resize(int width, int height) {
   Tmux("resize-window -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
-void TTmuxPane::Signal(int signal) {
+int TTmuxPane::ProgramPid() const {
   int pid = 0;
   std::ifstream(folder_ + "/pid") >> pid;
-  if (pid > 0) kill(pid, signal);
+  return pid;
+}
+
+void TTmuxPane::Signal(int signal) {
+  if (const int pid = ProgramPid(); pid > 0) kill(pid, signal);
+}
+
+void TTmuxPane::Close() {
+  Tmux("kill-pane");
+}
+
+// An ended program whose parent went with the pane may wait as a zombie for a parent that never
+// collects it; it has ended all the same.
+bool TTmuxPane::WaitUntilProgramEnds() {
+  const int pid = ProgramPid();
+  if (pid <= 0) return false;
+  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  for (;;) {
+    std::string stat;
+    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/stat"), stat);
+    const size_t name = stat.rfind(')');
+    if (stat.empty() || (name != std::string::npos && stat.compare(name, 3, ") Z") == 0)) {
+      return true;
+    }
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(kPollEvery);
+  }
 }
 
 std::string TTmuxPane::Text() {

@@ -42,6 +42,10 @@ class TTmuxPane {
   void Resize(int width, int height);
   // Sends a signal to the program.
   void Signal(int signal);
+  // Closes the pane, as closing a terminal window does: the program's terminal goes away.
+  void Close();
+  // Waits, boundedly, until the program has ended; false when it still runs.
+  bool WaitUntilProgramEnds();
 
   std::string Text();
   // Waits, boundedly, until the pane text satisfies `settled` and two reads in a row agree; the
@@ -57,6 +61,7 @@ class TTmuxPane {
 
  private:
   std::string Tmux(const std::string& arguments, int* status = nullptr) const;
+  int ProgramPid() const;
 
   std::string folder_;  // holds the server's socket; the program runs in its classes/
   std::string problem_;

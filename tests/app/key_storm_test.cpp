@@ -1,0 +1,218 @@
+// A storm of random keys and clicks through the whole program on a full class, with the state
+// checked after every one of them: the counts within their limits, the enabled commands as the
+// enabling table gives them, and every text of the grade sheet as the grading code gives it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "app/grade_app.h"
+#include "commands/gradebook_commands.h"
+#include "fixtures/class_state.h"
+#include "fixtures/full_class.h"
+#include "grading/padded_text.h"
+#include "grading/term_grades.h"
+#include "grading/term_names.h"
+#include "sheet/grade_sheet.h"
+#include "sheet/score_pane.h"
+#include "sheet/student_pane.h"
+#include "support/saved_variable.h"
+#include "support/scratch_dir.h"
+#include "support/screen_text.h"
+#include "support/scripted_events.h"
+#include "terminal/headless_terminal.h"
+
+namespace {
+
+// How many events one session of the storm plays.
+constexpr int kSessionEvents = 1'000;
+
+// A million events, unless TALLYRA_STORM_EVENTS asks for another number.
+int StormEvents() {
+  const char* events = std::getenv("TALLYRA_STORM_EVENTS");
+  return events != nullptr ? std::atoi(events) : 1'000'000;
+}
+
+// The commands the enabling table disables in the state of the open class; cmMakeClass and the
+// commands of no class are left to the caller.
+TCommandSet DisabledByTheTable() {
+  const int16_t assignments = ClassRec.Term(CurrentTerm).NumAssignments;
+  TCommandSet off;
+  if (CurrentTerm == 1) off.Enable(cmPrevTerm);
+  if (CurrentTerm == ClassRec.TermsPerYear) off.Enable(cmNextTerm);
+  if (ClassRec.NumStudents == MaxStudents) off.Enable(cmAddStudent);
+  if (ClassRec.NumStudents == 0) {
+    for (const uint16_t c : {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary,
+                             cmYearSummary, cmStudentGrades, cmMissingWork}) {
+      off.Enable(c);
+    }
+  }
+  if (assignments == MaxAssignments) off.Enable(cmNewAssignment);
+  if (assignments == 0) {
+    for (const uint16_t c :
+         {cmDropAssignment, cmEditAssignment, cmTermSummary, cmStudentGrades, cmMissingWork}) {
+      off.Enable(c);
+    }
+  }
+  return off;
+}
+
+// The texts of the grade sheet's lines, as the grade sheet's layout places what the grading
+// code computes.
+std::string StudentLine(int16_t s) {
+  const int16_t percent = TermPercent(ClassRec, CurrentTerm, s);
+  return PadBlanks(ClassRec.StudentName(s).View(), 21) +
+         (percent == NoGrade ? " --   " : Field(percent, 3) + "%  ") +
+         std::string(LetterGrade(ClassRec, percent));
+}
+
+std::string ScoreLine(int16_t s, int16_t a) {
+  const TTermRecord& term = ClassRec.Term(CurrentTerm);
+  const TAssignmentRec& assignment = term.Assignment(a);
+  const int16_t score = s <= ClassRec.NumStudents ? term.Score(s, a) : NoScore;
+  std::string line = PadBlanks(assignment.Name.View(), 21);
+  line += score == NoScore ? "   " : Field(score, 3);
+  line += assignment.PointsPossible == 0 ? " bonus" : "/" + Field(assignment.PointsPossible, 3);
+  if (score != NoScore && assignment.PointsPossible != 0) {
+    line += Field(static_cast<int32_t>(score) * 100 / assignment.PointsPossible, 5) + "%";
+  }
+  return line;
+}
+
+// A line of a list's column: its text cut to the column and filled out with blanks.
+std::string InColumn(const std::string& text, size_t width) {
+  return text.substr(0, width) + std::string(width - std::min(width, text.size()), ' ');
+}
+
+class KeyStorm {
+ public:
+  KeyStorm(THeadlessTerminal& term, int events, std::mt19937& random)
+      : term_(term), events_(events), random_(random) {}
+
+  // Puts the session's events on the terminal's script, each followed by the check.
+  void Script() {
+    for (int i = 0; i < events_; ++i) {
+      std::string bytes(3, '\0');
+      for (char& b : bytes) b = static_cast<char>(random_() & 0xFF);
+      // Esc a little more often than the rest, so that a storm spends its keys on commands more
+      // than on the dialogs and help pages a random key opens.
+      if (random_() % 16 == 0) bytes = KeyEvent(kbEsc);
+      TEventBytes(bytes).ScriptNext(term_);
+      term_.Then([this] { Check(); });
+    }
+  }
+
+  int Checked() const { return checked_; }
+  bool Failed() const { return failed_; }
+
+ private:
+  void Check() {
+    ++checked_;
+    if (failed_) return;
+    std::string fault = CountsFault();
+    TApplication* app = TApplication::Instance();
+    // Between commands the whole state must agree; inside one, only the counts need to.
+    const bool betweenCommands = app->TopView() == app;
+    if (fault.empty() && betweenCommands) fault = CommandsFault();
+    if (fault.empty() && betweenCommands) fault = GradeSheetFault();
+    if (fault.empty()) return;
+    failed_ = true;
+    ADD_FAILURE() << "after event " << checked_ << ": " << fault << "\n"
+                  << ScreenPicture(term_.Screen());
+  }
+
+  static std::string CountsFault() {
+    if (!ClassOpen) return GradeSheet() == nullptr ? "" : "a grade sheet without a class";
+    if (ClassRec.TermsPerYear != 3 && ClassRec.TermsPerYear != 4) return "terms per year";
+    if (CurrentTerm < 1 || CurrentTerm > ClassRec.TermsPerYear) return "the current term";
+    if (ClassRec.NumStudents < 0 || ClassRec.NumStudents > MaxStudents) return "students";
+    for (const TTermRecord& term : ClassRec.Terms) {
+      if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) return "assignments";
+    }
+    return "";
+  }
+
+  static std::string CommandsFault() {
+    if (!TView::CommandEnabled(cmMakeClass)) return "make class disabled";
+    if (!TView::CommandEnabled(cmOpenClass)) return "open class disabled";
+    const TCommandSet off = ClassOpen ? DisabledByTheTable() : TCommandSet();
+    for (uint16_t c = cmFirstClassCommand; c <= cmLastClassCommand; ++c) {
+      const bool enabled = ClassOpen && !off.Has(c);
+      if (TView::CommandEnabled(c) != enabled) {
+        return "command " + std::to_string(c) + (enabled ? " disabled" : " enabled");
+      }
+    }
+    return "";
+  }
+
+  std::string GradeSheetFault() const {
+    const TGradeSheetWindow* sheet = GradeSheet();
+    if (sheet == nullptr) return ClassOpen ? "a class without a grade sheet" : "";
+    const TStudentPane& students = sheet->StudentPane();
+    const TScorePane& scores = sheet->ScorePane();
+    if (students.Range() != ClassRec.NumStudents) return "the student pane's count";
+    if (scores.Range() != ClassRec.Term(CurrentTerm).NumAssignments) return "the score count";
+    if (term_.RowText(1).find(" " + GradeSheetTitle(ClassRec, CurrentTerm) + " ") ==
+        std::string::npos) {
+      return "the title";
+    }
+    const int16_t s = static_cast<int16_t>(students.Focused() + 1);
+    const std::string student = ClassRec.NumStudents == 0 ? "" : StudentLine(s);
+    if (term_.RowText(3).substr(4, 30) != InColumn(student, 30)) return "the student line";
+    // Two columns of fifteen rows from the first item shown, each 37 wide with its text from
+    // the second position.
+    for (int column = 0; column < 2; ++column) {
+      for (int row = 0; row < 15; ++row) {
+        const int item = scores.TopItem() + column * 15 + row;
+        const std::string expected =
+            item < scores.Range() ? ScoreLine(s, static_cast<int16_t>(item + 1)) : "";
+        if (term_.RowText(7 + row).substr(4 + column * 37, 35) != InColumn(expected, 35)) {
+          return "the score line of item " + std::to_string(item);
+        }
+      }
+    }
+    return "";
+  }
+
+  THeadlessTerminal& term_;
+  int events_;
+  std::mt19937& random_;
+  int checked_ = 0;
+  bool failed_ = false;
+};
+
+// The storm comes in sessions: each starts the program afresh in a class folder that holds only
+// the full class, opens it, then plays its share of random events. Leaving is one of the keys; the
+// program then starts again, as a new run with no class open, and the session goes on.
+TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
+  const TSavedVariable printer("TALLYRA_PRINTER");
+  setenv("TALLYRA_PRINTER", "/dev/null", 1);
+  ResetClassState();
+  BuildFullClass();
+  const std::string full = RecordBytes();
+  std::mt19937 random(20261222);
+  const int events = StormEvents();
+  int checked = 0;
+  for (int played = 0; played < events; played += kSessionEvents) {
+    const TScratchDir dir;
+    ASSERT_TRUE(dir.Ready);
+    WriteFile("FULL.TY", full);
+    THeadlessTerminal term;
+    term.Key(kbEnter);  // the sign-on box
+    term.Key(kbEnter);  // Open, on the one class there is at first
+    KeyStorm storm(term, std::min(kSessionEvents, events - played), random);
+    storm.Script();
+    while (!term.Exhausted()) {
+      ResetClassState();
+      TGradeApp app(term, "");
+      app.StartUp();
+      app.Run();
+    }
+    checked += storm.Checked();
+    if (storm.Failed()) break;
+  }
+  EXPECT_EQ(checked, events);
+}
+
+}  // namespace

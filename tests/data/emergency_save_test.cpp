@@ -1,0 +1,142 @@
+#include "data/emergency_save.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "class_state_test.h"
+#include "data/class_file.h"
+#include "fixtures/class_builder.h"
+#include "platform/file_faults.h"
+#include "platform/io_result.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using TNames = std::vector<std::string>;
+
+class EmergencySaveTest : public ClassStateTest {
+ protected:
+  void SetUp() override {
+    ClassStateTest::SetUp();
+    ASSERT_TRUE(Dir.Ready);
+    ASSERT_EQ(mkdir("classes", 0755), 0);
+  }
+  void TearDown() override { DisarmFileFaults(); }
+
+  // Biology, loaded from classes/BIO.TY and then changed: a score entered, unsaved.
+  void OpenChangedClass() {
+    TClassBuilder b("Biology");
+    const int16_t abel = b.Student("Abel, Ann");
+    const int16_t quiz = b.Assignment(1, "Quiz 1", 10, 1);
+    Original = RecordBytes();
+    WriteFile("classes/BIO.TY", Original);
+    ClassFileName = "classes/BIO.TY";
+    LoadClass(Host);
+    ASSERT_TRUE(ClassOpen);
+    ClassRec.Term(1).Score(abel, quiz) = 7;
+    ClassChanged = true;
+  }
+
+  static mode_t Mode(const std::string& name) {
+    struct stat info {};
+    stat(name.c_str(), &info);
+    return info.st_mode & 07777;
+  }
+
+  TScratchDir Dir;
+  std::string Original;
+};
+
+TEST_F(EmergencySaveTest, TheChangedClassGoesBesideItsFileForItsOwnerAlone) {
+  OpenChangedClass();
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save");
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save"), RecordBytes());
+  EXPECT_EQ(Mode("classes/BIO.TY.save"), 0600u);
+  EXPECT_EQ(ReadFile("classes/BIO.TY"), Original);
+  // The class in memory is as it was: still open, changed, and of its own file.
+  EXPECT_TRUE(ClassOpen);
+  EXPECT_TRUE(ClassChanged);
+  EXPECT_EQ(ClassFileName, Dir.Path + "/classes/BIO.TY");
+  EXPECT_FALSE(IOPending());
+}
+
+// Names already taken, by files, a link or a folder, stay as they are; the work takes the
+// first number free.
+TEST_F(EmergencySaveTest, ATakenNameGetsTheNextNumberAndNothingIsWrittenOver) {
+  OpenChangedClass();
+  WriteFile("classes/BIO.TY.save", "an earlier one");
+  ASSERT_EQ(symlink("BIO.TY", "classes/BIO.TY.save.1"), 0);
+  ASSERT_EQ(mkdir("classes/BIO.TY.save.2", 0755), 0);
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save.3");
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save.3"), RecordBytes());
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save"), "an earlier one");
+  EXPECT_EQ(ReadFile("classes/BIO.TY"), Original);
+  EXPECT_EQ(ListDir("classes"),
+            (TNames{"BIO.TY", "BIO.TY.save", "BIO.TY.save.1", "BIO.TY.save.2", "BIO.TY.save.3"}));
+}
+
+TEST_F(EmergencySaveTest, AClassWithoutAFileGoesToUntitledInTheCurrentFolder) {
+  TClassBuilder b("New class");
+  ClassOpen = true;
+  ClassChanged = true;
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Path, Dir.Path + "/UNTITLED.TY.save");
+  EXPECT_EQ(ReadFile("UNTITLED.TY.save"), RecordBytes());
+  EXPECT_EQ(ListDir(), (TNames{"UNTITLED.TY.save", "classes"}));
+}
+
+// A folder that takes no file (full, broken, read-only) gives way to the current folder; when
+// that fails as well, the code says why.
+TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
+  struct Case {
+    TFileStep Step;
+    int Error;
+    int Times;
+    const char* Saved;
+    int Code;
+  };
+  const Case cases[] = {
+      {TFileStep::Open, EROFS, 1, "BIO.TY.save", 0},
+      {TFileStep::Write, ENOSPC, 1, "BIO.TY.save", 0},
+      {TFileStep::Sync, EIO, 1, "BIO.TY.save", 0},
+      {TFileStep::Write, 0, 2, nullptr, ioDiskWriteError},
+      {TFileStep::SyncFolder, EDQUOT, 2, nullptr, ioDiskWriteError},
+  };
+  OpenChangedClass();
+  for (const Case& c : cases) {
+    unlink("BIO.TY.save");
+    ArmFileFault(c.Step, c.Error, c.Times);
+    const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+    DisarmFileFaults();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Path, c.Saved ? Dir.Path + "/" + c.Saved : "") << c.Error;
+    EXPECT_EQ(saved->Code, c.Code) << c.Error;
+    EXPECT_EQ(ListDir("classes"), TNames{"BIO.TY"}) << c.Error;
+    const TNames here = c.Saved ? TNames{"BIO.TY.save", "classes"} : TNames{"classes"};
+    EXPECT_EQ(ListDir(), here) << c.Error;
+    if (c.Saved) {
+      EXPECT_EQ(ReadFile(c.Saved), RecordBytes()) << c.Error;
+    }
+  }
+}
+
+TEST_F(EmergencySaveTest, NothingIsWrittenWhenNothingNeedsSaving) {
+  OpenChangedClass();
+  ClassChanged = false;
+  EXPECT_FALSE(SaveUnsavedWork());
+  ClassOpen = false;
+  ClassChanged = true;
+  EXPECT_FALSE(SaveUnsavedWork());
+  EXPECT_EQ(ListDir("classes"), TNames{"BIO.TY"});
+  EXPECT_EQ(ListDir(), TNames{"classes"});
+}
+
+}  // namespace
