@@ -50,6 +50,26 @@ class RecordFileTest : public ::testing::Test {
     closedir(fds);
     return count;
   }
+  // Saves Record as the new content of `path`, as a class is saved; the code the steps leave.
+  int Replace(const std::string& path) const {
+    TRecordFile file(Size);
+    file.Assign(path);
+    file.Rewrite();
+    file.Write(Record.data());
+    file.Close();
+    return IOResult();
+  }
+  // Reads the first record of `path` into `buffer`, as a class is loaded; the code it leaves.
+  static int Load(const std::string& path, std::string& buffer,
+                  TFileAccess access = TFileAccess::ReadWrite) {
+    TRecordFile file(Size);
+    buffer.assign(Size, '\0');
+    file.Assign(path);
+    file.Reset(access);
+    file.Read(buffer.data());
+    file.Close();
+    return IOResult();
+  }
 
   TScratchDir Dir;
   const std::string Record = std::string(Size / 2, 'a') + std::string(Size / 2, 'b');
@@ -59,13 +79,8 @@ class RecordFileTest : public ::testing::Test {
 TEST_F(RecordFileTest, ReadsTheFirstRecordOfAFileOfAtLeastOneRecord) {
   for (const std::string& content : {Record, Record + "tail"}) {
     WriteFile("R.TY", content);
-    TRecordFile file(Size);
-    std::string buffer(Size, '\0');
-    file.Assign("R.TY");
-    file.Reset();
-    file.Read(buffer.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), 0);
+    std::string buffer;
+    EXPECT_EQ(Load("R.TY", buffer), 0);
     EXPECT_EQ(buffer, Record);
   }
 }
@@ -136,13 +151,8 @@ TEST_F(RecordFileTest, AnythingButARegularFileIsRefusedAndLeavesNoTrace) {
 TEST_F(RecordFileTest, ReadOnlyAccessReadsAReadOnlyFile) {
   WriteFile("RO.TY", Record);
   chmod("RO.TY", 0444);
-  TRecordFile file(Size);
-  std::string buffer(Size, '\0');
-  file.Assign("RO.TY");
-  file.Reset(TFileAccess::ReadOnly);
-  file.Read(buffer.data());
-  file.Close();
-  EXPECT_EQ(IOResult(), 0);
+  std::string buffer;
+  EXPECT_EQ(Load("RO.TY", buffer, TFileAccess::ReadOnly), 0);
   EXPECT_EQ(buffer, Record);
 }
 
@@ -187,12 +197,7 @@ TEST_F(RecordFileTest, ReplacingKeepsPermissionBitsAndANewFileFollowsTheUmask) {
   chmod("OLD.TY", 0620);
   const mode_t mask = umask(027);
   for (const char* name : {"OLD.TY", "NEW.TY"}) {
-    TRecordFile file(Size);
-    file.Assign(name);
-    file.Rewrite();
-    file.Write(Record.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(Replace(name), 0);
     EXPECT_EQ(ReadFile(name), Record);
   }
   umask(mask);
@@ -237,12 +242,7 @@ TEST_F(RecordFileTest, ReplacingAFileWeMayNotWriteIsRefused) {
   chmod(".", 0777);
   const int code = RunInChild([&] {
     if (setgid(65534) != 0 || setuid(65534) != 0) return 255;
-    TRecordFile file(Size);
-    file.Assign("THEIRS.TY");
-    file.Rewrite();
-    file.Write(Record.data());
-    file.Close();
-    return IOResult();
+    return Replace("THEIRS.TY");
   });
   EXPECT_EQ(code, ioAccessDenied);
   EXPECT_EQ(ReadFile("THEIRS.TY"), Old);
@@ -255,12 +255,7 @@ TEST_F(RecordFileTest, ReplacingKeepsTheOwner) {
   WriteFile("THEIRS.TY", Old);
   ASSERT_EQ(chown("THEIRS.TY", 65534, 65534), 0);
   chmod("THEIRS.TY", 06640);
-  TRecordFile file(Size);
-  file.Assign("THEIRS.TY");
-  file.Rewrite();
-  file.Write(Record.data());
-  file.Close();
-  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Replace("THEIRS.TY"), 0);
   struct stat info {};
   ASSERT_EQ(stat("THEIRS.TY", &info), 0);
   EXPECT_EQ(info.st_uid, 65534u);
@@ -282,18 +277,9 @@ TEST_F(RecordFileTest, ReadOnlyMediumOpensAndItsSaveIsWriteProtected) {
     }
     WriteFile("medium/R.TY", Record);
     if (mount(nullptr, "medium", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 254;
-    TRecordFile file(Size);
-    std::string buffer(Size, '\0');
-    file.Assign("medium/R.TY");
-    file.Reset();
-    file.Read(buffer.data());
-    file.Close();
-    if (IOResult() != 0 || buffer != Record) return 1;
-    file.Assign("medium/R.TY");
-    file.Rewrite();
-    file.Write(Record.data());
-    file.Close();
-    return IOResult();
+    std::string buffer;
+    if (Load("medium/R.TY", buffer) != 0 || buffer != Record) return 1;
+    return Replace("medium/R.TY");
   });
   if (code == 254) GTEST_SKIP() << "no mount table of its own here";
   EXPECT_EQ(code, ioWriteProtected);
@@ -303,12 +289,7 @@ TEST_F(RecordFileTest, ReplacingThroughALinkWritesTheFileItNames) {
   ASSERT_EQ(mkdir("real", 0755), 0);
   WriteFile("real/ALG.TY", Old);
   ASSERT_EQ(symlink("real/ALG.TY", "ALG.TY"), 0);
-  TRecordFile file(Size);
-  file.Assign("ALG.TY");
-  file.Rewrite();
-  file.Write(Record.data());
-  file.Close();
-  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Replace("ALG.TY"), 0);
   struct stat info {};
   ASSERT_EQ(lstat("ALG.TY", &info), 0);
   EXPECT_TRUE(S_ISLNK(info.st_mode));
@@ -347,19 +328,10 @@ TEST_F(RecordFileTest, FileOfAnyPathLengthIsReadAndReplaced) {
   ASSERT_TRUE(deep.Ready);
   for (const std::string& path : {deep.Path + "/OLD.TY", Dir.Path + "/" + deep.Path + "/OLD.TY"}) {
     deep.WriteFile("OLD.TY", Old);
-    TRecordFile file(Size);
-    std::string buffer(Size, '\0');
-    file.Assign(path);
-    file.Reset();
-    file.Read(buffer.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), 0);
+    std::string buffer;
+    EXPECT_EQ(Load(path, buffer), 0);
     EXPECT_EQ(buffer, Old);
-    file.Assign(path);
-    file.Rewrite();
-    file.Write(Record.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(Replace(path), 0);
     EXPECT_EQ(deep.ReadFile("OLD.TY"), Record);
   }
 }
@@ -388,12 +360,7 @@ TEST_F(RecordFileTest, SaveFollowsOnlyLinksOfTrustedOwners) {
     ASSERT_EQ(chown("shared", c.FolderOwner, c.FolderOwner), 0);
     ASSERT_EQ(symlink("../SECRET.TY", "shared/ALG.TY"), 0);
     ASSERT_EQ(lchown("shared/ALG.TY", c.LinkOwner, c.LinkOwner), 0);
-    TRecordFile file(Size);
-    file.Assign("shared/ALG.TY");
-    file.Rewrite();
-    file.Write(Record.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), c.Followed ? 0 : ioAccessDenied) << where;
+    EXPECT_EQ(Replace("shared/ALG.TY"), c.Followed ? 0 : ioAccessDenied) << where;
     EXPECT_EQ(ReadFile("SECRET.TY"), c.Followed ? Record : Old) << where;
     EXPECT_EQ(ListDir("shared"), std::vector<std::string>{"ALG.TY"}) << where;
     struct stat info {};
@@ -409,19 +376,10 @@ TEST_F(RecordFileTest, SaveRefusesAFolderLinkOfAnotherUser) {
   WriteFile("real/ALG.TY", Old);
   ASSERT_EQ(symlink("real", "planted"), 0);
   ASSERT_EQ(lchown("planted", 65534, 65534), 0);
-  TRecordFile file(Size);
-  file.Assign("planted/ALG.TY");
-  file.Rewrite();
-  file.Write(Record.data());
-  file.Close();
-  EXPECT_EQ(IOResult(), ioAccessDenied);
+  EXPECT_EQ(Replace("planted/ALG.TY"), ioAccessDenied);
   EXPECT_EQ(ReadFile("real/ALG.TY"), Old);
-  std::string buffer(Size, '\0');
-  file.Assign("planted/ALG.TY");
-  file.Reset();
-  file.Read(buffer.data());
-  file.Close();
-  EXPECT_EQ(IOResult(), 0) << "loading follows links as it always has";
+  std::string buffer;
+  EXPECT_EQ(Load("planted/ALG.TY", buffer), 0) << "loading follows links as it always has";
   EXPECT_EQ(buffer, Old);
 }
 
@@ -515,12 +473,7 @@ TEST_F(RecordFileTest, AFaultWritingANewFileLeavesNoFile) {
 TEST_F(RecordFileTest, AnArmedFaultComesAsOftenAsItWasArmedForThenTheStepRunsAgain) {
   ArmFileFault(TFileStep::Sync, EIO, 2);
   for (const int code : {ioWriteFault, ioWriteFault, 0}) {
-    TRecordFile file(Size);
-    file.Assign("R.TY");
-    file.Rewrite();
-    file.Write(Record.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), code);
+    EXPECT_EQ(Replace("R.TY"), code);
   }
   EXPECT_EQ(ReadFile("R.TY"), Record);
 }
