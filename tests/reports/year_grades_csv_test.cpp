@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "fixtures/class_builder.h"
+#include "fixtures/year_example_class.h"
 
 namespace {
 
@@ -19,14 +19,7 @@ std::string YearCsv(const TClassRecord& record) {
 TEST(YearGradesCsv, QuartersWithSemestersAndTheFinal) {
   TClassRecord record;
   TClassBuilder b(record, "Biology");
-  const int16_t abel = b.Student("Abel, Ann");
-  const int16_t brook = b.Student("Brook, Ben");
-  const int16_t abelScores[] = {90, 93, 97};
-  const int16_t brookScores[] = {73, 67, 60};
-  for (int16_t t = 1; t <= 3; ++t) {
-    const int16_t a = b.Assignment(t, "Test", 100, 1);
-    b.Score(t, abel, a, abelScores[t - 1]).Score(t, brook, a, brookScores[t - 1]);
-  }
+  BuildYearExample(b);
   EXPECT_EQ(YearCsv(record),
             "Student,Q1 Percent,Q1 Grade,Q2 Percent,Q2 Grade,Q3 Percent,Q3 Grade,Q4 Percent,"
             "Q4 Grade,S1 Grade,S2 Grade,Final Grade\r\n"

@@ -17,6 +17,7 @@
 
 #include "fixtures/biology_class.h"
 #include "fixtures/class_state.h"
+#include "fixtures/year_example_class.h"
 #include "support/deep_folder.h"
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
@@ -75,14 +76,7 @@ TEST_F(ReportTool, TermSummaryExample) {
 
 TEST_F(ReportTool, YearSummaryExample) {
   TClassBuilder b("Biology");
-  const int16_t abel = b.Student("Abel, Ann");
-  const int16_t brook = b.Student("Brook, Ben");
-  const int16_t abelScores[] = {90, 93, 97};
-  const int16_t brookScores[] = {73, 67, 60};
-  for (int16_t t = 1; t <= 3; ++t) {
-    const int16_t a = b.Assignment(t, "Test", 100, 1);
-    b.Score(t, abel, a, abelScores[t - 1]).Score(t, brook, a, brookScores[t - 1]);
-  }
+  BuildYearExample(b);
   const TRun run = Run("year " + SaveRecord("BIOLOGY.TY"));
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
