@@ -30,7 +30,22 @@ class TPtyProgram {
 
   // Starts `program` in the current directory. Each entry of `environment` is "NAME=value" to
   // set, or "NAME" alone to remove.
-  TPtyProgram(const std::string& program, const std::vector<std::string>& environment) {
+  TPtyProgram(const std::string& program, const std::vector<std::string>& environment)
+      : TPtyProgram([&] {
+          for (const std::string& entry : environment) {
+            const size_t equals = entry.find('=');
+            if (equals == std::string::npos) {
+              unsetenv(entry.c_str());
+            } else {
+              setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
+            }
+          }
+          execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+          std::perror(program.c_str());
+          return 127;
+        }) {}
+  // Runs `step` in a child process on the terminal; the child ends with what it returns.
+  explicit TPtyProgram(const std::function<int()>& step) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -39,19 +54,7 @@ class TPtyProgram {
       std::perror("forkpty");
       return;
     }
-    if (child_ == 0) {
-      for (const std::string& entry : environment) {
-        const size_t equals = entry.find('=');
-        if (equals == std::string::npos) {
-          unsetenv(entry.c_str());
-        } else {
-          setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
-        }
-      }
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-      std::perror(program.c_str());
-      _exit(127);
-    }
+    if (child_ == 0) _exit(step());
   }
   ~TPtyProgram() {
     if (child_ > 0) {
