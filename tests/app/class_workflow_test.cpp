@@ -29,13 +29,6 @@ uint8_t Entry(int entry) {
   return static_cast<uint8_t>(GradePalettes[AppPalette][entry - 1]);
 }
 
-void WriteSmallClass(const std::string& file, const std::string& name) {
-  TClassBuilder b(name);
-  b.Student("Abel, Ann");
-  b.Assignment(1, "Quiz", 10, 1);
-  WriteClass(file);
-}
-
 TEST_F(ClassWorkflowTest, StartUpListsTheClassFilesInOrderAndEnterOpensTheFirst) {
   WriteSmallClass("GEOM.TY", "Geometry");
   WriteSmallClass("ALG.TY", "Algebra");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/grade_app.h"
+#include "fixtures/class_builder.h"
 #include "fixtures/class_state.h"
 #include "support/scratch_dir.h"
 #include "support/screen_text.h"
@@ -17,6 +18,15 @@
 // The class now in the record as a class file of the current folder.
 inline void WriteClass(const std::string& name) {
   WriteFile(name, RecordBytes());
+}
+
+// A class of one student and one quiz in its first term, as the class file `file`; it stays in
+// the record.
+inline void WriteSmallClass(const std::string& file, const std::string& name) {
+  TClassBuilder b(name);
+  b.Student("Abel, Ann");
+  b.Assignment(1, "Quiz", 10, 1);
+  WriteClass(file);
 }
 
 class GradebookTest : public testing::Test {

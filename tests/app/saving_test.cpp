@@ -9,7 +9,6 @@
 #include <string>
 
 #include "data/class_record.h"
-#include "fixtures/class_builder.h"
 #include "gradebook_fixture.h"
 #include "platform/file_faults.h"
 #include "sheet/grade_sheet.h"
@@ -23,19 +22,12 @@ using SavingTest = GradebookTest;
 // The warning: 50 x 10, centred on the desktop.
 constexpr TPoint Warning{15, 7};
 
-std::string Saved(const std::string& file) {
-  return ReadFile(file);
-}
-
 class OpenedClassTest : public GradebookTest {
  protected:
   // ALG.TY holds Algebra with one student and one quiz; the script opens it.
   void SetUp() override {
     GradebookTest::SetUp();
-    TClassBuilder b("Algebra");
-    b.Student("Abel, Ann");
-    b.Assignment(1, "Quiz", 10, 1);
-    WriteClass("ALG.TY");
+    WriteSmallClass("ALG.TY", "Algebra");
     original = RecordBytes();
     term.Key(kbEnter);
     term.Key(kbEnter);
@@ -58,7 +50,7 @@ TEST_F(OpenedClassTest, AltXWithoutChangesEndsAtOnce) {
   Play();
   // The program ended before it took the key that follows.
   EXPECT_EQ(term.Pending(), 1u);
-  EXPECT_EQ(Saved("ALG.TY"), original);
+  EXPECT_EQ(ReadFile("ALG.TY"), original);
 }
 
 TEST_F(SavingTest, AltXWithNoClassOpenEndsAtOnce) {
@@ -93,7 +85,7 @@ TEST_F(OpenedClassTest, TheWarningNamesTheClassAndCancelKeepsEverything) {
   term.Type("n");
   Play();
   EXPECT_FALSE(term.Exhausted());
-  EXPECT_EQ(Saved("ALG.TY"), original);
+  EXPECT_EQ(ReadFile("ALG.TY"), original);
 }
 
 TEST_F(OpenedClassTest, YesSavesAndEnds) {
@@ -102,7 +94,7 @@ TEST_F(OpenedClassTest, YesSavesAndEnds) {
   term.Key(kbEnter);
   Play();
   EXPECT_FALSE(term.Exhausted());
-  EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
   EXPECT_EQ(ClassRec.ClassName.Str(), "Algebra II");
   EXPECT_FALSE(ClassChanged);
 }
@@ -120,7 +112,7 @@ TEST_F(OpenedClassTest, AFailedSaveKeepsTheClassAndItsChangesAndAsksAgain) {
     EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
     EXPECT_FALSE(OnScreen("Saving"));
     EXPECT_TRUE(ClassChanged);
-    EXPECT_EQ(Saved("ALG.TY"), original);
+    EXPECT_EQ(ReadFile("ALG.TY"), original);
   });
   term.Key(kbAltX);
   term.Then([&] { EXPECT_TRUE(OnScreen("Warning!")); });
@@ -151,7 +143,7 @@ TEST_F(OpenedClassTest, AFullDiskShowsItsErrorKeepsTheChangesAndTheOldFile) {
     return seen | (term.Pending() == 0 && !term.Exhausted() ? 0 : 16);
   });
   EXPECT_EQ(faults, 0);
-  EXPECT_EQ(Saved("ALG.TY"), original);
+  EXPECT_EQ(ReadFile("ALG.TY"), original);
   EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
 }
 
@@ -174,14 +166,14 @@ TEST_F(OpenedClassTest, ASaveOverAnotherProgramsWorkAsksAndNoWritesNothing) {
   term.Then([&] {
     EXPECT_FALSE(OnScreen("Replace it?"));
     EXPECT_FALSE(OnScreen("Saving"));
-    EXPECT_EQ(Saved("ALG.TY"), "another program's class");
+    EXPECT_EQ(ReadFile("ALG.TY"), "another program's class");
     EXPECT_TRUE(ClassChanged);
   });
   term.Key(kbF2);
   term.Then([&] { EXPECT_TRUE(OnScreen("ALG.TY was changed by another program.")); });
   term.Type("y");
   term.Then([&] {
-    EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
     EXPECT_FALSE(ClassChanged);
   });
   Play();
@@ -212,7 +204,7 @@ TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
   term.Then([&] {
     EXPECT_TRUE(OnScreen(GetParam().Message));
     EXPECT_FALSE(OnScreen("Saving"));
-    EXPECT_EQ(Saved("ALG.TY"), original);
+    EXPECT_EQ(ReadFile("ALG.TY"), original);
     EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
   });
   term.Key(kbEnter);
@@ -226,7 +218,7 @@ TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
   term.Key(kbF2);
   term.Then([&] {
     EXPECT_FALSE(ClassChanged);
-    EXPECT_EQ(Saved("ALG.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
     EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
   });
   Play();
@@ -324,7 +316,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
     EXPECT_FALSE(OnScreen("Filename"));
     EXPECT_FALSE(ClassChanged);
     EXPECT_EQ(ClassFileName, dir.Path + "/PERIOD3.TY");
-    EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes());
     EXPECT_EQ(ClassRec.NumStudents, 2);
     EXPECT_EQ(ClassRec.StudentName(1).Str(), "Baker");
     unlink("PERIOD3.TY");
@@ -332,7 +324,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
   term.Key(kbF2);
   term.Then([&] {
     EXPECT_FALSE(OnScreen("Filename"));
-    EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes());
   });
   Play();
 }
@@ -354,7 +346,7 @@ TEST_F(SavingTest, ANewClassReplacesAnotherClassOnlyWhenTheTeacherSaysSo) {
   });
   term.Key(kbEnter);
   term.Then([&] {
-    EXPECT_EQ(Saved("PERIOD3.TY"), "another class");
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), "another class");
     EXPECT_TRUE(ClassChanged);
     EXPECT_EQ(ClassFileName, "");
   });
@@ -365,7 +357,7 @@ TEST_F(SavingTest, ANewClassReplacesAnotherClassOnlyWhenTheTeacherSaysSo) {
   term.Key(kbEnter);
   term.Type("y");
   term.Then([&] {
-    EXPECT_EQ(Saved("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes());
     EXPECT_FALSE(ClassChanged);
   });
   Play();
