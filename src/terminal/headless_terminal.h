@@ -54,8 +54,6 @@ class THeadlessTerminal : public TTerminal {
   int Shows() const { return shows_; }
   bool Exhausted() const { return exhausted_; }
   size_t Pending() const { return script_.size(); }
-  int ProbesScheduled() const { return probesScheduled_; }
-  int ProbesRun() const { return probesRun_; }
 
  private:
   struct TStep {

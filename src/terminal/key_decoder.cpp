@@ -320,7 +320,7 @@ TKeyDecoder::TParse TKeyDecoder::ParseEscape() {
   if (uint16_t alt = GetAltCode(static_cast<char>(second)); alt != 0) {
     EmitKey(alt, kbAltShift);
   } else if (second == 0x7F || second == 0x08) {
-    EmitKey(static_cast<uint16_t>(kbBack & 0xFF00), kbAltShift);
+    EmitKey(kbAltBack, kbAltShift);
   } else {
     EmitKey(kbEsc);
     held_.erase(0, 1);

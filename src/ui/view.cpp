@@ -138,12 +138,12 @@ void TView::ClearEvent(TEvent& event) {
   event.Message.InfoPtr = this;
 }
 
-// An empty fetch ends the tracking too: the terminal sends auto events while a button is held,
-// so nothing at all means the input is gone.
 bool TView::InPostProcess() const {
   return owner_ != nullptr && owner_->Phase() == TPhase::postProcess;
 }
 
+// An empty fetch ends the tracking too: the terminal sends auto events while a button is held,
+// so nothing at all means the input is gone.
 bool TView::MouseEvent(TEvent& event, uint16_t mask) {
   do {
     GetEvent(event);

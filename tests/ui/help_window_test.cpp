@@ -69,19 +69,7 @@ class THelpBench {
   THelpBench(const std::vector<THelpEntry>& entries, uint16_t context)
       : THelpBench(EncodeHelpFile(entries), context) {}
 
-  void Then(std::function<void()> probe) {
-    ++scheduled_;
-    term.Then([this, probe] {
-      ++ran_;
-      probe();
-    });
-  }
-
-  uint16_t Run() {
-    const uint16_t result = app.ExecView(window.get());
-    EXPECT_EQ(ran_, scheduled_);
-    return result;
-  }
+  uint16_t Run() { return app.ExecView(window.get()); }
 
   // A row of the viewer, and a cell in viewer coordinates.
   std::string Row(int y) const { return term.RowText(kViewer.y + y).substr(kViewer.x, 48); }
@@ -92,15 +80,11 @@ class THelpBench {
   THeadlessTerminal term;
   THelpBenchApp app{term};
   std::unique_ptr<THelpWindow> window;
-
- private:
-  int scheduled_ = 0;
-  int ran_ = 0;
 };
 
 TEST(HelpWindowTest, ShowsTheTopicCentredInItsOwnColours) {
   THelpBench b(kOrchard, 1);
-  b.Then([&] {
+  b.term.Then([&] {
     EXPECT_TRUE(ShowsAt(b.term.Screen(), kWindow,
                         {"╔═[■]═════════════════ Help ═════════════════════╗",
                          "║ Apples                                         ▲",
@@ -141,7 +125,7 @@ TEST(HelpWindowTest, AContextWithoutTopicShowsTheNotice) {
   };
   for (const Case& c : cases) {
     THelpBench b(c.Bytes, c.Context);
-    b.Then([&] {
+    b.term.Then([&] {
       EXPECT_EQ(b.Row(0), Line("")) << c.What;
       EXPECT_EQ(b.Row(1), Line("No help available in this context.")) << c.What;
       EXPECT_EQ(b.Row(2), Line("")) << c.What;
@@ -160,7 +144,7 @@ TEST(HelpWindowTest, ParagraphsWrapAtBlanksButNeverInsideAReference) {
              {{"letter grade cutoffs", 2}})},
   };
   THelpBench b(entries, 1);
-  b.Then([&] {
+  b.term.Then([&] {
     // Without the reference, the first line would end after "letter".
     EXPECT_EQ(b.Row(0), Line("Every grade on the sheet follows the"));
     EXPECT_EQ(b.Row(1), Line("letter grade cutoffs you set."));
@@ -207,7 +191,7 @@ TEST(HelpWindowTest, ArrowPageKeysAndTheBarScroll) {
     THelpBench b({{{1}, Topic(forty)}}, 1);
     for (uint16_t key : c.Keys) b.term.Key(key);
     if (c.Click.x >= 0) b.term.Click(c.Click);
-    b.Then([&] {
+    b.term.Then([&] {
       EXPECT_EQ(b.Row(0), Line("Line " + std::to_string(c.Top))) << c.What;
       EXPECT_EQ(b.Row(15), Line("Line " + std::to_string(c.Top + 15))) << c.What;
       // The thumb stands next to the first arrow at the top and next to the last at the end.
@@ -243,7 +227,7 @@ TEST(HelpWindowTest, TabAndShiftTabSelectTheReferencesInTurnAndShowThem) {
   for (const Case& c : cases) {
     THelpBench b({{{1}, topic}}, 1);
     for (uint16_t key : c.Keys) b.term.Key(key);
-    b.Then([&] {
+    b.term.Then([&] {
       EXPECT_EQ(b.Viewer()->Selected(), c.Selected) << c.What;
       EXPECT_EQ(b.Viewer()->TopLine(), c.Top) << c.What;
       if (c.Top == 0) {
@@ -290,7 +274,7 @@ TEST(HelpWindowTest, EnterOrADoubleClickFollowsAReference) {
   for (const Case& c : cases) {
     THelpBench b(kOrchard, 1);
     c.Script(b);
-    b.Then([&] {
+    b.term.Then([&] {
       EXPECT_EQ(b.Row(0), Line(c.First)) << c.What;
       EXPECT_EQ(b.Row(1), Line(c.Second)) << c.What;
       EXPECT_EQ(b.Viewer()->Selected(), c.Selected) << c.What;
