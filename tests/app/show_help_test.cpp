@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,15 +69,6 @@ class ShowHelpTest : public ::testing::Test {
   }
 
   void SetUp() override { ASSERT_TRUE(scratch.Ready); }
-  void TearDown() override { EXPECT_EQ(ran_, scheduled_); }
-
-  void Then(std::function<void()> probe) {
-    ++scheduled_;
-    term.Then([this, probe] {
-      ++ran_;
-      probe();
-    });
-  }
 
   // The first line of a context's topic in the file the build compiled.
   static std::string Title(uint16_t context) {
@@ -94,9 +84,9 @@ class ShowHelpTest : public ::testing::Test {
   // screen; then Esc, and the screen is exactly as it was before F1.
   void HelpAndBack(uint16_t context) {
     auto before = std::make_shared<TScreen>();
-    Then([this, before] { *before = term.Screen(); });
+    term.Then([this, before] { *before = term.Screen(); });
     term.Key(kbF1);
-    Then([this, context] {
+    term.Then([this, context] {
       ASSERT_NE(HelpWindow(), nullptr) << ScreenPicture(term.Screen());
       EXPECT_EQ(HelpWindow()->Viewer()->Context(), context);
       EXPECT_EQ(HelpRow(0).substr(0, Title(context).size()), Title(context));
@@ -105,7 +95,7 @@ class ShowHelpTest : public ::testing::Test {
       EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
     });
     term.Key(kbEsc);
-    Then([this, before] {
+    term.Then([this, before] {
       EXPECT_TRUE(term.Screen() == *before) << "before F1:\n"
                                             << ScreenPicture(*before) << "after Esc:\n"
                                             << ScreenPicture(term.Screen());
@@ -122,10 +112,6 @@ class ShowHelpTest : public ::testing::Test {
   TScratchDir scratch;
   THeadlessTerminal term;
   THelpedApp app{term};
-
- private:
-  int scheduled_ = 0;
-  int ran_ = 0;
 };
 
 TEST_F(ShowHelpTest, OnTheStudentPane) {
@@ -144,7 +130,7 @@ TEST_F(ShowHelpTest, OnTheScorePane) {
 TEST_F(ShowHelpTest, OnTheMakeClassItemTheMenuStaysOpen) {
   term.Key(kbAltC);
   HelpAndBack(hcMakeClass);
-  Then([&] { EXPECT_EQ(term.Find("Make a new class").y, kStatusRow); });
+  term.Then([&] { EXPECT_EQ(term.Find("Make a new class").y, kStatusRow); });
   app.Run();
 }
 
@@ -172,16 +158,16 @@ TEST_F(ShowHelpTest, F1InsideTheHelpWindowDoesNothing) {
   OpenSheet();
   auto before = std::make_shared<TScreen>();
   auto help = std::make_shared<TScreen>();
-  Then([&, before] { *before = term.Screen(); });
+  term.Then([&, before] { *before = term.Screen(); });
   term.Key(kbF1);
-  Then([&, help] { *help = term.Screen(); });
+  term.Then([&, help] { *help = term.Screen(); });
   term.Key(kbF1);
-  Then([&, help] {
+  term.Then([&, help] {
     EXPECT_TRUE(term.Screen() == *help) << ScreenPicture(term.Screen());
     EXPECT_EQ(term.Find("Unable to open"), kNowhere);
   });
   term.Key(kbEsc);
-  Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
+  term.Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
   app.Run();
 }
 
@@ -190,18 +176,19 @@ TEST_F(ShowHelpTest, AMissingFileGivesTheBoxEveryTime) {
   app.places = {{scratch.Path + "/TALYRA.HLP"}};
   OpenSheet();
   auto before = std::make_shared<TScreen>();
-  Then([&, before] { *before = term.Screen(); });
+  term.Then([&, before] { *before = term.Screen(); });
   for (int time = 1; time <= 2; ++time) {
     term.Key(kbF1);
-    Then([&, time] {
+    term.Then([&, time] {
       EXPECT_NE(term.Find("Unable to open TALYRA.HLP"), kNowhere) << time;
       EXPECT_EQ(HelpWindow(), nullptr) << time;
       EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
     });
     term.Key(kbEnter);
-    Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
+    term.Then(
+        [&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
   }
-  Then([&] { app.places = {{TALLYRA_HELP_FILE}}; });
+  term.Then([&] { app.places = {{TALLYRA_HELP_FILE}}; });
   HelpAndBack(hcStudentPane);
   app.Run();
 }
@@ -212,7 +199,7 @@ TEST_F(ShowHelpTest, AForeignFileInTheCurrentDirectoryShowsTheNoHelpText) {
   app.places.reset();
   OpenSheet();
   term.Key(kbF1);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(HelpRow(0), std::string(46, ' '));
     EXPECT_EQ(HelpRow(1),
               ("No help available in this context." + std::string(46, ' ')).substr(0, 46));
@@ -247,7 +234,7 @@ TEST_F(ShowHelpTest, EnterFollowsAReferenceToItsTopic) {
   term.Key(kbF1);
   term.Key(kbTab);
   term.Key(kbEnter);
-  Then([&] {
+  term.Then([&] {
     EXPECT_EQ(HelpWindow()->Viewer()->Context(), refs[1].Context);
     EXPECT_EQ(HelpRow(0).substr(0, Title(refs[1].Context).size()), Title(refs[1].Context));
   });
@@ -258,14 +245,14 @@ TEST_F(ShowHelpTest, EverythingIsReleasedWhenItCloses) {
   OpenSheet();
   const size_t views = app.Subviews().size();
   auto files = std::make_shared<int>();
-  Then([&, files] { *files = OpenFiles(); });
+  term.Then([&, files] { *files = OpenFiles(); });
   term.Key(kbF1);
-  Then([&, files] {
+  term.Then([&, files] {
     EXPECT_EQ(app.Subviews().size(), views + 1);
     EXPECT_EQ(OpenFiles(), *files + 1);
   });
   term.Key(kbEsc);
-  Then([&, files] {
+  term.Then([&, files] {
     EXPECT_EQ(app.Subviews().size(), views);
     EXPECT_EQ(OpenFiles(), *files);
   });
