@@ -68,6 +68,11 @@ int SyncFile(int fd) {
   return fsync(fd) == 0 ? 0 : errno;
 }
 
+int RenameFile(int folder, const std::string& from, const std::string& to) {
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::Rename)) return *fault;
+  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+}
+
 // A renamed file is only durable once its directory entry is on disk too. File systems that
 // cannot sync a directory say EINVAL; there is nothing more to do for them.
 int SyncFolder(int folder) {
@@ -98,10 +103,7 @@ void TRecordFile::Release() {
   fd_ = -1;
   if (!writtenName_.empty()) unlinkat(target_.Folder(), writtenName_.c_str(), 0);
   writtenName_.clear();
-  if (!keptOldName_.empty()) unlinkat(target_.Folder(), keptOldName_.c_str(), 0);
-  keptOldName_.clear();
   replacing_ = false;
-  hadOldFile_ = false;
   target_ = TFolderEntry();
   writingWindow_.reset();
 }
@@ -269,27 +271,10 @@ void TRecordFile::Close() {
   if (err == 0 && fstat(fd_, &info) != 0) err = errno;
   if (close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
-  const int folder = target_.Folder();
-  if (err == 0 && replacing_) err = PutInPlace();
-  if (err == 0) err = SyncFolder(folder);
-  // The new name may not be on disk: what stood there comes back, and the save counts as failed.
-  if (err != 0 && replacing_ && writtenName_.empty()) {
-    if (!keptOldName_.empty()) {
-      renameat(folder, keptOldName_.c_str(), folder, target_.Name().c_str());
-      keptOldName_.clear();
-    } else if (!hadOldFile_) {
-      unlinkat(folder, target_.Name().c_str(), 0);
-    }
-  }
+  if (err == 0) err = replacing_ ? PutInPlace() : SyncFolder(target_.Folder());
   if (err != 0) return Fail(IOCodeFromErrno(err, true));
   writtenName_.clear();
   stamp_ = StampOf(info);
-  if (!keptOldName_.empty()) {
-    unlinkat(folder, keptOldName_.c_str(), 0);
-    keptOldName_.clear();
-    // So that the second name does not come back after a crash; the save is whole either way.
-    SyncFolder(folder);
-  }
   Release();
 }
 
@@ -297,12 +282,30 @@ void TRecordFile::Close() {
 // back; a file system without hard links goes without.
 int TRecordFile::PutInPlace() {
   const int folder = target_.Folder();
-  const char* name = target_.Name().c_str();
+  const std::string& name = target_.Name();
   struct stat old;
-  hadOldFile_ = fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
-  if (hadOldFile_) keptOldName_ = KeepUnderAnotherName(folder, target_.Name());
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::Rename)) return *fault;
-  if (renameat(folder, writtenName_.c_str(), folder, name) != 0) return errno;
+  const bool hadOldFile = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  const std::string kept = hadOldFile ? KeepUnderAnotherName(folder, name) : "";
+  int err = RenameFile(folder, writtenName_, name);
+  if (err != 0) {
+    if (!kept.empty()) unlinkat(folder, kept.c_str(), 0);
+    return err;
+  }
   writtenName_.clear();
+  err = SyncFolder(folder);
+  if (err != 0) {
+    // The new name may not be on disk: what stood there comes back, and the save counts as failed.
+    if (!kept.empty()) {
+      renameat(folder, kept.c_str(), folder, name.c_str());
+    } else if (!hadOldFile) {
+      unlinkat(folder, name.c_str(), 0);
+    }
+    return err;
+  }
+  if (!kept.empty()) {
+    unlinkat(folder, kept.c_str(), 0);
+    // So that the second name does not come back after a crash; the save is whole either way.
+    SyncFolder(folder);
+  }
   return 0;
 }
