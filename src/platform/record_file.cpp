@@ -108,6 +108,14 @@ void TRecordFile::Release() {
   writingWindow_.reset();
 }
 
+bool TRecordFile::Begin() {
+  if (IOPending()) return false;
+  Release();
+  failed_ = false;
+  stamp_.reset();
+  return true;
+}
+
 void TRecordFile::Assign(const std::string& path) {
   if (IOPending()) return;
   Release();
@@ -118,10 +126,7 @@ void TRecordFile::Assign(const std::string& path) {
 }
 
 void TRecordFile::Reset(TFileAccess access) {
-  if (IOPending()) return;
-  Release();
-  failed_ = false;
-  stamp_.reset();
+  if (!Begin()) return;
   const TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowAny);
   if (entry.Error() != 0) return Fail(IOCodeFromErrno(entry.Error(), false));
   // Non-blocking so that a pipe named like a class file cannot hang the open, and never the
@@ -148,10 +153,7 @@ void TRecordFile::Reset(TFileAccess access) {
 }
 
 void TRecordFile::Rewrite() {
-  if (IOPending()) return;
-  Release();
-  failed_ = false;
-  stamp_.reset();
+  if (!Begin()) return;
   // A class file that is a link to the real one (a synced folder, say) is written where the link
   // points; replacing the link itself would leave the real file behind unsaved. A link of another
   // user's is not followed: the save is refused with 5.
@@ -198,10 +200,7 @@ void TRecordFile::Rewrite() {
 }
 
 void TRecordFile::CreateNew() {
-  if (IOPending()) return;
-  Release();
-  failed_ = false;
-  stamp_.reset();
+  if (!Begin()) return;
   // The folders on the way are walked as for a save; the name itself is never followed.
   const std::size_t slash = path_.rfind('/');
   const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);

@@ -51,6 +51,9 @@ class TRecordFile {
   const std::optional<TFileStamp>& Stamp() const { return stamp_; }
 
  private:
+  // Lets go of what an earlier step left open, for a step that opens the file anew; false while
+  // a code is pending, and the step then does nothing.
+  bool Begin();
   // Whether a record may move: nothing pending and the file open.
   bool Ready();
   void FailTransfer(bool writing);
