@@ -158,9 +158,8 @@ void TRecordFile::Rewrite() {
   // points; replacing the link itself would leave the real file behind unsaved. A link of another
   // user's is not followed: the save is refused with 5.
   target_ = WalkToEntry(path_, TLinkRule::FollowTrusted);
-  // The file itself need not exist yet, so a missing name on the way is a missing directory.
   if (const int err = target_.Error(); err != 0) {
-    return Fail(err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true));
+    return Fail(IOCodeFromCreateErrno(err));
   }
   const int folder = target_.Folder();
   const char* name = target_.Name().c_str();
@@ -183,7 +182,7 @@ void TRecordFile::Rewrite() {
   const int fd = CreateTemporaryFile(folder, target_.Name(), writtenName_);
   if (fd < 0) {
     writtenName_.clear();
-    return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
+    return Fail(IOCodeFromCreateErrno(errno));
   }
   fd_ = fd;
   replacing_ = true;
@@ -208,7 +207,7 @@ void TRecordFile::CreateNew() {
   target_ = WalkToEntry(slash == std::string::npos ? "./" : path_.substr(0, slash + 1),
                         TLinkRule::FollowTrusted);
   if (const int err = target_.Error(); err != 0) {
-    return Fail(err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true));
+    return Fail(IOCodeFromCreateErrno(err));
   }
   writingWindow_.emplace();
   int fd = -1;
@@ -218,7 +217,7 @@ void TRecordFile::CreateNew() {
     fd = openat(target_.Folder(), name.c_str(),
                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
   }
-  if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
+  if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
   fd_ = fd;
   writtenName_ = name;
   // The umask may take more away; the file is written here and needs no more than this.
