@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "platform/file_faults.h"
 #include "platform/io_result.h"
@@ -37,18 +38,21 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// A new file beside `name` in the folder, named after it, as mkostemp makes one; -1 and errno
-// when none can be made.
+// A new file beside `name` in the folder, named after it, as mkostemp makes one, and its name;
+// -1 and errno when none can be made, and the name is left alone.
 int CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
   if (const std::optional<int> fault = FileFaultAt(TFileStep::Open)) {
     errno = *fault;
     return -1;
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryName = name + ".tmp" + RandomSuffix();
-    const int fd =
-        openat(folder, temporaryName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    std::string tried = name + ".tmp" + RandomSuffix();
+    const int fd = openat(folder, tried.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      temporaryName = std::move(tried);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
   }
   return -1;
 }
@@ -180,10 +184,7 @@ void TRecordFile::Rewrite() {
 
   writingWindow_.emplace();
   const int fd = CreateTemporaryFile(folder, target_.Name(), writtenName_);
-  if (fd < 0) {
-    writtenName_.clear();
-    return Fail(IOCodeFromCreateErrno(errno));
-  }
+  if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
   fd_ = fd;
   replacing_ = true;
   // Root saving a teacher's class gives the file back to the teacher. Only a try: a user may not
