@@ -42,8 +42,7 @@ std::optional<TEmergencySave> SaveUnsavedWork() {
   // Whatever step was left unchecked when the program was cut short must not stop this one.
   IOResult();
   const TPathParts here = SplitPath(ExpandPath("UNTITLED.TY"));
-  const TPathParts classFile =
-      SplitPath(ClassFileName.empty() ? ExpandPath("UNTITLED.TY") : ExpandPath(ClassFileName));
+  const TPathParts classFile = ClassFileName.empty() ? here : SplitPath(ExpandPath(ClassFileName));
   std::vector<std::string> folders = {classFile.Dir};
   if (here.Dir != classFile.Dir) folders.push_back(here.Dir);
   TEmergencySave saved;

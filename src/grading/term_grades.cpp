@@ -76,3 +76,8 @@ int16_t LetterIndex(const TClassRecord& record, int16_t percent) {
 std::string_view LetterGrade(const TClassRecord& record, int16_t percent) {
   return LetterGradeNames(LetterIndex(record, percent));
 }
+
+std::string_view UnpaddedLetter(std::string_view letter) {
+  if (letter.ends_with(' ')) letter.remove_suffix(1);
+  return letter;
+}

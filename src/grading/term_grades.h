@@ -23,3 +23,5 @@ int16_t TermPercent(const TClassRecord& record, int16_t term, int16_t student);
 int16_t LetterIndex(const TClassRecord& record, int16_t percent);
 // The two-character letter of a percentage: "--" for NoGrade, "F " below every cutoff.
 std::string_view LetterGrade(const TClassRecord& record, int16_t percent);
+// A letter grade without the blank that pads a one-letter grade: "A" for "A ".
+std::string_view UnpaddedLetter(std::string_view letter);

@@ -57,3 +57,7 @@ int IOCodeFromErrno(int err, bool writing) {
       return ioGeneralFailure;
   }
 }
+
+int IOCodeFromCreateErrno(int err) {
+  return err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true);
+}

@@ -28,3 +28,6 @@ bool IOPending();
 void SetIOResult(int code);
 // The code for a failed POSIX call; `writing` tells a write fault from a read fault.
 int IOCodeFromErrno(int err, bool writing);
+// The code for a failed call that makes a file: the file itself need not be there yet, so a
+// missing name is a missing folder.
+int IOCodeFromCreateErrno(int err);

@@ -164,8 +164,7 @@ void TPrinterDevice::Rewrite() {
       if (fd_ < 0 && errno == ENXIO) {
         SetIOResult(ioPrinterOutOfPaper);
       } else if (fd_ < 0) {
-        // The file is created when missing, so a missing name is a missing directory.
-        SetIOResult(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
+        SetIOResult(IOCodeFromCreateErrno(errno));
       }
       break;
     case TPrinterTarget::TKind::Command:

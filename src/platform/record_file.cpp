@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "platform/file_faults.h"
 #include "platform/io_result.h"
@@ -37,18 +38,21 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-// A new file beside `name` in the folder, named after it, as mkostemp makes one; -1 and errno
-// when none can be made.
+// A new file beside `name` in the folder, named after it, as mkostemp makes one, and its name;
+// -1 and errno when none can be made, and the name is left alone.
 int CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
   if (const std::optional<int> fault = FileFaultAt(TFileStep::Open)) {
     errno = *fault;
     return -1;
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryName = name + ".tmp" + RandomSuffix();
-    const int fd =
-        openat(folder, temporaryName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    std::string tried = name + ".tmp" + RandomSuffix();
+    const int fd = openat(folder, tried.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      temporaryName = std::move(tried);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
   }
   return -1;
 }
@@ -66,6 +70,11 @@ std::string KeepUnderAnotherName(int folder, const std::string& name) {
 int SyncFile(int fd) {
   if (const std::optional<int> fault = FileFaultAt(TFileStep::Sync)) return *fault;
   return fsync(fd) == 0 ? 0 : errno;
+}
+
+int RenameFile(int folder, const std::string& from, const std::string& to) {
+  if (const std::optional<int> fault = FileFaultAt(TFileStep::Rename)) return *fault;
+  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
 }
 
 // A renamed file is only durable once its directory entry is on disk too. File systems that
@@ -98,12 +107,17 @@ void TRecordFile::Release() {
   fd_ = -1;
   if (!writtenName_.empty()) unlinkat(target_.Folder(), writtenName_.c_str(), 0);
   writtenName_.clear();
-  if (!keptOldName_.empty()) unlinkat(target_.Folder(), keptOldName_.c_str(), 0);
-  keptOldName_.clear();
   replacing_ = false;
-  hadOldFile_ = false;
   target_ = TFolderEntry();
   writingWindow_.reset();
+}
+
+bool TRecordFile::Begin() {
+  if (IOPending()) return false;
+  Release();
+  failed_ = false;
+  stamp_.reset();
+  return true;
 }
 
 void TRecordFile::Assign(const std::string& path) {
@@ -116,10 +130,7 @@ void TRecordFile::Assign(const std::string& path) {
 }
 
 void TRecordFile::Reset(TFileAccess access) {
-  if (IOPending()) return;
-  Release();
-  failed_ = false;
-  stamp_.reset();
+  if (!Begin()) return;
   const TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowAny);
   if (entry.Error() != 0) return Fail(IOCodeFromErrno(entry.Error(), false));
   // Non-blocking so that a pipe named like a class file cannot hang the open, and never the
@@ -146,17 +157,13 @@ void TRecordFile::Reset(TFileAccess access) {
 }
 
 void TRecordFile::Rewrite() {
-  if (IOPending()) return;
-  Release();
-  failed_ = false;
-  stamp_.reset();
+  if (!Begin()) return;
   // A class file that is a link to the real one (a synced folder, say) is written where the link
   // points; replacing the link itself would leave the real file behind unsaved. A link of another
   // user's is not followed: the save is refused with 5.
   target_ = WalkToEntry(path_, TLinkRule::FollowTrusted);
-  // The file itself need not exist yet, so a missing name on the way is a missing directory.
   if (const int err = target_.Error(); err != 0) {
-    return Fail(err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true));
+    return Fail(IOCodeFromCreateErrno(err));
   }
   const int folder = target_.Folder();
   const char* name = target_.Name().c_str();
@@ -177,10 +184,7 @@ void TRecordFile::Rewrite() {
 
   writingWindow_.emplace();
   const int fd = CreateTemporaryFile(folder, target_.Name(), writtenName_);
-  if (fd < 0) {
-    writtenName_.clear();
-    return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
-  }
+  if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
   fd_ = fd;
   replacing_ = true;
   // Root saving a teacher's class gives the file back to the teacher. Only a try: a user may not
@@ -196,10 +200,7 @@ void TRecordFile::Rewrite() {
 }
 
 void TRecordFile::CreateNew() {
-  if (IOPending()) return;
-  Release();
-  failed_ = false;
-  stamp_.reset();
+  if (!Begin()) return;
   // The folders on the way are walked as for a save; the name itself is never followed.
   const std::size_t slash = path_.rfind('/');
   const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
@@ -207,7 +208,7 @@ void TRecordFile::CreateNew() {
   target_ = WalkToEntry(slash == std::string::npos ? "./" : path_.substr(0, slash + 1),
                         TLinkRule::FollowTrusted);
   if (const int err = target_.Error(); err != 0) {
-    return Fail(err == ENOENT ? ioPathNotFound : IOCodeFromErrno(err, true));
+    return Fail(IOCodeFromCreateErrno(err));
   }
   writingWindow_.emplace();
   int fd = -1;
@@ -217,7 +218,7 @@ void TRecordFile::CreateNew() {
     fd = openat(target_.Folder(), name.c_str(),
                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
   }
-  if (fd < 0) return Fail(errno == ENOENT ? ioPathNotFound : IOCodeFromErrno(errno, true));
+  if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
   fd_ = fd;
   writtenName_ = name;
   // The umask may take more away; the file is written here and needs no more than this.
@@ -269,27 +270,10 @@ void TRecordFile::Close() {
   if (err == 0 && fstat(fd_, &info) != 0) err = errno;
   if (close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
-  const int folder = target_.Folder();
-  if (err == 0 && replacing_) err = PutInPlace();
-  if (err == 0) err = SyncFolder(folder);
-  // The new name may not be on disk: what stood there comes back, and the save counts as failed.
-  if (err != 0 && replacing_ && writtenName_.empty()) {
-    if (!keptOldName_.empty()) {
-      renameat(folder, keptOldName_.c_str(), folder, target_.Name().c_str());
-      keptOldName_.clear();
-    } else if (!hadOldFile_) {
-      unlinkat(folder, target_.Name().c_str(), 0);
-    }
-  }
+  if (err == 0) err = replacing_ ? PutInPlace() : SyncFolder(target_.Folder());
   if (err != 0) return Fail(IOCodeFromErrno(err, true));
   writtenName_.clear();
   stamp_ = StampOf(info);
-  if (!keptOldName_.empty()) {
-    unlinkat(folder, keptOldName_.c_str(), 0);
-    keptOldName_.clear();
-    // So that the second name does not come back after a crash; the save is whole either way.
-    SyncFolder(folder);
-  }
   Release();
 }
 
@@ -297,12 +281,30 @@ void TRecordFile::Close() {
 // back; a file system without hard links goes without.
 int TRecordFile::PutInPlace() {
   const int folder = target_.Folder();
-  const char* name = target_.Name().c_str();
+  const std::string& name = target_.Name();
   struct stat old;
-  hadOldFile_ = fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
-  if (hadOldFile_) keptOldName_ = KeepUnderAnotherName(folder, target_.Name());
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::Rename)) return *fault;
-  if (renameat(folder, writtenName_.c_str(), folder, name) != 0) return errno;
+  const bool hadOldFile = fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  const std::string kept = hadOldFile ? KeepUnderAnotherName(folder, name) : "";
+  int err = RenameFile(folder, writtenName_, name);
+  if (err != 0) {
+    if (!kept.empty()) unlinkat(folder, kept.c_str(), 0);
+    return err;
+  }
   writtenName_.clear();
+  err = SyncFolder(folder);
+  if (err != 0) {
+    // The new name may not be on disk: what stood there comes back, and the save counts as failed.
+    if (!kept.empty()) {
+      renameat(folder, kept.c_str(), folder, name.c_str());
+    } else if (!hadOldFile) {
+      unlinkat(folder, name.c_str(), 0);
+    }
+    return err;
+  }
+  if (!kept.empty()) {
+    unlinkat(folder, kept.c_str(), 0);
+    // So that the second name does not come back after a crash; the save is whole either way.
+    SyncFolder(folder);
+  }
   return 0;
 }

@@ -51,13 +51,16 @@ class TRecordFile {
   const std::optional<TFileStamp>& Stamp() const { return stamp_; }
 
  private:
+  // Lets go of what an earlier step left open, for a step that opens the file anew; false while
+  // a code is pending, and the step then does nothing.
+  bool Begin();
   // Whether a record may move: nothing pending and the file open.
   bool Ready();
   void FailTransfer(bool writing);
   void Fail(int code);
   void Release();
-  // Renames the new content over the target, keeping the old file under a second name where
-  // the file system allows; 0 or the errno of the step that failed.
+  // Renames the new content over the target and syncs the folder; a failed sync puts the old
+  // file back where the file system allows. 0 or the errno of the step that failed.
   int PutInPlace();
 
   std::size_t recordSize_;
@@ -65,8 +68,6 @@ class TRecordFile {
   TFolderEntry target_;      // where a new content goes, held open while it is written
   std::string writtenName_;  // the new content's file in the target's folder, while written
   bool replacing_ = false;   // whether Close renames it over the target's name
-  bool hadOldFile_ = false;  // whether a file stood at the target's name before
-  std::string keptOldName_;  // that file under a second name, until the rename is on disk
   std::optional<TEndingSignalsBlock> writingWindow_;  // while the new content's file exists
   std::optional<TFileStamp> stamp_;
   int fd_ = -1;

@@ -29,6 +29,5 @@ std::string CsvPercent(int percent) {
 
 std::string CsvLetter(std::string_view letter) {
   if (letter == LetterGradeNames(-1)) return {};
-  if (letter.ends_with(' ')) letter.remove_suffix(1);
-  return CsvText(letter);
+  return CsvText(UnpaddedLetter(letter));
 }

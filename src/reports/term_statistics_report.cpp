@@ -19,9 +19,7 @@ template <typename TEach>
 void ForEachLetter(const TClassRecord& record, TEach each) {
   for (int index = NumCutoffs; index >= 0; --index) {
     if (index > 0 && record.Cutoff(index) == NoCutoff) continue;
-    std::string_view letter = LetterGradeNames(index);
-    if (letter.ends_with(' ')) letter.remove_suffix(1);
-    each(index, letter);
+    each(index, UnpaddedLetter(LetterGradeNames(index)));
   }
 }
 

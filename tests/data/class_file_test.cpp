@@ -187,6 +187,13 @@ TEST_P(HostileFileTest, IsRefusedWithCode13AndLeftUntouched) {
   EXPECT_EQ(ReadFile("BAD.TY"), bytes);
 }
 
+// Term t of a class of three terms with every assignment in use, each in the first category.
+void FillTerm(int t) {
+  ClassRec.TermsPerYear = 3;
+  ClassRec.Term(t).NumAssignments = MaxAssignments;
+  for (int a = 1; a <= MaxAssignments; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+}
+
 // One damaged field each; the values a file can hold but a class cannot.
 std::vector<THostileCase> HostileCases() {
   std::vector<THostileCase> cases;
@@ -205,30 +212,24 @@ std::vector<THostileCase> HostileCases() {
     }
     for (const int16_t v : {0, 5, -1}) {
       cases.push_back({CaseName("CategoryInTerm" + std::to_string(t), v), [t, v] {
-                         ClassRec.TermsPerYear = 3;
-                         ClassRec.Term(t).NumAssignments = 60;
-                         for (int a = 1; a <= 60; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
-                         ClassRec.Term(t).Assignment(60).Category = v;
+                         FillTerm(t);
+                         ClassRec.Term(t).Assignment(MaxAssignments).Category = v;
                        }});
     }
     // The last assignment and the last student in use, so that every cell in use is looked at.
     for (const int16_t v : {-1, -32768}) {
       cases.push_back({CaseName("PointsPossibleInTerm" + std::to_string(t), v), [t, v] {
-                         ClassRec.TermsPerYear = 3;
-                         ClassRec.Term(t).NumAssignments = 60;
-                         for (int a = 1; a <= 60; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+                         FillTerm(t);
                          MakeCellsInUseValid();
-                         ClassRec.Term(t).Assignment(60).PointsPossible = v;
+                         ClassRec.Term(t).Assignment(MaxAssignments).PointsPossible = v;
                        }});
     }
     for (const int16_t v : {-2, -32768}) {
       cases.push_back({CaseName("ScoreInTerm" + std::to_string(t), v), [t, v] {
-                         ClassRec.TermsPerYear = 3;
+                         FillTerm(t);
                          ClassRec.NumStudents = MaxStudents;
-                         ClassRec.Term(t).NumAssignments = 60;
-                         for (int a = 1; a <= 60; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
                          MakeCellsInUseValid();
-                         ClassRec.Term(t).Score(MaxStudents, 60) = v;
+                         ClassRec.Term(t).Score(MaxStudents, MaxAssignments) = v;
                        }});
     }
   }

@@ -34,6 +34,11 @@ TEST(IOResult, ErrnoMapsToDosCodes) {
   }
 }
 
+TEST(IOResult, AMissingNameWhileMakingAFileIsAMissingFolder) {
+  EXPECT_EQ(IOCodeFromCreateErrno(ENOENT), ioPathNotFound);
+  EXPECT_EQ(IOCodeFromCreateErrno(EIO), ioWriteFault);
+}
+
 TEST(IOErrorText, NamedCodesAndTheRest) {
   struct Case {
     int Code;

@@ -1,7 +1,6 @@
 #include "platform/printer_device.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -10,41 +9,30 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/io_result.h"
 #include "support/child_process.h"
 #include "support/raw_terminal.h"
 #include "support/saved_variable.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
 class PrinterDevice : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tallyra-printer-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Dir = pattern;
+    ASSERT_TRUE(Dir.Ready);
     IOResult();
     Device.SetWaitLimit(std::chrono::milliseconds(200));
-  }
-  void TearDown() override {
-    Device.Close();
-    std::filesystem::remove_all(Dir);
   }
 
   static TPrinterTarget Command(std::string command) {
     return {TPrinterTarget::TKind::Command, std::move(command), -1};
   }
-  std::string File(const std::string& name) const { return (Dir / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string File(const std::string& name) const { return Dir.Path + "/" + name; }
 
-  std::filesystem::path Dir;
+  const TScratchDir Dir{false};
   TPrinterDevice Device;
 };
 
@@ -119,7 +107,7 @@ TEST_F(PrinterDevice, SignalWhileWaitingForTheReaderIsNoFault) {
   sigaction(SIGALRM, &saved, nullptr);
   EXPECT_EQ(written, 0);
   EXPECT_EQ(IOResult(), 0);
-  EXPECT_TRUE(Read(File("out")) == pages);
+  EXPECT_TRUE(ReadFile(File("out")) == pages);
 }
 
 // A print command does not outlive the program: an ending signal ends the command's whole
@@ -168,7 +156,7 @@ TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   Device.Write("second\r\n");
   Device.Finish();
   EXPECT_EQ(IOResult(), ioWriteFault);
-  EXPECT_EQ(Read(File("out")), "first\r\n");
+  EXPECT_EQ(ReadFile(File("out")), "first\r\n");
 }
 
 // A FIFO is a printer like a spooler is: with nobody reading, the printer is off-line.

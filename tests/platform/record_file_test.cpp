@@ -59,6 +59,15 @@ class RecordFileTest : public ::testing::Test {
     file.Close();
     return IOResult();
   }
+  // Writes Record to `path` as a new file, as unsaved work is kept; the code the steps leave.
+  int Create(const std::string& path) const {
+    TRecordFile file(Size);
+    file.Assign(path);
+    file.CreateNew();
+    file.Write(Record.data());
+    file.Close();
+    return IOResult();
+  }
   // Reads the first record of `path` into `buffer`, as a class is loaded; the code it leaves.
   static int Load(const std::string& path, std::string& buffer,
                   TFileAccess access = TFileAccess::ReadWrite) {
@@ -454,16 +463,8 @@ TEST_F(RecordFileTest, AFaultWritingANewFileLeavesNoFile) {
   for (const bool exclusive : {false, true}) {
     for (const TFaultCase& c : WritingFaults(!exclusive)) {
       ArmFileFault(c.Step, c.Error);
-      TRecordFile file(Size);
-      file.Assign("NEW.TY");
-      if (exclusive) {
-        file.CreateNew();
-      } else {
-        file.Rewrite();
-      }
-      file.Write(Record.data());
-      file.Close();
-      EXPECT_EQ(IOResult(), c.Code) << Describe(c) << (exclusive ? ", exclusive" : "");
+      EXPECT_EQ(exclusive ? Create("NEW.TY") : Replace("NEW.TY"), c.Code)
+          << Describe(c) << (exclusive ? ", exclusive" : "");
       EXPECT_EQ(ListDir(), std::vector<std::string>{}) << Describe(c);
       DisarmFileFaults();
     }
@@ -504,12 +505,7 @@ TEST_F(RecordFileTest, ANewFileNeverGoesOverAnythingAtItsName) {
   ASSERT_EQ(symlink("NOWHERE", "DANGLING"), 0);
   ASSERT_EQ(mkdir("FOLDER", 0755), 0);
   for (const char* name : {"TAKEN", "LINK", "DANGLING", "FOLDER"}) {
-    TRecordFile file(Size);
-    file.Assign(name);
-    file.CreateNew();
-    file.Write(Record.data());
-    file.Close();
-    EXPECT_EQ(IOResult(), ioFileExists) << name;
+    EXPECT_EQ(Create(name), ioFileExists) << name;
   }
   EXPECT_EQ(ReadFile("TAKEN"), Old);
   EXPECT_EQ(ReadFile("OTHER"), Old);

@@ -58,11 +58,7 @@ TEST(TermStatisticsReport, CsvForASpreadsheet) {
 TEST(TermStatisticsReport, LettersNotGivenAndTermsWithoutScores) {
   BuildBiology();
   for (int k : {1, 3, 4, 6, 7, 9, 10, 12}) ClassRec.Cutoff(k) = NoCutoff;
-  const int16_t quiz = ClassRec.Term(1).NumAssignments = 1;
-  ClassRec.Term(1).Assignment(quiz).Name = "Quiz";
-  ClassRec.Term(1).Assignment(quiz).PointsPossible = 10;
-  ClassRec.Term(1).Assignment(quiz).Category = 1;
-  for (int16_t s = 1; s <= 2; ++s) ClassRec.Term(1).Score(s, quiz) = NoScore;
+  TClassBuilder().Assignment(1, "Quiz", 10, 1);
   EXPECT_EQ(Table(1),
             "Biology (1st Quarter), 2 students\n"
             "\n"
