@@ -40,12 +40,6 @@ class EmergencySaveTest : public ClassStateTest {
     ClassChanged = true;
   }
 
-  static mode_t Mode(const std::string& name) {
-    struct stat info {};
-    stat(name.c_str(), &info);
-    return info.st_mode & 07777;
-  }
-
   TScratchDir Dir;
   std::string Original;
 };
@@ -56,7 +50,7 @@ TEST_F(EmergencySaveTest, TheChangedClassGoesBesideItsFileForItsOwnerAlone) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save");
   EXPECT_EQ(ReadFile("classes/BIO.TY.save"), RecordBytes());
-  EXPECT_EQ(Mode("classes/BIO.TY.save"), 0600u);
+  EXPECT_EQ(FileMode("classes/BIO.TY.save"), 0600u);
   EXPECT_EQ(ReadFile("classes/BIO.TY"), Original);
   // The class in memory is as it was: still open, changed, and of its own file.
   EXPECT_TRUE(ClassOpen);

@@ -38,11 +38,6 @@ class RecordFileTest : public ::testing::Test {
     IOResult();
   }
 
-  static mode_t Mode(const char* name) {
-    struct stat info {};
-    stat(name, &info);
-    return info.st_mode & 07777;
-  }
   static int OpenDescriptors() {
     int count = 0;
     DIR* fds = opendir("/proc/self/fd");
@@ -210,8 +205,8 @@ TEST_F(RecordFileTest, ReplacingKeepsPermissionBitsAndANewFileFollowsTheUmask) {
     EXPECT_EQ(ReadFile(name), Record);
   }
   umask(mask);
-  EXPECT_EQ(Mode("OLD.TY"), 0620u);
-  EXPECT_EQ(Mode("NEW.TY"), 0640u);
+  EXPECT_EQ(FileMode("OLD.TY"), 0620u);
+  EXPECT_EQ(FileMode("NEW.TY"), 0640u);
   EXPECT_EQ(ListDir(), (std::vector<std::string>{"NEW.TY", "OLD.TY"}));
 }
 
@@ -490,7 +485,7 @@ TEST_F(RecordFileTest, ANewFileIsMadeForItsOwnerAloneWhateverTheUmask) {
     file.Close();
     umask(before);
     EXPECT_EQ(IOResult(), 0);
-    EXPECT_EQ(Mode("NEW.TY.save"), 0600u) << "umask " << mask;
+    EXPECT_EQ(FileMode("NEW.TY.save"), 0600u) << "umask " << mask;
     EXPECT_EQ(ReadFile("NEW.TY.save"), Record);
     EXPECT_TRUE(file.Stamp());
   }

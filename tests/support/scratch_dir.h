@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,13 @@ inline void WriteFile(const std::string& name, const std::string& bytes) {
 inline std::string ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The permission bits of a file, links followed; 0 when there is none.
+inline mode_t FileMode(const std::string& name) {
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return 0;
+  return info.st_mode & 07777;
 }
 
 // The names in a directory, sorted.
