@@ -14,9 +14,8 @@
 void AskFileName(TClassHost& host) {
   auto dialog = CentredDialog(40, 13, "Filename", hcFileName);
   dialog->Insert(std::make_unique<TStaticText>(
-      TRect(5, 2, 35, 4), std::string(1, TStaticText::kCentre) + "Save " +
-                              ClassRec.ClassName.Str() + TStaticText::kBreak +
-                              TStaticText::kCentre + "under what MS/DOS filename?"));
+      TRect(5, 2, 35, 4),
+      CentredLines("Save " + ClassRec.ClassName.Str(), "under what MS/DOS filename?")));
   auto* name = dialog->Insert(std::make_unique<TFileNameInputLine>(TRect(5, 6, 35, 7), 8));
   dialog->Insert(std::make_unique<TLabel>(TRect(5, 5, 35, 6), "Filename", name));
   // No Cancel button: the field refuses Esc, so the dialog ends with a name or an empty OK.
