@@ -35,18 +35,11 @@ TTermRecord& ThisTerm() {
 
 }  // namespace
 
-std::string TAssignmentListViewer::GetText(int item, int maxLen) const {
-  if (item < 0 || item >= ThisTerm().NumAssignments) return {};
-  return std::string(
-      ThisTerm().Assignment(item + 1).Name.View().substr(0, static_cast<size_t>(maxLen)));
-}
-
 int16_t PickAssignment() {
   if (ThisTerm().NumAssignments == 0) return 0;
+  // The term's assignments in the order they were made.
   return RunPickList("Assignments", hcAssignmentList, ThisTerm().NumAssignments,
-                     [](const TRect& bounds, TScrollBar* bar) -> std::unique_ptr<TListViewer> {
-                       return std::make_unique<TAssignmentListViewer>(bounds, 1, bar);
-                     });
+                     [](int16_t a) { return ThisTerm().Assignment(a).Name.View(); });
 }
 
 void EditAssignment(TClassHost& host, int16_t a) {

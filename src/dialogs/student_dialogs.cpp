@@ -19,17 +19,10 @@ constexpr int kNameLength = 20;
 
 }  // namespace
 
-std::string TStudentListViewer::GetText(int item, int maxLen) const {
-  if (item < 0 || item >= ClassRec.NumStudents) return {};
-  return std::string(ClassRec.StudentName(item + 1).View().substr(0, static_cast<size_t>(maxLen)));
-}
-
 int16_t PickStudent() {
   if (ClassRec.NumStudents == 0) return 0;
   return RunPickList("Students", hcStudentList, ClassRec.NumStudents,
-                     [](const TRect& bounds, TScrollBar* bar) -> std::unique_ptr<TListViewer> {
-                       return std::make_unique<TStudentListViewer>(bounds, 1, bar);
-                     });
+                     [](int16_t s) { return ClassRec.StudentName(s).View(); });
 }
 
 void EditStudentName(int16_t s) {

@@ -3,18 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "data/class_host.h"
-#include "ui/list_viewer.h"
-
-// The roster in its order, one name per row.
-class TStudentListViewer : public TListViewer {
- public:
-  using TListViewer::TListViewer;
-
-  std::string GetText(int item, int maxLen) const override;
-};
 
 // Answers the student the teacher picked (1..NumStudents), or 0 when there are none or the
 // teacher cancelled.
