@@ -44,15 +44,17 @@ void EditStudentName(int16_t s) {
   ClassChanged = true;
 }
 
-void AddStudent(TClassHost& host) {
+bool NameNewStudent() {
   const int16_t s = NewStudentSlot(ClassRec);
-  if (s != 0) {
-    EditStudentName(s);
-    if (!ClassRec.StudentName(s).Empty()) {
-      ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
-      SortStudents(ClassRec);
-    }
-  }
+  if (s == 0) return false;
+  EditStudentName(s);
+  if (ClassRec.StudentName(s).Empty()) return false;
+  ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
+  return true;
+}
+
+void AddStudent(TClassHost& host) {
+  if (NameNewStudent()) SortStudents(ClassRec);
   host.UpdateCommands();
 }
 

@@ -12,6 +12,9 @@ int16_t PickStudent();
 // Edits the name of student slot s, also one not yet counted; on OK stores the name, even an
 // empty one, and marks the class changed. Does nothing for 0.
 void EditStudentName(int16_t s);
+// Names the student of the next free slot and counts it, unless the name stays empty or the
+// roster is full; answers whether one was counted. The roster is left unsorted.
+bool NameNewStudent();
 // Names a new student and counts it, at its alphabetical place, unless the name stays empty.
 void AddStudent(TClassHost& host);
 // Renames a picked student, who then moves to the new alphabetical place.
