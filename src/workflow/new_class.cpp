@@ -19,7 +19,6 @@ void NewClass(TClassHost& host) {
   // Students are asked for one after another until a name is left empty or the class is full.
   while (NameNewStudent()) {
   }
-  CurrentTerm = 1;
   SortStudents(ClassRec);
   host.OpenGradeSheet();
   host.UpdateCommands();
