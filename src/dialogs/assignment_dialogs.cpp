@@ -13,7 +13,6 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
 #include "ui/radio_buttons.h"
@@ -60,8 +59,7 @@ void EditAssignment(TClassHost& host, int16_t a) {
       dialog->Insert(std::make_unique<TRadioButtons>(TRect(4, 6, 30, 10), std::move(categories)));
   category->HelpCtx = hcAssignmentCategory;
   dialog->Insert(std::make_unique<TLabel>(TRect(4, 5, 30, 6), "Category", category));
-  dialog->Insert(std::make_unique<TButton>(TRect(5, 12, 15, 14), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(19, 12, 29, 14), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 12, 5, 19);
 
   TAssignmentRec& assignment = ThisTerm().Assignment(a);
   TAssignmentData data;

@@ -9,7 +9,6 @@
 #include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
 
@@ -45,8 +44,7 @@ void EditCategories() {
     if (r == 1) dialog->Insert(std::make_unique<TLabel>(TRect(27, 2, 35, 3), "Weight", weight));
     if (first == nullptr) first = name;
   }
-  dialog->Insert(std::make_unique<TButton>(TRect(8, 12, 18, 14), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(22, 12, 32, 14), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 12, 8, 22);
 
   TCategoriesData data;
   for (int r = 1; r <= NumCategories; ++r) {

@@ -6,7 +6,6 @@
 #include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
 #include "ui/radio_buttons.h"
@@ -38,8 +37,7 @@ void EditClassOptions(TClassHost& host) {
       TRect(9, 10, 31, 12), std::vector<std::string>{"~T~otal points", "~C~ategory weights"}));
   method->HelpCtx = hcGradingMethod;
   dialog->Insert(std::make_unique<TLabel>(TRect(9, 9, 31, 10), "Compute grades using", method));
-  dialog->Insert(std::make_unique<TButton>(TRect(8, 14, 18, 16), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(22, 14, 32, 16), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 14, 8, 22);
 
   TClassOptionsData data;
   data.ClassName = ClassRec.ClassName.View();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/application.h"
+#include "ui/button.h"
 #include "ui/desktop.h"
 #include "ui/static_text.h"
 
@@ -11,6 +12,13 @@ std::unique_ptr<TDialog> CentredDialog(int width, int height, std::string title,
   dialog->Options |= ofCentered;
   dialog->HelpCtx = helpCtx;
   return dialog;
+}
+
+void InsertOkCancel(TDialog& dialog, int top, int okLeft, int cancelLeft) {
+  dialog.Insert(
+      std::make_unique<TButton>(TRect(okLeft, top, okLeft + 10, top + 2), "OK", cmOK, bfDefault));
+  dialog.Insert(std::make_unique<TButton>(TRect(cancelLeft, top, cancelLeft + 10, top + 2),
+                                          "Cancel", cmCancel, bfNormal));
 }
 
 std::string CentredLines(std::string_view first, std::string_view second) {

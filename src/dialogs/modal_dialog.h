@@ -12,6 +12,10 @@
 // A dialog of the given size, centred on the desktop, with its help context.
 std::unique_ptr<TDialog> CentredDialog(int width, int height, std::string title, uint16_t helpCtx);
 
+// Puts in the OK button, the default, then Cancel: both 10 x 2 from row `top`, at the left edges
+// given.
+void InsertOkCancel(TDialog& dialog, int top, int okLeft, int cancelLeft);
+
 // Two lines for a static text, each centred in its width.
 std::string CentredLines(std::string_view first, std::string_view second);
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "dialogs/modal_dialog.h"
-#include "ui/button.h"
 #include "ui/list_viewer.h"
 #include "ui/scroll_bar.h"
 
@@ -34,8 +33,7 @@ int16_t RunPickList(std::string title, uint16_t helpCtx, int16_t count, TItemNam
       dialog->Insert(std::make_unique<TNameListViewer>(TRect(5, 2, 25, 12), bar, itemName));
   list->SetRange(count);
   list->FocusItem(0);
-  dialog->Insert(std::make_unique<TButton>(TRect(4, 14, 14, 16), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(16, 14, 26, 16), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 14, 4, 16);
   list->Select();
   // Choosing an item by a double click or Space is left alone: only OK and Enter take it.
   if (RunModal(*dialog) == cmCancel) return 0;

@@ -9,7 +9,6 @@
 #include "dialogs/pick_list.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/yes_no_question.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
 #include "ui/label.h"
 
@@ -30,8 +29,7 @@ void EditStudentName(int16_t s) {
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
   dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 25, 3), "Student name", name));
-  dialog->Insert(std::make_unique<TButton>(TRect(4, 6, 14, 8), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(16, 6, 26, 8), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 6, 4, 16);
 
   TFieldText<kNameLength> data;
   data = ClassRec.StudentName(s).View();
