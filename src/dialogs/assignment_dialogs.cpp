@@ -14,7 +14,6 @@
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
 #include "ui/input_line.h"
-#include "ui/label.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -46,11 +45,11 @@ void EditAssignment(TClassHost& host, int16_t a) {
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
   name->HelpCtx = hcAssignmentName;
-  dialog->Insert(std::make_unique<TLabel>(TRect(2, 2, 22, 3), "Assignment name", name));
+  InsertCaptionAbove(*dialog, *name, "Assignment name");
   auto* points =
       dialog->Insert(std::make_unique<TPointsInputLine>(TRect(24, 3, 32, 4), kPointsLength));
   points->HelpCtx = hcPointsPossible;
-  dialog->Insert(std::make_unique<TLabel>(TRect(24, 2, 32, 3), "Points", points));
+  InsertCaptionAbove(*dialog, *points, "Points");
   std::vector<std::string> categories;
   for (const TCategoryRec& category : ClassRec.Categories) {
     categories.push_back(" " + category.Name.Str());
@@ -58,7 +57,7 @@ void EditAssignment(TClassHost& host, int16_t a) {
   auto* category =
       dialog->Insert(std::make_unique<TRadioButtons>(TRect(4, 6, 30, 10), std::move(categories)));
   category->HelpCtx = hcAssignmentCategory;
-  dialog->Insert(std::make_unique<TLabel>(TRect(4, 5, 30, 6), "Category", category));
+  InsertCaptionAbove(*dialog, *category, "Category");
   InsertOkCancel(*dialog, 12, 5, 19);
 
   TAssignmentRec& assignment = ThisTerm().Assignment(a);

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/desktop.h"
+#include "ui/label.h"
 #include "ui/static_text.h"
 
 std::unique_ptr<TDialog> CentredDialog(int width, int height, std::string title, uint16_t helpCtx) {
@@ -12,6 +13,12 @@ std::unique_ptr<TDialog> CentredDialog(int width, int height, std::string title,
   dialog->Options |= ofCentered;
   dialog->HelpCtx = helpCtx;
   return dialog;
+}
+
+void InsertCaptionAbove(TDialog& dialog, TView& control, std::string_view caption) {
+  const TRect bounds = control.GetBounds();
+  dialog.Insert(std::make_unique<TLabel>(TRect(bounds.a.x, bounds.a.y - 1, bounds.b.x, bounds.a.y),
+                                         caption, &control));
 }
 
 void InsertOkCancel(TDialog& dialog, int top, int okLeft, int cancelLeft) {

@@ -12,6 +12,10 @@
 // A dialog of the given size, centred on the desktop, with its help context.
 std::unique_ptr<TDialog> CentredDialog(int width, int height, std::string title, uint16_t helpCtx);
 
+// Puts the caption on the row above the control, as wide as it; its hot letter or a click on it
+// selects the control.
+void InsertCaptionAbove(TDialog& dialog, TView& control, std::string_view caption);
+
 // Puts in the OK button, the default, then Cancel: both 10 x 2 from row `top`, at the left edges
 // given.
 void InsertOkCancel(TDialog& dialog, int top, int okLeft, int cancelLeft);

@@ -10,7 +10,6 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/yes_no_question.h"
 #include "ui/input_line.h"
-#include "ui/label.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ void EditStudentName(int16_t s) {
   if (s == 0) return;
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
-  dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 25, 3), "Student name", name));
+  InsertCaptionAbove(*dialog, *name, "Student name");
   InsertOkCancel(*dialog, 6, 4, 16);
 
   TFieldText<kNameLength> data;
