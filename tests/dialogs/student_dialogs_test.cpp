@@ -263,13 +263,13 @@ TEST_F(DialogTest, DropStudentAsksWithTwoCentredLines) {
 TEST(DropStudent, OnlyYesDrops) {
   struct Case {
     const char* what;
-    uint16_t key;
+    TStep answer;
     bool dropped;
   };
   const Case cases[] = {
-      {"Enter", kbEnter, false}, {"Y", 'y', true},  {"Shift-Y", 'Y', true},
-      {"Alt-Y", kbAltY, true},   {"N", 'n', false}, {"Alt-N", kbAltN, false},
-      {"Esc", kbEsc, false},
+      {"Enter", K(kbEnter), false}, {"Y", T("y"), true},  {"Shift-Y", T("Y"), true},
+      {"Alt-Y", K(kbAltY), true},   {"N", T("n"), false}, {"Alt-N", K(kbAltN), false},
+      {"Esc", K(kbEsc), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -280,11 +280,7 @@ TEST(DropStudent, OnlyYesDrops) {
       const int16_t s = build.Student(score == 10 ? "Adams" : score == 20 ? "Baker" : "Cole");
       build.Score(1, s, 1, score);
     }
-    if (c.key < 0x100) {
-      bench.term.Type(std::string(1, static_cast<char>(c.key)));
-    } else {
-      bench.term.Key(c.key);
-    }
+    bench.Play({c.answer});
     ConfirmDropStudent(bench.host, 2);
     bench.ExpectScriptDone();
     const std::vector<std::string> roster =
