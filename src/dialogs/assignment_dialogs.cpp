@@ -13,9 +13,7 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
-#include "ui/label.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -35,18 +33,11 @@ TTermRecord& ThisTerm() {
 
 }  // namespace
 
-std::string TAssignmentListViewer::GetText(int item, int maxLen) const {
-  if (item < 0 || item >= ThisTerm().NumAssignments) return {};
-  return std::string(
-      ThisTerm().Assignment(item + 1).Name.View().substr(0, static_cast<size_t>(maxLen)));
-}
-
 int16_t PickAssignment() {
   if (ThisTerm().NumAssignments == 0) return 0;
+  // The term's assignments in the order they were made.
   return RunPickList("Assignments", hcAssignmentList, ThisTerm().NumAssignments,
-                     [](const TRect& bounds, TScrollBar* bar) -> std::unique_ptr<TListViewer> {
-                       return std::make_unique<TAssignmentListViewer>(bounds, 1, bar);
-                     });
+                     [](int16_t a) { return ThisTerm().Assignment(a).Name.View(); });
 }
 
 void EditAssignment(TClassHost& host, int16_t a) {
@@ -54,11 +45,11 @@ void EditAssignment(TClassHost& host, int16_t a) {
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
   name->HelpCtx = hcAssignmentName;
-  dialog->Insert(std::make_unique<TLabel>(TRect(2, 2, 22, 3), "Assignment name", name));
+  InsertCaptionAbove(*dialog, *name, "Assignment name");
   auto* points =
       dialog->Insert(std::make_unique<TPointsInputLine>(TRect(24, 3, 32, 4), kPointsLength));
   points->HelpCtx = hcPointsPossible;
-  dialog->Insert(std::make_unique<TLabel>(TRect(24, 2, 32, 3), "Points", points));
+  InsertCaptionAbove(*dialog, *points, "Points");
   std::vector<std::string> categories;
   for (const TCategoryRec& category : ClassRec.Categories) {
     categories.push_back(" " + category.Name.Str());
@@ -66,9 +57,8 @@ void EditAssignment(TClassHost& host, int16_t a) {
   auto* category =
       dialog->Insert(std::make_unique<TRadioButtons>(TRect(4, 6, 30, 10), std::move(categories)));
   category->HelpCtx = hcAssignmentCategory;
-  dialog->Insert(std::make_unique<TLabel>(TRect(4, 5, 30, 6), "Category", category));
-  dialog->Insert(std::make_unique<TButton>(TRect(5, 12, 15, 14), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(19, 12, 29, 14), "Cancel", cmCancel, bfNormal));
+  InsertCaptionAbove(*dialog, *category, "Category");
+  InsertOkCancel(*dialog, 12, 5, 19);
 
   TAssignmentRec& assignment = ThisTerm().Assignment(a);
   TAssignmentData data;

@@ -3,18 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "data/class_host.h"
-#include "ui/list_viewer.h"
-
-// The current term's assignments in the order they were made, one name per row.
-class TAssignmentListViewer : public TListViewer {
- public:
-  using TListViewer::TListViewer;
-
-  std::string GetText(int item, int maxLen) const override;
-};
 
 // Answers the assignment of the current term the teacher picked (1..NumAssignments), or 0 when
 // the term has none or the teacher cancelled.

@@ -9,9 +9,7 @@
 #include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
-#include "ui/label.h"
 
 namespace {
 
@@ -38,15 +36,14 @@ void EditCategories() {
     auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, y, 25, y + 1), kNameLength));
     name->HelpCtx = hcCategoryName;
     // Only the first row carries the column captions.
-    if (r == 1) dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 25, 3), "Category", name));
+    if (r == 1) InsertCaptionAbove(*dialog, *name, "Category");
     auto* weight =
         dialog->Insert(std::make_unique<TPercentInputLine>(TRect(27, y, 35, y + 1), kWeightLength));
     weight->HelpCtx = hcCategoryWeight;
-    if (r == 1) dialog->Insert(std::make_unique<TLabel>(TRect(27, 2, 35, 3), "Weight", weight));
+    if (r == 1) InsertCaptionAbove(*dialog, *weight, "Weight");
     if (first == nullptr) first = name;
   }
-  dialog->Insert(std::make_unique<TButton>(TRect(8, 12, 18, 14), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(22, 12, 32, 14), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 12, 8, 22);
 
   TCategoriesData data;
   for (int r = 1; r <= NumCategories; ++r) {

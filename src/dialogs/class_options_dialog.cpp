@@ -6,9 +6,7 @@
 #include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
-#include "ui/label.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -29,17 +27,16 @@ void EditClassOptions(TClassHost& host) {
   auto dialog = CentredDialog(40, 18, "Class", hcAcceptDialog);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 35, 4), 30));
   name->HelpCtx = hcClassName;
-  dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 35, 3), "Class name", name));
+  InsertCaptionAbove(*dialog, *name, "Class name");
   auto* terms = dialog->Insert(std::make_unique<TRadioButtons>(
       TRect(9, 6, 31, 8), std::vector<std::string>{"~3~ Trimesters", "~4~ Quarters"}));
   terms->HelpCtx = hcTermsPerYear;
-  dialog->Insert(std::make_unique<TLabel>(TRect(9, 5, 31, 6), "Terms per year", terms));
+  InsertCaptionAbove(*dialog, *terms, "Terms per year");
   auto* method = dialog->Insert(std::make_unique<TRadioButtons>(
       TRect(9, 10, 31, 12), std::vector<std::string>{"~T~otal points", "~C~ategory weights"}));
   method->HelpCtx = hcGradingMethod;
-  dialog->Insert(std::make_unique<TLabel>(TRect(9, 9, 31, 10), "Compute grades using", method));
-  dialog->Insert(std::make_unique<TButton>(TRect(8, 14, 18, 16), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(22, 14, 32, 16), "Cancel", cmCancel, bfNormal));
+  InsertCaptionAbove(*dialog, *method, "Compute grades using");
+  InsertOkCancel(*dialog, 14, 8, 22);
 
   TClassOptionsData data;
   data.ClassName = ClassRec.ClassName.View();

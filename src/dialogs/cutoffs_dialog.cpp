@@ -9,7 +9,6 @@
 #include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
-#include "ui/button.h"
 #include "ui/label.h"
 
 namespace {
@@ -41,8 +40,7 @@ void EditCutoffs() {
                                             LetterGradeNames(CutoffOfField(j)), line));
     if (first == nullptr) first = line;
   }
-  dialog->Insert(std::make_unique<TButton>(TRect(8, 9, 18, 11), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(24, 9, 34, 11), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 9, 8, 24);
 
   TCutoffsData data;
   for (int j = 1; j <= NumCutoffs; ++j) {

@@ -1,18 +1,39 @@
 #include "dialogs/pick_list.h"
 
+#include <memory>
 #include <utility>
 
 #include "dialogs/modal_dialog.h"
-#include "ui/button.h"
+#include "ui/list_viewer.h"
+#include "ui/scroll_bar.h"
 
-int16_t RunPickList(std::string title, uint16_t helpCtx, int16_t count, TListMaker makeList) {
+namespace {
+
+class TNameListViewer : public TListViewer {
+ public:
+  TNameListViewer(const TRect& bounds, TScrollBar* scrollBar, TItemName itemName)
+      : TListViewer(bounds, 1, scrollBar), itemName_(itemName) {}
+
+  std::string GetText(int item, int maxLen) const override {
+    if (item < 0 || item >= Range()) return {};
+    return std::string(
+        itemName_(static_cast<int16_t>(item + 1)).substr(0, static_cast<size_t>(maxLen)));
+  }
+
+ private:
+  TItemName itemName_;
+};
+
+}  // namespace
+
+int16_t RunPickList(std::string title, uint16_t helpCtx, int16_t count, TItemName itemName) {
   auto dialog = CentredDialog(30, 18, std::move(title), helpCtx);
   auto* bar = dialog->Insert(std::make_unique<TScrollBar>(TRect(25, 2, 26, 12)));
-  TListViewer* list = dialog->Insert(makeList(TRect(5, 2, 25, 12), bar));
+  auto* list =
+      dialog->Insert(std::make_unique<TNameListViewer>(TRect(5, 2, 25, 12), bar, itemName));
   list->SetRange(count);
   list->FocusItem(0);
-  dialog->Insert(std::make_unique<TButton>(TRect(4, 14, 14, 16), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(16, 14, 26, 16), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 14, 4, 16);
   list->Select();
   // Choosing an item by a double click or Space is left alone: only OK and Enter take it.
   if (RunModal(*dialog) == cmCancel) return 0;

@@ -3,14 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 
-#include "ui/list_viewer.h"
-#include "ui/scroll_bar.h"
+// The name of item n, counted from 1.
+using TItemName = std::string_view (*)(int16_t n);
 
-using TListMaker = std::unique_ptr<TListViewer> (*)(const TRect& bounds, TScrollBar* scrollBar);
-
-// Shows `count` items of the list `makeList` builds, the first highlighted; answers the number
-// of the chosen one, counted from 1, or 0 when the teacher cancelled.
-int16_t RunPickList(std::string title, uint16_t helpCtx, int16_t count, TListMaker makeList);
+// Shows the names of `count` items, the first highlighted; answers the number of the chosen one,
+// counted from 1, or 0 when the teacher cancelled.
+int16_t RunPickList(std::string title, uint16_t helpCtx, int16_t count, TItemName itemName);

@@ -9,7 +9,6 @@
 #include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
-#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/static_text.h"
 
@@ -40,8 +39,7 @@ void EditScore(int16_t s, int16_t a) {
   dialog->Insert(std::make_unique<TLabel>(TRect(2, 6, 9, 7), "Score", score));
   dialog->Insert(
       std::make_unique<TStaticText>(TRect(20, 6, 34, 7), Worth(assignment.PointsPossible)));
-  dialog->Insert(std::make_unique<TButton>(TRect(6, 9, 16, 11), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(20, 9, 30, 11), "Cancel", cmCancel, bfNormal));
+  InsertOkCancel(*dialog, 9, 6, 20);
 
   TFieldText<kScoreLength> data;
   const int16_t cell = term.Score(s, a);

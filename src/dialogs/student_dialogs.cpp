@@ -9,9 +9,7 @@
 #include "dialogs/pick_list.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/yes_no_question.h"
-#include "ui/button.h"
 #include "ui/input_line.h"
-#include "ui/label.h"
 
 namespace {
 
@@ -19,26 +17,18 @@ constexpr int kNameLength = 20;
 
 }  // namespace
 
-std::string TStudentListViewer::GetText(int item, int maxLen) const {
-  if (item < 0 || item >= ClassRec.NumStudents) return {};
-  return std::string(ClassRec.StudentName(item + 1).View().substr(0, static_cast<size_t>(maxLen)));
-}
-
 int16_t PickStudent() {
   if (ClassRec.NumStudents == 0) return 0;
   return RunPickList("Students", hcStudentList, ClassRec.NumStudents,
-                     [](const TRect& bounds, TScrollBar* bar) -> std::unique_ptr<TListViewer> {
-                       return std::make_unique<TStudentListViewer>(bounds, 1, bar);
-                     });
+                     [](int16_t s) { return ClassRec.StudentName(s).View(); });
 }
 
 void EditStudentName(int16_t s) {
   if (s == 0) return;
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
-  dialog->Insert(std::make_unique<TLabel>(TRect(5, 2, 25, 3), "Student name", name));
-  dialog->Insert(std::make_unique<TButton>(TRect(4, 6, 14, 8), "OK", cmOK, bfDefault));
-  dialog->Insert(std::make_unique<TButton>(TRect(16, 6, 26, 8), "Cancel", cmCancel, bfNormal));
+  InsertCaptionAbove(*dialog, *name, "Student name");
+  InsertOkCancel(*dialog, 6, 4, 16);
 
   TFieldText<kNameLength> data;
   data = ClassRec.StudentName(s).View();
@@ -51,15 +41,17 @@ void EditStudentName(int16_t s) {
   ClassChanged = true;
 }
 
-void AddStudent(TClassHost& host) {
+bool NameNewStudent() {
   const int16_t s = NewStudentSlot(ClassRec);
-  if (s != 0) {
-    EditStudentName(s);
-    if (!ClassRec.StudentName(s).Empty()) {
-      ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
-      SortStudents(ClassRec);
-    }
-  }
+  if (s == 0) return false;
+  EditStudentName(s);
+  if (ClassRec.StudentName(s).Empty()) return false;
+  ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
+  return true;
+}
+
+void AddStudent(TClassHost& host) {
+  if (NameNewStudent()) SortStudents(ClassRec);
   host.UpdateCommands();
 }
 

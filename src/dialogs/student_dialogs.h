@@ -3,18 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "data/class_host.h"
-#include "ui/list_viewer.h"
-
-// The roster in its order, one name per row.
-class TStudentListViewer : public TListViewer {
- public:
-  using TListViewer::TListViewer;
-
-  std::string GetText(int item, int maxLen) const override;
-};
 
 // Answers the student the teacher picked (1..NumStudents), or 0 when there are none or the
 // teacher cancelled.
@@ -22,6 +12,9 @@ int16_t PickStudent();
 // Edits the name of student slot s, also one not yet counted; on OK stores the name, even an
 // empty one, and marks the class changed. Does nothing for 0.
 void EditStudentName(int16_t s);
+// Names the student of the next free slot and counts it, unless the name stays empty or the
+// roster is full; answers whether one was counted. The roster is left unsorted.
+bool NameNewStudent();
 // Names a new student and counts it, at its alphabetical place, unless the name stays empty.
 void AddStudent(TClassHost& host);
 // Renames a picked student, who then moves to the new alphabetical place.

@@ -27,7 +27,7 @@ bool IsFileNameForbidden(uint8_t ch) {
 
 // A refused key is gone for good: neither the line nor its dialog acts on it.
 void Refuse(TView& line, TEvent& event) {
-  Beep();
+  TApplication::Instance()->Beep();
   line.ClearEvent(event);
 }
 
@@ -48,10 +48,6 @@ bool WithinLimit(TInputLine& line, uint16_t command, int32_t limit, std::string_
 }
 
 }  // namespace
-
-void Beep() {
-  TApplication::Instance()->Beep();
-}
 
 void TPointsInputLine::HandleEvent(TEvent& event) {
   if (!NumericKeyPasses(event)) return Refuse(*this, event);

@@ -6,9 +6,6 @@
 
 #include "ui/input_line.h"
 
-// Sounds the refusal beep: the terminal bell.
-void Beep();
-
 // Digits only; a value above 200 keeps its dialog open with "Points cannot exceed 200".
 class TPointsInputLine : public TInputLine {
  public:

@@ -1,7 +1,6 @@
 #include "dialogs/yes_no_question.h"
 
 #include <memory>
-#include <string>
 
 #include "dialogs/modal_dialog.h"
 #include "ui/button.h"
@@ -10,13 +9,8 @@
 bool AskYesNo(int width, uint16_t helpCtx, std::string_view firstLine, std::string_view secondLine,
               int yesLeft, int noLeft) {
   auto dialog = CentredDialog(width, 10, "", helpCtx);
-  std::string text;
-  text += TStaticText::kCentre;
-  text += firstLine;
-  text += TStaticText::kBreak;
-  text += TStaticText::kCentre;
-  text += secondLine;
-  dialog->Insert(std::make_unique<TStaticText>(TRect(2, 2, width - 2, 4), text));
+  dialog->Insert(std::make_unique<TStaticText>(TRect(2, 2, width - 2, 4),
+                                               CentredLines(firstLine, secondLine)));
   dialog->Insert(
       std::make_unique<TButton>(TRect(yesLeft, 6, yesLeft + 10, 8), "~Y~es", cmYes, bfNormal));
   // Inserted last, No starts with the focus.

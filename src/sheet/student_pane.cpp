@@ -33,22 +33,21 @@ TPalette TStudentPane::GetPalette() const {
 void TStudentPane::HandleEvent(TEvent& event) {
   const int before = Focused();
   if (event.What == evKeyDown) {
-    const int h = Focused();
-    int item = h;
+    int item = before;
     switch (event.KeyDown.KeyCode) {
       case kbUp:
       case kbLeft:
-        item = h - 1;
+        item = before - 1;
         break;
       case kbDown:
       case kbRight:
-        item = h + 1;
+        item = before + 1;
         break;
       case kbPgUp:
-        item = h - PageStep;
+        item = before - PageStep;
         break;
       case kbPgDn:
-        item = h + PageStep;
+        item = before + PageStep;
         break;
       case kbHome:
         item = 0;

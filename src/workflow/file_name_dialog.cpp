@@ -8,17 +8,15 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/validated_input_lines.h"
 #include "ui/button.h"
-#include "ui/label.h"
 #include "ui/static_text.h"
 
 void AskFileName(TClassHost& host) {
   auto dialog = CentredDialog(40, 13, "Filename", hcFileName);
   dialog->Insert(std::make_unique<TStaticText>(
-      TRect(5, 2, 35, 4), std::string(1, TStaticText::kCentre) + "Save " +
-                              ClassRec.ClassName.Str() + TStaticText::kBreak +
-                              TStaticText::kCentre + "under what MS/DOS filename?"));
+      TRect(5, 2, 35, 4),
+      CentredLines("Save " + ClassRec.ClassName.Str(), "under what MS/DOS filename?")));
   auto* name = dialog->Insert(std::make_unique<TFileNameInputLine>(TRect(5, 6, 35, 7), 8));
-  dialog->Insert(std::make_unique<TLabel>(TRect(5, 5, 35, 6), "Filename", name));
+  InsertCaptionAbove(*dialog, *name, "Filename");
   // No Cancel button: the field refuses Esc, so the dialog ends with a name or an empty OK.
   dialog->Insert(std::make_unique<TButton>(TRect(15, 9, 25, 11), "OK", cmOK, bfDefault));
   name->Select();

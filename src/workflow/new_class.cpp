@@ -17,12 +17,8 @@ void NewClass(TClassHost& host) {
   EditClassOptions(host);
   EditCategories();
   // Students are asked for one after another until a name is left empty or the class is full.
-  for (int16_t s = NewStudentSlot(ClassRec); s != 0; s = NewStudentSlot(ClassRec)) {
-    EditStudentName(s);
-    if (ClassRec.StudentName(s).Empty()) break;
-    ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
+  while (NameNewStudent()) {
   }
-  CurrentTerm = 1;
   SortStudents(ClassRec);
   host.OpenGradeSheet();
   host.UpdateCommands();

@@ -15,9 +15,8 @@ namespace {
 uint16_t RunWarning() {
   auto dialog = CentredDialog(50, 10, "Warning!", hcSaveWarning);
   dialog->Insert(std::make_unique<TStaticText>(
-      TRect(2, 2, 48, 4), std::string(1, TStaticText::kCentre) + ClassRec.ClassName.Str() +
-                              " has been changed!!" + TStaticText::kBreak + TStaticText::kCentre +
-                              "Do you want to save it before continuing?"));
+      TRect(2, 2, 48, 4), CentredLines(ClassRec.ClassName.Str() + " has been changed!!",
+                                       "Do you want to save it before continuing?")));
   // Inserted right to left, so the focus starts on Yes.
   dialog->Insert(std::make_unique<TButton>(TRect(35, 6, 45, 8), "Cancel", cmCancel, bfNormal));
   dialog->Insert(std::make_unique<TButton>(TRect(20, 6, 30, 8), "~N~o", cmNo, bfNormal));

@@ -295,23 +295,19 @@ TEST_F(DialogTest, DropAssignmentAsksWithTwoCentredLines) {
 TEST(DropAssignment, OnlyYesDropsAndTheLaterOnesMoveUp) {
   struct Case {
     const char* what;
-    uint16_t key;
+    TStep answer;
     bool dropped;
   };
   const Case cases[] = {
-      {"Enter", kbEnter, false}, {"Y", 'y', true},      {"Alt-Y", kbAltY, true},
-      {"N", 'n', false},         {"Esc", kbEsc, false},
+      {"Enter", K(kbEnter), false}, {"Y", T("y"), true},      {"Alt-Y", K(kbAltY), true},
+      {"N", T("n"), false},         {"Esc", K(kbEsc), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
     MakeFive();
     const TClassRecord before = ClassRec;
-    if (c.key < 0x100) {
-      bench.term.Type(std::string(1, static_cast<char>(c.key)));
-    } else {
-      bench.term.Key(c.key);
-    }
+    bench.Play({c.answer});
     ConfirmDropAssignment(bench.host, 2);
     bench.ExpectScriptDone();
     const TTermRecord& term = ClassRec.Term(2);

@@ -20,10 +20,6 @@ TCutoffs Cutoffs() {
   return all;
 }
 
-TCutoffs Defaults() {
-  return DefaultCutoffs;
-}
-
 TCutoffs DefaultsWith(int k, int16_t value) {
   TCutoffs all = DefaultCutoffs;
   all[k - 1] = value;
@@ -83,7 +79,7 @@ TEST(CutoffsDialog, OkStoresEveryFieldAsTyped) {
     TCutoffs cutoffs;
   };
   const Case cases[] = {
-      {"nothing changed", {K(kbEnter)}, Defaults()},
+      {"nothing changed", {K(kbEnter)}, DefaultCutoffs},
       {"A+ cleared", {K(kbDel), K(kbEnter)}, DefaultsWith(12, NoCutoff)},
       {"075 in A", Tabs(1) + std::vector{T("075"), K(kbEnter)}, DefaultsWith(11, 75)},
       {"0 in D-", Tabs(11) + std::vector{T("0"), K(kbEnter)}, DefaultsWith(1, 0)},
@@ -151,7 +147,7 @@ TEST_F(DialogTest, CutoffsDialogNeedsAnOpenClass) {
   term.Key(kbEnter);
   EditCutoffs();
   EXPECT_EQ(term.Pending(), 2u);
-  EXPECT_EQ(Cutoffs(), Defaults());
+  EXPECT_EQ(Cutoffs(), DefaultCutoffs);
   EXPECT_FALSE(ClassChanged);
 }
 

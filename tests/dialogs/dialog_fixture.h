@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,9 +84,7 @@ class TDialogsBench {
   }
 
   // Whether the class record holds exactly the bytes of `before`.
-  static bool RecordIs(const TClassRecord& before) {
-    return std::memcmp(&before, &ClassRec, sizeof before) == 0;
-  }
+  static bool RecordIs(const TClassRecord& before) { return RecordBytes(before) == RecordBytes(); }
 
   // The hint after the status line's keys, without the blanks after it.
   std::string Hint() const {

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "terminal/headless_terminal.h"
-#include "ui/app_fixture.h"
-#include "ui/keys.h"
+#include "dialog_fixture.h"
 
 namespace {
 
@@ -26,8 +24,9 @@ TEST(ErrorBoxTest, IsJustWideEnoughForItsTextWithOkUnderTheMiddle) {
   for (const BoxCase& c : cases) {
     THeadlessTerminal term;
     TTestApp app(term);
-    const int left = (80 - c.Width) / 2;
-    const int top = 1 + (23 - 8) / 2;
+    const TPoint box = TDialogsBench::DialogOrigin(c.Width, 8);
+    const int left = box.x;
+    const int top = box.y;
     term.Then([&] {
       EXPECT_EQ(term.CharAt(left, top), 0xC9) << c.Text;
       EXPECT_EQ(term.CharAt(left + c.Width - 1, top + 7), 0xBC) << c.Text;
@@ -52,7 +51,8 @@ TEST(ErrorBoxTest, EscAndAClickOnOkCloseItToo) {
     if (esc) {
       term.Key(kbEsc);
     } else {
-      term.Click({(80 - 20) / 2 + 8, 1 + 7 + 4});
+      // The OK button of "MS/DOS Error 2", 20 wide, stands from column 5 of row 4.
+      term.Click(TDialogsBench::DialogOrigin(20, 8) + TPoint{8, 4});
     }
     ShowErrorBox("MS/DOS Error 2");
     EXPECT_FALSE(term.Exhausted()) << (esc ? "Esc" : "click");

@@ -18,6 +18,19 @@ void MakeClass(const std::vector<std::string>& names) {
   for (const std::string& name : names) build.Student(name);
 }
 
+// Adams, Baker and Cole in a class of three trimesters, with 10, 20 and 30 on term 1's quiz and
+// 11, 21 and 31 on the quiz of the hidden fourth term.
+void MakeAdamsBakerCole() {
+  TClassBuilder build("Algebra I", 3);
+  build.Assignment(1, "Quiz", 40, 1);
+  build.Assignment(4, "Hidden", 40, 1);
+  for (const char* name : {"Adams", "Baker", "Cole"}) {
+    const int16_t s = build.Student(name);
+    build.Score(1, s, 1, static_cast<int16_t>(10 * s))
+        .Score(4, s, 1, static_cast<int16_t>(10 * s + 1));
+  }
+}
+
 std::vector<std::string> Roster() {
   std::vector<std::string> names;
   for (int s = 1; s <= ClassRec.NumStudents; ++s) names.push_back(ClassRec.StudentName(s).Str());
@@ -210,13 +223,7 @@ TEST(EditStudent, RenamedStudentSortsToItsNewPlaceWithItsScores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    TClassBuilder build("Algebra I", 3);
-    build.Assignment(1, "Quiz", 40, 1);
-    build.Assignment(4, "Hidden", 40, 1);
-    for (int16_t score : {10, 20, 30}) {
-      const int16_t s = build.Student(score == 10 ? "Adams" : score == 20 ? "Baker" : "Cole");
-      build.Score(1, s, 1, score).Score(4, s, 1, static_cast<int16_t>(score + 1));
-    }
+    MakeAdamsBakerCole();
     bench.Play(c.script);
     EditStudent();
     bench.ExpectScriptDone();
@@ -263,28 +270,19 @@ TEST_F(DialogTest, DropStudentAsksWithTwoCentredLines) {
 TEST(DropStudent, OnlyYesDrops) {
   struct Case {
     const char* what;
-    uint16_t key;
+    TStep answer;
     bool dropped;
   };
   const Case cases[] = {
-      {"Enter", kbEnter, false}, {"Y", 'y', true},  {"Shift-Y", 'Y', true},
-      {"Alt-Y", kbAltY, true},   {"N", 'n', false}, {"Alt-N", kbAltN, false},
-      {"Esc", kbEsc, false},
+      {"Enter", K(kbEnter), false}, {"Y", T("y"), true},  {"Shift-Y", T("Y"), true},
+      {"Alt-Y", K(kbAltY), true},   {"N", T("n"), false}, {"Alt-N", K(kbAltN), false},
+      {"Esc", K(kbEsc), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    TClassBuilder build("Algebra I");
-    build.Assignment(1, "Quiz", 40, 1);
-    for (int16_t score : {10, 20, 30}) {
-      const int16_t s = build.Student(score == 10 ? "Adams" : score == 20 ? "Baker" : "Cole");
-      build.Score(1, s, 1, score);
-    }
-    if (c.key < 0x100) {
-      bench.term.Type(std::string(1, static_cast<char>(c.key)));
-    } else {
-      bench.term.Key(c.key);
-    }
+    MakeAdamsBakerCole();
+    bench.Play({c.answer});
     ConfirmDropStudent(bench.host, 2);
     bench.ExpectScriptDone();
     const std::vector<std::string> roster =
