@@ -84,6 +84,7 @@ inline constexpr uint16_t kbCtrlF = 0x2106;
 inline constexpr uint16_t kbCtrlR = 0x1312;
 inline constexpr uint16_t kbCtrlS = 0x1F13;
 inline constexpr uint16_t kbCtrlX = 0x2D18;
+inline constexpr uint16_t kbCtrlY = 0x1519;
 
 // Shift state bits that travel with a key event.
 inline constexpr uint8_t kbRightShift = 0x01;

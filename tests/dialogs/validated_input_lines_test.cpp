@@ -11,10 +11,9 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/desktop.h"
+#include "ui/keys.h"
 
 namespace {
-
-constexpr uint16_t kbCtrlY = 0x1519;
 
 // A dialog of the line under test, a plain line after it for Tab, and an OK button with a hot
 // letter; the line under test has the focus.

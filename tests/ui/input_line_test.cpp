@@ -117,7 +117,7 @@ TEST(InputLineScriptTest, KeyScripts) {
        {T("abcd"), K(kbLeft, kShift), K(kbLeft), T("X")},
        "abXcd",
        3},
-      {"Ctrl-Y clears", "", 10, {T("abc"), K(0x1519)}, "", 0},
+      {"Ctrl-Y clears", "", 10, {T("abc"), K(kbCtrlY)}, "", 0},
       {"word left and right",
        "",
        20,
