@@ -12,24 +12,12 @@
 #include "data/class_record.h"
 #include "data/recording_host.h"
 #include "fixtures/class_state.h"
+#include "support/key_script.h"
 #include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
 #include "ui/group.h"
 #include "ui/keys.h"
-
-// One step of a key script: typed text, or else one key.
-struct TStep {
-  std::string text;
-  uint16_t key = kbNoKey;
-};
-
-inline TStep T(std::string text) {
-  return {std::move(text)};
-}
-inline TStep K(uint16_t key) {
-  return {"", key};
-}
 
 class TDialogsBench {
  public:
@@ -45,15 +33,7 @@ class TDialogsBench {
   TDialogsBench(const TDialogsBench&) = delete;
   TDialogsBench& operator=(const TDialogsBench&) = delete;
 
-  void Play(const std::vector<TStep>& script) {
-    for (const TStep& step : script) {
-      if (step.text.empty()) {
-        term.Key(step.key);
-      } else {
-        term.Type(step.text);
-      }
-    }
-  }
+  void Play(const std::vector<TStep>& script) { PlayKeys(term, script); }
 
   // The rows of a dialog `width` x `height` centred on the desktop, frame included, as UTF-8.
   std::vector<std::string> DialogRows(int width, int height) const {

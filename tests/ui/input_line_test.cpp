@@ -7,30 +7,13 @@
 #include <vector>
 
 #include "control_fixture.h"
+#include "support/key_script.h"
 #include "ui/button.h"
 #include "ui/keys.h"
 
 namespace {
 
 constexpr uint8_t kShift = kbLeftShift;
-
-struct TKey {
-  uint16_t Code;
-  uint8_t Shift = 0;
-};
-
-// A key script is typed text and keys in order; each step is one or the other.
-struct TStep {
-  std::string Text;
-  TKey Key;
-};
-
-TStep K(uint16_t code, uint8_t shift = 0) {
-  return {"", {code, shift}};
-}
-TStep T(std::string text) {
-  return {std::move(text), {}};
-}
 
 struct TLineBench : TDialogBench {
   TInputLine* MakeLine(const std::string& initial, int maxLen, int width = 22, int y = 3) {
@@ -42,15 +25,7 @@ struct TLineBench : TDialogBench {
     return line;
   }
 
-  void Play(const std::vector<TStep>& steps) {
-    for (const TStep& s : steps) {
-      if (s.Text.empty()) {
-        term.Key(s.Key.Code, s.Key.Shift);
-      } else {
-        term.Type(s.Text);
-      }
-    }
-  }
+  void Play(const std::vector<TStep>& steps) { PlayKeys(term, steps); }
 };
 
 class InputLineTest : public ::testing::Test, public TLineBench {};
