@@ -116,8 +116,7 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
   std::optional<std::string_view> value;
   for (TCommandLine line(argc, argv); line.Next();) {
     const std::string_view arg = line.Word();
-    if (arg == "--help") return Console.Answer(std::string(Usage) + "\n\n" + std::string(Help));
-    if (arg == "--version") return Console.Answer("tallyra-roster 1.1\n");
+    if (const std::optional<int> answered = Console.Answer(arg, Help)) return *answered;
     if (arg == "--dry-run") {
       import.DryRun = true;
     } else if (line.TakeOption("--new", value)) {
