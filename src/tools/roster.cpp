@@ -276,14 +276,15 @@ int RunImport(const TImport& import) {
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   // A roster that adds nobody leaves the file untouched, down to its time of change.
-  if (made || !plan.Added.empty()) {
+  const bool writes = made || !plan.Added.empty();
+  if (writes) {
     AddStudents(ClassRec, plan);
     ClassChanged = true;
     SaveClass(host);
     if (ClassChanged) return ExitFailure;
   }
   Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
-                << (made || !plan.Added.empty() ? "\n" : "; nothing written\n");
+                << (writes ? "\n" : "; nothing written\n");
   return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
 }
 
