@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -84,10 +83,7 @@ std::string ClassNameProblem(std::string_view utf8, std::string& name) {
   if (utf8.empty()) return "--new needs a class name";
   if (FirstCodePageMisfit(utf8)) return "the class name has a letter that the DOS code page lacks";
   name = Utf8ToCodePage(utf8);
-  if (std::any_of(name.begin(), name.end(),
-                  [](char c) { return static_cast<uint8_t>(c) < 0x20; })) {
-    return "the class name holds a control character";
-  }
+  if (HoldsControlCharacter(name)) return "the class name holds a control character";
   if (name.size() > ClassNameCapacity) {
     return "the class name has " + std::to_string(name.size()) +
            " characters; a class name has at most " + std::to_string(ClassNameCapacity);
