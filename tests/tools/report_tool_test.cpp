@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <numeric>
@@ -41,7 +40,7 @@ class ReportTool : public ::testing::Test {
 
   // The class in the record, as its 26,200-byte file.
   std::string SaveRecord(const std::string& name) {
-    std::ofstream(Path(name), std::ios::binary) << RecordBytes();
+    WriteFile(Path(name), RecordBytes());
     return Path(name);
   }
 
