@@ -349,13 +349,10 @@ TEST_F(ReportTool, RelativeClassFileInAFolderOfAnyPathLength) {
   const TDeepFolder deep;
   ASSERT_TRUE(deep.Ready);
   deep.WriteFile("BIOLOGY.TY", RecordBytes());
-  const int out = open(Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ASSERT_GE(out, 0);
-  const TRun run = RunTo({.Out = out, .Folder = deep.Fd}, {"term", "BIOLOGY.TY"});
-  close(out);
+  const TRun run = Tool.Run({"term", "BIOLOGY.TY"}, deep.Fd);
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
-  EXPECT_EQ(ReadFile(Path("stdout")).substr(0, 31), "\r\n\r\n\r\n     2nd Quarter grades\r\n");
+  EXPECT_EQ(run.Out.substr(0, 31), "\r\n\r\n\r\n     2nd Quarter grades\r\n");
 }
 
 // Output that cannot be written is said to be so, with the reason, for a report, the CSV and

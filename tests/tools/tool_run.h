@@ -55,10 +55,11 @@ class TToolRun {
             ReadFile(Path("stderr"))};
   }
 
-  // The words as they are, whatever they hold; standard output kept.
-  TRun Run(const std::vector<std::string>& args) const {
+  // The words as they are, whatever they hold, in the working directory `folder` when one is
+  // given; standard output kept.
+  TRun Run(const std::vector<std::string>& args, int folder = -1) const {
     const int out = open(Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    TRun run = RunTo({.Out = out}, args);
+    TRun run = RunTo({.Out = out, .Folder = folder}, args);
     close(out);
     run.Out = ReadFile(Path("stdout"));
     return run;
