@@ -1,7 +1,6 @@
 // The sample class as a newcomer meets it: written by tallyra-sample, opened by the program's
 // own loader, with something for every screen and report to show.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 #include "fixtures/class_state.h"
 #include "grading/term_grades.h"
 #include "support/scratch_dir.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -27,13 +27,10 @@ class SampleClass : public testing::Test {
     ASSERT_TRUE(ClassOpen);
   }
 
-  int Write(const std::string& name) const {
-    const std::string command =
-        "'" TALLYRA_SAMPLE_PROGRAM "' '" + Scratch.Path + "/" + name + "' </dev/null";
-    return std::system(command.c_str());
-  }
+  int Write(const std::string& name) const { return Tool.Run({Scratch.Path + "/" + name}).Status; }
 
   TScratchDir Scratch;
+  TToolRun Tool{TALLYRA_SAMPLE_PROGRAM, Scratch.Path};
 };
 
 TEST_F(SampleClass, OpensOnItsSecondQuarterOfTwentyFiveSortedStudents) {
