@@ -420,12 +420,7 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
                                "--csv year-csv " + file,
                                "--colour term " + file};
   for (const std::string& line : lines) {
-    const TRun run = Run(line);
-    EXPECT_EQ(run.Status, 2) << line;
-    EXPECT_EQ(run.Out, "") << line;
-    EXPECT_TRUE(run.Err.starts_with("tallyra-report: ")) << line << ": " << run.Err;
-    EXPECT_NE(run.Err.find("; usage: tallyra-report"), std::string::npos) << line;
-    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
+    ExpectUsageError(Run(line), "tallyra-report", "usage: tallyra-report", line);
   }
   ClassRec.TermsPerYear = 3;
   SaveRecord("CHEM.TY");

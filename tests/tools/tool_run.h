@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -80,3 +81,15 @@ class TToolRun {
   const char* program_;
   std::string folder_;
 };
+
+// A command line refused as a script's log shows it: exit status 2, nothing on standard output,
+// and one line on standard error, led by the program's name, that gives the usage beginning with
+// `usage`. `shown` tells which line it was.
+inline void ExpectUsageError(const TRun& run, const std::string& program, const std::string& usage,
+                             const std::string& shown) {
+  EXPECT_EQ(run.Status, 2) << shown;
+  EXPECT_EQ(run.Out, "") << shown;
+  EXPECT_TRUE(run.Err.starts_with(program + ": ")) << shown << ": " << run.Err;
+  EXPECT_NE(run.Err.find("; " + usage), std::string::npos) << shown;
+  EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
+}
