@@ -46,6 +46,10 @@ TEST_F(SampleClass, OpensOnItsSecondQuarterOfTwentyFiveSortedStudents) {
 }
 
 TEST_F(SampleClass, BothQuartersHaveEveryCategoryABonusAndAGradeForEveryone) {
+  for (int16_t c = 1; c <= NumCategories; ++c) {
+    EXPECT_FALSE(ClassRec.Category(c).Name.Empty()) << c;
+    EXPECT_GT(ClassRec.Category(c).Weight, 0) << c;
+  }
   for (int16_t t = 1; t <= 2; ++t) {
     const TTermRecord& term = ClassRec.Term(t);
     std::set<int16_t> scoredCategories;
@@ -57,10 +61,6 @@ TEST_F(SampleClass, BothQuartersHaveEveryCategoryABonusAndAGradeForEveryone) {
     }
     EXPECT_EQ(scoredCategories, (std::set<int16_t>{1, 2, 3, 4})) << "term " << t;
     EXPECT_TRUE(bonus) << "term " << t;
-    for (int16_t c = 1; c <= NumCategories; ++c) {
-      EXPECT_FALSE(ClassRec.Category(c).Name.Empty()) << c;
-      EXPECT_GT(ClassRec.Category(c).Weight, 0) << c;
-    }
     for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
       EXPECT_NE(TermPercent(ClassRec, t, s), NoGrade) << "term " << t << ", student " << s;
     }
