@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -135,6 +136,20 @@ TEST_F(HelpCompilerProgram, AProblemLeavesTheOldFileAndListsEveryMistake) {
   const TRun missing = Run("missing.txt");
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err, "tallyra-helpc: cannot read missing.txt\n");
+}
+
+// A help file that cannot be written whole, on a full disk, leaves neither it nor its
+// temporary file behind.
+TEST_F(HelpCompilerProgram, AFailedWriteLeavesTheOldFileAlone) {
+  WriteFile("OUT.HLP", "old");
+  WriteFile("fruit.txt", ".topic hcApples\nApples\n");
+  std::filesystem::create_symlink("/dev/full", "OUT.HLP.new");
+  const TRun run = Run("fruit.txt");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "tallyra-helpc: cannot write OUT.HLP\n");
+  EXPECT_EQ(ReadFile("OUT.HLP"), "old");
+  EXPECT_EQ(ListDir(),
+            (std::vector<std::string>{"OUT.HLP", "contexts.h", "fruit.txt", "stderr", "stdout"}));
 }
 
 }  // namespace
