@@ -181,15 +181,18 @@ void THelpCompiler::AddParagraph(const TParagraph& paragraph, THelpEntry& entry)
     const size_t bar = inner.rfind('|');
     if (bar == std::string_view::npos || bar == 0) {
       Problem(place, "a cross reference is written {shown text|hcName}");
-    } else if (const std::string_view name = inner.substr(bar + 1); !Resolve(name)) {
-      Problem(place, "unknown help context " + std::string(name));
-    } else {
-      const uint16_t context = *Resolve(name);
-      entry.Topic.CrossRefs.push_back(
-          {static_cast<uint16_t>(text.size()), static_cast<uint16_t>(bar), context});
-      targets_.push_back({place, std::string(name), context});
-      text += inner.substr(0, bar);
+      continue;
     }
+    const std::string_view name = inner.substr(bar + 1);
+    const std::optional<uint16_t> context = Resolve(name);
+    if (!context) {
+      Problem(place, "unknown help context " + std::string(name));
+      continue;
+    }
+    entry.Topic.CrossRefs.push_back(
+        {static_cast<uint16_t>(text.size()), static_cast<uint16_t>(bar), *context});
+    targets_.push_back({place, std::string(name), *context});
+    text += inner.substr(0, bar);
   }
   text += '\n';
 }

@@ -22,15 +22,17 @@ std::optional<std::string> ReadText(const char* name) {
 // Through a file beside the output, so a failed run never leaves half a help file behind.
 bool WriteFile(const std::string& name, const std::string& bytes) {
   const std::string temporary = name + ".new";
+  bool written = false;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << bytes;
-    if (!out.flush()) return false;
+    written = static_cast<bool>(out.flush());
   }
   std::error_code error;
-  std::filesystem::rename(temporary, name, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
+  if (written) std::filesystem::rename(temporary, name, error);
+  if (written && !error) return true;
+  std::filesystem::remove(temporary, error);
+  return false;
 }
 
 }  // namespace

@@ -142,8 +142,7 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   std::vector<std::string_view> words;
   for (TCommandLine line(argc, argv); line.Next();) {
     const std::string_view arg = line.Word();
-    if (arg == "--help") return Console.Answer(std::string(Usage) + "\n\n" + std::string(Help));
-    if (arg == "--version") return Console.Answer("tallyra-report 1.1\n");
+    if (const std::optional<int> answered = Console.Answer(arg, Help)) return *answered;
     if (arg == "--print") {
       request.Print = true;
     } else if (arg == "--csv") {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -84,10 +83,7 @@ std::string ClassNameProblem(std::string_view utf8, std::string& name) {
   if (utf8.empty()) return "--new needs a class name";
   if (FirstCodePageMisfit(utf8)) return "the class name has a letter that the DOS code page lacks";
   name = Utf8ToCodePage(utf8);
-  if (std::any_of(name.begin(), name.end(),
-                  [](char c) { return static_cast<uint8_t>(c) < 0x20; })) {
-    return "the class name holds a control character";
-  }
+  if (HoldsControlCharacter(name)) return "the class name holds a control character";
   if (name.size() > ClassNameCapacity) {
     return "the class name has " + std::to_string(name.size()) +
            " characters; a class name has at most " + std::to_string(ClassNameCapacity);
@@ -116,8 +112,7 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
   std::optional<std::string_view> value;
   for (TCommandLine line(argc, argv); line.Next();) {
     const std::string_view arg = line.Word();
-    if (arg == "--help") return Console.Answer(std::string(Usage) + "\n\n" + std::string(Help));
-    if (arg == "--version") return Console.Answer("tallyra-roster 1.1\n");
+    if (const std::optional<int> answered = Console.Answer(arg, Help)) return *answered;
     if (arg == "--dry-run") {
       import.DryRun = true;
     } else if (line.TakeOption("--new", value)) {
@@ -277,14 +272,15 @@ int RunImport(const TImport& import) {
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   // A roster that adds nobody leaves the file untouched, down to its time of change.
-  if (made || !plan.Added.empty()) {
+  const bool writes = made || !plan.Added.empty();
+  if (writes) {
     AddStudents(ClassRec, plan);
     ClassChanged = true;
     SaveClass(host);
     if (ClassChanged) return ExitFailure;
   }
   Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
-                << (made || !plan.Added.empty() ? "\n" : "; nothing written\n");
+                << (writes ? "\n" : "; nothing written\n");
   return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
 }
 

@@ -155,8 +155,7 @@ class TRosterReader {
       }
       codePage = Utf8ToCodePage(name);
     }
-    if (std::any_of(codePage.begin(), codePage.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    if (HoldsControlCharacter(codePage)) {
       return Refuse(record.Line, ShownName(codePage) + " holds a control character");
     }
     if (codePage.size() > NameCapacity) {
@@ -177,6 +176,11 @@ class TRosterReader {
 };
 
 }  // namespace
+
+bool HoldsControlCharacter(std::string_view codePageText) {
+  return std::any_of(codePageText.begin(), codePageText.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
 
 std::string ShownName(std::string_view codePageText) {
   return "\"" + CodePageGlyphsToUtf8(codePageText) + "\"";

@@ -34,6 +34,9 @@ struct TRoster {
 
 TRoster ReadRoster(std::string_view bytes, const TRosterOptions& options);
 
+// Whether text in the code page holds a byte below the blank, which no name in a class has.
+bool HoldsControlCharacter(std::string_view codePageText);
+
 // A name in the code page as a message shows it: quoted, in UTF-8, a control character as its
 // picture, so that nothing of it acts on a terminal.
 std::string ShownName(std::string_view codePageText);

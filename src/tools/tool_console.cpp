@@ -34,7 +34,13 @@ bool TToolConsole::Flush() {
   return false;
 }
 
-int TToolConsole::Answer(std::string_view text) {
-  out_ << text;
+std::optional<int> TToolConsole::Answer(std::string_view word, std::string_view help) {
+  if (word == "--help") {
+    out_ << usage_ << "\n\n" << help;
+  } else if (word == "--version") {
+    out_ << program_ << " 1.1\n";
+  } else {
+    return std::nullopt;
+  }
   return Flush() ? EXIT_SUCCESS : ExitFailure;
 }

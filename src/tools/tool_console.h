@@ -3,6 +3,7 @@
 // and the exit statuses scripts test for.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,8 +35,9 @@ class TToolConsole {
   void OutputFailed(int err, std::string_view text = {}) const;
   // Flushes standard output; whether all of it went, having said why when not.
   bool Flush();
-  // Writes what --help or --version answers; the exit status.
-  int Answer(std::string_view text);
+  // Answers --help with the usage and `help`, and --version with the program's version; the
+  // exit status, or none when the word asks neither.
+  std::optional<int> Answer(std::string_view word, std::string_view help);
 
  private:
   std::string_view program_;

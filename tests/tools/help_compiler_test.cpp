@@ -1,16 +1,15 @@
 #include "tools/help_compiler.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/scratch_dir.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -108,19 +107,16 @@ class HelpCompilerProgram : public ::testing::Test {
               "inline constexpr uint16_t hcApples = 1;\ninline constexpr uint16_t hcPears = 2;\n");
   }
 
-  int Run(const std::string& sources) {
-    const std::string command = "'" TALLYRA_HELPC_PROGRAM "' contexts.h OUT.HLP " + sources +
-                                " 2>errors </dev/null >/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  TRun Run(const std::string& source) const { return Tool.Run({"contexts.h", "OUT.HLP", source}); }
 
   TScratchDir scratch;
+  TToolRun Tool{TALLYRA_HELPC_PROGRAM, scratch.Path};
 };
 
 TEST_F(HelpCompilerProgram, WritesAHelpFileTheViewerReads) {
   WriteFile("fruit.txt", ".topic hcApples\nApples and {pears|hcPears}\n.topic hcPears\nPears\n");
-  ASSERT_EQ(Run("fruit.txt"), 0) << ReadFile("errors");
+  const TRun run = Run("fruit.txt");
+  ASSERT_EQ(run.Status, 0) << run.Err;
   THelpFile file(std::make_unique<std::ifstream>("OUT.HLP", std::ios::binary));
   EXPECT_EQ(file.GetTopic(1), (THelpTopic{"Apples and pears\n", {{11, 5, 2}}}));
   EXPECT_EQ(file.GetTopic(2), (THelpTopic{"Pears\n", {}}));
@@ -129,14 +125,31 @@ TEST_F(HelpCompilerProgram, WritesAHelpFileTheViewerReads) {
 TEST_F(HelpCompilerProgram, AProblemLeavesTheOldFileAndListsEveryMistake) {
   WriteFile("OUT.HLP", "old");
   WriteFile("fruit.txt", ".topic hcApple\nApples\n.topic hcPears\nSee {plums|hcPlums}\n");
-  EXPECT_EQ(Run("fruit.txt"), 1);
-  EXPECT_EQ(ReadFile("errors"),
+  const TRun run = Run("fruit.txt");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err,
             "fruit.txt:1: unknown help context hcApple\n"
             "fruit.txt:4: unknown help context hcPlums\n");
   EXPECT_EQ(ReadFile("OUT.HLP"), "old");
-  EXPECT_EQ(ListDir(), (std::vector<std::string>{"OUT.HLP", "contexts.h", "errors", "fruit.txt"}));
-  EXPECT_EQ(Run("missing.txt"), 1);
-  EXPECT_EQ(ReadFile("errors"), "tallyra-helpc: cannot read missing.txt\n");
+  EXPECT_EQ(ListDir(),
+            (std::vector<std::string>{"OUT.HLP", "contexts.h", "fruit.txt", "stderr", "stdout"}));
+  const TRun missing = Run("missing.txt");
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Err, "tallyra-helpc: cannot read missing.txt\n");
+}
+
+// A help file that cannot be written whole, on a full disk, leaves neither it nor its
+// temporary file behind.
+TEST_F(HelpCompilerProgram, AFailedWriteLeavesTheOldFileAlone) {
+  WriteFile("OUT.HLP", "old");
+  WriteFile("fruit.txt", ".topic hcApples\nApples\n");
+  std::filesystem::create_symlink("/dev/full", "OUT.HLP.new");
+  const TRun run = Run("fruit.txt");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "tallyra-helpc: cannot write OUT.HLP\n");
+  EXPECT_EQ(ReadFile("OUT.HLP"), "old");
+  EXPECT_EQ(ListDir(),
+            (std::vector<std::string>{"OUT.HLP", "contexts.h", "fruit.txt", "stderr", "stdout"}));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <numeric>
@@ -41,7 +40,7 @@ class ReportTool : public ::testing::Test {
 
   // The class in the record, as its 26,200-byte file.
   std::string SaveRecord(const std::string& name) {
-    std::ofstream(Path(name), std::ios::binary) << RecordBytes();
+    WriteFile(Path(name), RecordBytes());
     return Path(name);
   }
 
@@ -350,13 +349,10 @@ TEST_F(ReportTool, RelativeClassFileInAFolderOfAnyPathLength) {
   const TDeepFolder deep;
   ASSERT_TRUE(deep.Ready);
   deep.WriteFile("BIOLOGY.TY", RecordBytes());
-  const int out = open(Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ASSERT_GE(out, 0);
-  const TRun run = RunTo({.Out = out, .Folder = deep.Fd}, {"term", "BIOLOGY.TY"});
-  close(out);
+  const TRun run = Tool.Run({"term", "BIOLOGY.TY"}, deep.Fd);
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
-  EXPECT_EQ(ReadFile(Path("stdout")).substr(0, 31), "\r\n\r\n\r\n     2nd Quarter grades\r\n");
+  EXPECT_EQ(run.Out.substr(0, 31), "\r\n\r\n\r\n     2nd Quarter grades\r\n");
 }
 
 // Output that cannot be written is said to be so, with the reason, for a report, the CSV and
@@ -424,12 +420,7 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
                                "--csv year-csv " + file,
                                "--colour term " + file};
   for (const std::string& line : lines) {
-    const TRun run = Run(line);
-    EXPECT_EQ(run.Status, 2) << line;
-    EXPECT_EQ(run.Out, "") << line;
-    EXPECT_TRUE(run.Err.starts_with("tallyra-report: ")) << line << ": " << run.Err;
-    EXPECT_NE(run.Err.find("; usage: tallyra-report"), std::string::npos) << line;
-    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
+    ExpectUsageError(Run(line), "tallyra-report", "usage: tallyra-report", line);
   }
   ClassRec.TermsPerYear = 3;
   SaveRecord("CHEM.TY");

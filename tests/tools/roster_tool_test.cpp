@@ -236,12 +236,7 @@ TEST_F(RosterTool, WrongCommandLinesAreUsageErrors) {
   for (const std::vector<std::string>& line : lines) {
     std::string shown;
     for (const std::string& word : line) shown += "[" + word + "]";
-    const TRun run = Run(line);
-    EXPECT_EQ(run.Status, 2) << shown;
-    EXPECT_EQ(run.Out, "") << shown;
-    EXPECT_TRUE(run.Err.starts_with("tallyra-roster: ")) << shown << ": " << run.Err;
-    EXPECT_NE(run.Err.find("; usage: tallyra-roster import "), std::string::npos) << shown;
-    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
+    ExpectUsageError(Run(line), "tallyra-roster", "usage: tallyra-roster import ", shown);
   }
   EXPECT_EQ(ListDir(Scratch.Path), (std::vector<std::string>{"roster.csv", "stderr", "stdout"}));
 }

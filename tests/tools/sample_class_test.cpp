@@ -1,7 +1,6 @@
 // The sample class as a newcomer meets it: written by tallyra-sample, opened by the program's
 // own loader, with something for every screen and report to show.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 #include "fixtures/class_state.h"
 #include "grading/term_grades.h"
 #include "support/scratch_dir.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -27,13 +27,10 @@ class SampleClass : public testing::Test {
     ASSERT_TRUE(ClassOpen);
   }
 
-  int Write(const std::string& name) const {
-    const std::string command =
-        "'" TALLYRA_SAMPLE_PROGRAM "' '" + Scratch.Path + "/" + name + "' </dev/null";
-    return std::system(command.c_str());
-  }
+  int Write(const std::string& name) const { return Tool.Run({Scratch.Path + "/" + name}).Status; }
 
   TScratchDir Scratch;
+  TToolRun Tool{TALLYRA_SAMPLE_PROGRAM, Scratch.Path};
 };
 
 TEST_F(SampleClass, OpensOnItsSecondQuarterOfTwentyFiveSortedStudents) {
@@ -49,6 +46,10 @@ TEST_F(SampleClass, OpensOnItsSecondQuarterOfTwentyFiveSortedStudents) {
 }
 
 TEST_F(SampleClass, BothQuartersHaveEveryCategoryABonusAndAGradeForEveryone) {
+  for (int16_t c = 1; c <= NumCategories; ++c) {
+    EXPECT_FALSE(ClassRec.Category(c).Name.Empty()) << c;
+    EXPECT_GT(ClassRec.Category(c).Weight, 0) << c;
+  }
   for (int16_t t = 1; t <= 2; ++t) {
     const TTermRecord& term = ClassRec.Term(t);
     std::set<int16_t> scoredCategories;
@@ -60,10 +61,6 @@ TEST_F(SampleClass, BothQuartersHaveEveryCategoryABonusAndAGradeForEveryone) {
     }
     EXPECT_EQ(scoredCategories, (std::set<int16_t>{1, 2, 3, 4})) << "term " << t;
     EXPECT_TRUE(bonus) << "term " << t;
-    for (int16_t c = 1; c <= NumCategories; ++c) {
-      EXPECT_FALSE(ClassRec.Category(c).Name.Empty()) << c;
-      EXPECT_GT(ClassRec.Category(c).Weight, 0) << c;
-    }
     for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
       EXPECT_NE(TermPercent(ClassRec, t, s), NoGrade) << "term " << t << ", student " << s;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,10 +56,11 @@ class TToolRun {
             ReadFile(Path("stderr"))};
   }
 
-  // The words as they are, whatever they hold; standard output kept.
-  TRun Run(const std::vector<std::string>& args) const {
+  // The words as they are, whatever they hold, in the working directory `folder` when one is
+  // given; standard output kept.
+  TRun Run(const std::vector<std::string>& args, int folder = -1) const {
     const int out = open(Path("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    TRun run = RunTo({.Out = out}, args);
+    TRun run = RunTo({.Out = out, .Folder = folder}, args);
     close(out);
     run.Out = ReadFile(Path("stdout"));
     return run;
@@ -79,3 +81,15 @@ class TToolRun {
   const char* program_;
   std::string folder_;
 };
+
+// A command line refused as a script's log shows it: exit status 2, nothing on standard output,
+// and one line on standard error, led by the program's name, that gives the usage beginning with
+// `usage`. `shown` tells which line it was.
+inline void ExpectUsageError(const TRun& run, const std::string& program, const std::string& usage,
+                             const std::string& shown) {
+  EXPECT_EQ(run.Status, 2) << shown;
+  EXPECT_EQ(run.Out, "") << shown;
+  EXPECT_TRUE(run.Err.starts_with(program + ": ")) << shown << ": " << run.Err;
+  EXPECT_NE(run.Err.find("; " + usage), std::string::npos) << shown;
+  EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << "one line: " << run.Err;
+}
