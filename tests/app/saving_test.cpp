@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 
 #include "data/class_record.h"
 #include "gradebook_fixture.h"
 #include "platform/file_faults.h"
 #include "sheet/grade_sheet.h"
+#include "support/file_fault_cases.h"
 #include "support/file_size_limit.h"
 #include "ui/keys.h"
 
@@ -179,18 +179,21 @@ TEST_F(OpenedClassTest, ASaveOverAnotherProgramsWorkAsksAndNoWritesNothing) {
   Play();
 }
 
-struct TSaveFault {
-  const char* Name;
-  TFileStep Step;
-  int Error;  // 0: the write stops halfway without one
-  const char* Message;
-};
-
-void PrintTo(const TSaveFault& fault, std::ostream* os) {
-  *os << fault.Name;
+// What the error box says for each code a save can fail with.
+std::string MessageOf(int code) {
+  switch (code) {
+    case ioDiskWriteError:
+      return "MS/DOS Error 101";
+    case ioWriteFault:
+      return "Error 29 - Printer is off-line";
+    case ioWriteProtected:
+      return "Error 19 - Disk is write-protected";
+    default:
+      return "code " + std::to_string(code);
+  }
 }
 
-class SaveFaultTest : public OpenedClassTest, public testing::WithParamInterface<TSaveFault> {
+class SaveFaultTest : public OpenedClassTest, public testing::WithParamInterface<TFaultCase> {
  protected:
   void TearDown() override { DisarmFileFaults(); }
 };
@@ -202,14 +205,14 @@ TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
   term.Then([&] { ArmFileFault(GetParam().Step, GetParam().Error); });
   term.Key(kbF2);
   term.Then([&] {
-    EXPECT_TRUE(OnScreen(GetParam().Message));
+    EXPECT_TRUE(OnScreen(MessageOf(GetParam().Code)));
     EXPECT_FALSE(OnScreen("Saving"));
     EXPECT_EQ(ReadFile("ALG.TY"), original);
     EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
   });
   term.Key(kbEnter);
   term.Then([&] {
-    EXPECT_FALSE(OnScreen(GetParam().Message));
+    EXPECT_FALSE(OnScreen(MessageOf(GetParam().Code)));
     EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));
     EXPECT_TRUE(ClassChanged);
     EXPECT_EQ(ClassRec.ClassName.Str(), "Algebra II");
@@ -224,34 +227,8 @@ TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
   Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStep, SaveFaultTest,
-    testing::Values(
-        TSaveFault{"OpenFull", TFileStep::Open, ENOSPC, "MS/DOS Error 101"},
-        TSaveFault{"OpenBroken", TFileStep::Open, EIO, "Error 29 - Printer is off-line"},
-        TSaveFault{"OpenReadOnly", TFileStep::Open, EROFS, "Error 19 - Disk is write-protected"},
-        TSaveFault{"OpenOverQuota", TFileStep::Open, EDQUOT, "MS/DOS Error 101"},
-        TSaveFault{"WriteFull", TFileStep::Write, ENOSPC, "MS/DOS Error 101"},
-        TSaveFault{"WriteBroken", TFileStep::Write, EIO, "Error 29 - Printer is off-line"},
-        TSaveFault{"WriteReadOnly", TFileStep::Write, EROFS, "Error 19 - Disk is write-protected"},
-        TSaveFault{"WriteOverQuota", TFileStep::Write, EDQUOT, "MS/DOS Error 101"},
-        TSaveFault{"WriteCutShort", TFileStep::Write, 0, "MS/DOS Error 101"},
-        TSaveFault{"SyncFull", TFileStep::Sync, ENOSPC, "MS/DOS Error 101"},
-        TSaveFault{"SyncBroken", TFileStep::Sync, EIO, "Error 29 - Printer is off-line"},
-        TSaveFault{"SyncReadOnly", TFileStep::Sync, EROFS, "Error 19 - Disk is write-protected"},
-        TSaveFault{"SyncOverQuota", TFileStep::Sync, EDQUOT, "MS/DOS Error 101"},
-        TSaveFault{"RenameFull", TFileStep::Rename, ENOSPC, "MS/DOS Error 101"},
-        TSaveFault{"RenameBroken", TFileStep::Rename, EIO, "Error 29 - Printer is off-line"},
-        TSaveFault{"RenameReadOnly", TFileStep::Rename, EROFS,
-                   "Error 19 - Disk is write-protected"},
-        TSaveFault{"RenameOverQuota", TFileStep::Rename, EDQUOT, "MS/DOS Error 101"},
-        TSaveFault{"FolderSyncFull", TFileStep::SyncFolder, ENOSPC, "MS/DOS Error 101"},
-        TSaveFault{"FolderSyncBroken", TFileStep::SyncFolder, EIO,
-                   "Error 29 - Printer is off-line"},
-        TSaveFault{"FolderSyncReadOnly", TFileStep::SyncFolder, EROFS,
-                   "Error 19 - Disk is write-protected"},
-        TSaveFault{"FolderSyncOverQuota", TFileStep::SyncFolder, EDQUOT, "MS/DOS Error 101"}),
-    [](const auto& instance) { return std::string(instance.param.Name); });
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFaultTest, testing::ValuesIn(WritingFaults(true)),
+                         [](const auto& instance) { return FaultName(instance.param); });
 
 TEST_F(OpenedClassTest, MakingOrOpeningAnotherClassAsksFirstAndCancelKeepsTheOldOne) {
   Rename("Algebra II");

@@ -20,6 +20,7 @@
 #include "platform/io_result.h"
 #include "support/child_process.h"
 #include "support/deep_folder.h"
+#include "support/file_fault_cases.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -404,38 +405,6 @@ TEST_F(RecordFileTest, FullDiskGives101AndLeavesTheOldFileWhole) {
   EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"});
 }
 
-struct TFaultCase {
-  TFileStep Step;
-  int Error;
-  int Code;
-};
-
-std::string StepName(TFileStep step) {
-  constexpr const char* Names[] = {"open", "write", "fsync", "rename", "folder fsync"};
-  return Names[static_cast<int>(step)];
-}
-
-// Every step of writing a file, failing as a full, broken, read-only or over-quota disk makes it.
-std::vector<TFaultCase> WritingFaults(bool replacing) {
-  std::vector<TFaultCase> cases;
-  for (const TFileStep step : {TFileStep::Open, TFileStep::Write, TFileStep::Sync,
-                               TFileStep::Rename, TFileStep::SyncFolder}) {
-    if (step == TFileStep::Rename && !replacing) continue;
-    for (const auto& [error, code] :
-         {std::pair(ENOSPC, ioDiskWriteError), std::pair(EIO, ioWriteFault),
-          std::pair(EROFS, ioWriteProtected), std::pair(EDQUOT, ioDiskWriteError)}) {
-      cases.push_back({step, error, code});
-    }
-  }
-  cases.push_back({TFileStep::Write, 0, ioDiskWriteError});  // a write cut short
-  return cases;
-}
-
-std::string Describe(const TFaultCase& c) {
-  return StepName(c.Step) +
-         (c.Error == 0 ? " cut short" : " failing with errno " + std::to_string(c.Error));
-}
-
 // Whatever step fails, the old file stays byte for byte as it was and nothing is left beside it.
 TEST_F(RecordFileTest, AFaultAtAnyStepOfASaveLeavesTheOldFileAndNothingElse) {
   for (const TFaultCase& c : WritingFaults(true)) {
@@ -446,10 +415,10 @@ TEST_F(RecordFileTest, AFaultAtAnyStepOfASaveLeavesTheOldFileAndNothingElse) {
     file.Rewrite();
     file.Write(Record.data());
     file.Close();
-    EXPECT_EQ(IOResult(), c.Code) << Describe(c);
-    EXPECT_FALSE(file.Stamp()) << Describe(c);
-    EXPECT_EQ(ReadFile("OLD.TY"), Old) << Describe(c);
-    EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"}) << Describe(c);
+    EXPECT_EQ(IOResult(), c.Code) << FaultName(c);
+    EXPECT_FALSE(file.Stamp()) << FaultName(c);
+    EXPECT_EQ(ReadFile("OLD.TY"), Old) << FaultName(c);
+    EXPECT_EQ(ListDir(), std::vector<std::string>{"OLD.TY"}) << FaultName(c);
     DisarmFileFaults();
   }
 }
@@ -459,8 +428,8 @@ TEST_F(RecordFileTest, AFaultWritingANewFileLeavesNoFile) {
     for (const TFaultCase& c : WritingFaults(!exclusive)) {
       ArmFileFault(c.Step, c.Error);
       EXPECT_EQ(exclusive ? Create("NEW.TY") : Replace("NEW.TY"), c.Code)
-          << Describe(c) << (exclusive ? ", exclusive" : "");
-      EXPECT_EQ(ListDir(), std::vector<std::string>{}) << Describe(c);
+          << FaultName(c) << (exclusive ? ", exclusive" : "");
+      EXPECT_EQ(ListDir(), std::vector<std::string>{}) << FaultName(c);
       DisarmFileFaults();
     }
   }
