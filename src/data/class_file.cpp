@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "data/class_record.h"
 #include "data/io_check.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
@@ -43,19 +42,11 @@ std::string ClassFilePath(const std::string& fileName) {
   return parts.Dir + UpperAscii(parts.Name) + ".TY";
 }
 
-// The class file as the open class last read or wrote it, so that a save can tell whether
-// another program has written or replaced it since.
-struct TKnownClassFile {
-  std::string Path;
-  std::optional<TFileStamp> Stamp;
-};
-TKnownClassFile KnownFile;
-
 // A file that is gone holds nobody's work, so only one that is there and differs counts.
-bool ChangedByAnotherProgram(const std::string& path) {
-  if (!KnownFile.Stamp || KnownFile.Path != path) return false;
+bool ChangedByAnotherProgram(const TOpenClass& open, const std::string& path) {
+  if (!open.KnownFile || open.KnownFile->Path != path) return false;
   const std::optional<TFileStamp> now = StampAt(path);
-  return now && *now != *KnownFile.Stamp;
+  return now && *now != open.KnownFile->Stamp;
 }
 
 std::string BaseName(const std::string& path) {
@@ -63,79 +54,92 @@ std::string BaseName(const std::string& path) {
   return parts.Name + parts.Ext;
 }
 
+TClassFileResult Failed(int code) {
+  return {TFileOutcome::Failed, code};
+}
+
 // After a reported failure the file is let go quietly: the teacher hears of the first one only.
-void CloseAfterFailure(TRecordFile& file) {
+TClassFileResult CloseAfterFailure(TRecordFile& file, int code) {
   file.Close();
   IOResult();
+  return Failed(code);
+}
+
+// The stamp of a file just read or written, under the name it was read or written by.
+std::optional<TKnownClassFile> Known(const std::string& path, const TRecordFile& file) {
+  if (!file.Stamp()) return std::nullopt;
+  return TKnownClassFile{path, *file.Stamp()};
 }
 
 }  // namespace
 
-void LoadClass(TClassHost& host, TClassAccess access) {
+TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess access) {
   host.CloseGradeSheet();
-  ClassOpen = false;
-  ClassChanged = false;
+  open.ClassOpen = false;
+  open.ClassChanged = false;
   host.DisableClassCommands();
-  ClassFileName = ExpandPath(ClassFileName);
-  KnownFile = {};
+  open.ClassFileName = ExpandPath(open.ClassFileName);
+  open.KnownFile.reset();
 
-  TRecordFile ClassFile(ClassRecordSize);
-  ClassFile.Assign(ClassFileName);
-  if (CheckIOError(host)) return;
-  ClassFile.Reset(access == TClassAccess::ReadOnly ? TFileAccess::ReadOnly
+  TRecordFile classFile(ClassRecordSize);
+  classFile.Assign(open.ClassFileName);
+  if (const int code = CheckIOError(host)) return Failed(code);
+  classFile.Reset(access == TClassAccess::ReadOnly ? TFileAccess::ReadOnly
                                                    : TFileAccess::ReadWrite);
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Read(&ClassRec);
-  if (!IOPending() && !CanBeAClass(ClassRec)) SetIOResult(ioInvalidData);
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Close();
-  if (CheckIOError(host)) return;
-  KnownFile = {ClassFileName, ClassFile.Stamp()};
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Read(&open.ClassRec);
+  if (!IOPending() && !CanBeAClass(open.ClassRec)) SetIOResult(ioInvalidData);
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Close();
+  if (const int code = CheckIOError(host)) return Failed(code);
+  open.KnownFile = Known(open.ClassFileName, classFile);
 
-  CurrentTerm = 1;
-  for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
-    if (ClassRec.Term(t).NumAssignments > 0) CurrentTerm = t;
+  open.CurrentTerm = 1;
+  for (int16_t t = 1; t <= open.ClassRec.TermsPerYear; ++t) {
+    if (open.ClassRec.Term(t).NumAssignments > 0) open.CurrentTerm = t;
   }
-  ClassOpen = true;
-  ClassChanged = false;
+  open.ClassOpen = true;
+  open.ClassChanged = false;
   host.OpenGradeSheet();
   host.UpdateCommands();
+  return {};
 }
 
-void SaveClass(TClassHost& host) {
-  if (!ClassOpen) return;
-  const bool firstSave = ClassFileName.empty();
-  if (firstSave) host.AskFileName();
+TClassFileResult SaveClass(TClassHost& host, TOpenClass& open) {
+  if (!open.ClassOpen) return {TFileOutcome::NotOpen};
+  const bool firstSave = open.ClassFileName.empty();
+  if (firstSave) open.ClassFileName = host.AskFileName(open.ClassRec.ClassName.View());
   // An empty name would save a hidden file named only ".TY"; the class stays unsaved instead.
-  if (ClassFileName.empty()) return;
-  ClassFileName = ExpandPath(ClassFilePath(ClassFileName));
+  if (open.ClassFileName.empty()) return {TFileOutcome::NoName};
+  open.ClassFileName = ExpandPath(ClassFilePath(open.ClassFileName));
   // A name typed for a new class may be another class's: that file is replaced only when the
   // teacher says so, and a refusal leaves the class unnamed, so the next save asks again.
-  if (firstSave && PathExists(ClassFileName)) {
-    if (!host.ConfirmReplace(BaseName(ClassFileName))) {
-      ClassFileName.clear();
-      return;
+  if (firstSave && PathExists(open.ClassFileName)) {
+    if (!host.ConfirmReplace(BaseName(open.ClassFileName))) {
+      open.ClassFileName.clear();
+      return {TFileOutcome::Refused};
     }
   }
   // Another program's work is written over only when the teacher says so; a refusal keeps the
   // changes, and the next save asks again.
-  if (!firstSave && ChangedByAnotherProgram(ClassFileName) &&
-      !host.ConfirmReplaceChanged(BaseName(ClassFileName))) {
-    return;
+  if (!firstSave && ChangedByAnotherProgram(open, open.ClassFileName) &&
+      !host.ConfirmReplaceChanged(BaseName(open.ClassFileName))) {
+    return {TFileOutcome::Refused};
   }
-  host.SetSheetMessage("Saving " + ClassRec.ClassName.Str());
+  host.SetSheetMessage("Saving " + open.ClassRec.ClassName.Str());
 
-  TRecordFile ClassFile(ClassRecordSize);
-  ClassFile.Assign(ClassFileName);
-  if (CheckIOError(host)) return;
-  ClassFile.Rewrite();
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Write(&ClassRec);
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Close();
-  if (CheckIOError(host)) return;
-  KnownFile = {ClassFileName, ClassFile.Stamp()};
+  TRecordFile classFile(ClassRecordSize);
+  classFile.Assign(open.ClassFileName);
+  if (const int code = CheckIOError(host)) return Failed(code);
+  classFile.Rewrite();
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Write(&open.ClassRec);
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Close();
+  if (const int code = CheckIOError(host)) return Failed(code);
+  open.KnownFile = Known(open.ClassFileName, classFile);
 
   host.SetSheetMessage("");
-  ClassChanged = false;
+  open.ClassChanged = false;
+  return {};
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "data/class_file.h"
-#include "data/class_record.h"
 #include "reports/grade_sheet_csv.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
@@ -180,20 +179,21 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
 int RunRequest(const TRequest& request) {
   TReportHost host(Console);
   host.AboutFile(request.ClassFile);
-  ClassFileName = request.ClassFile;
-  LoadClass(host, TClassAccess::ReadOnly);
-  if (!ClassOpen) return ExitFailure;
+  TOpenClass open;
+  open.ClassFileName = request.ClassFile;
+  if (!LoadClass(host, open, TClassAccess::ReadOnly).Done()) return ExitFailure;
+  const TClassRecord& record = open.ClassRec;
   // Without --term the report is on the term the class opens on.
-  int16_t term = CurrentTerm;
+  int16_t term = open.CurrentTerm;
   if (request.Term) {
-    if (*request.Term < 1 || *request.Term > ClassRec.TermsPerYear) {
+    if (*request.Term < 1 || *request.Term > record.TermsPerYear) {
       return Console.UsageError(request.ClassFile + ": this class has terms 1 to " +
-                                std::to_string(ClassRec.TermsPerYear));
+                                std::to_string(record.TermsPerYear));
     }
     term = static_cast<int16_t>(*request.Term);
   }
   if (request.Kind->Write != nullptr) {
-    request.Kind->Write(ClassRec, term, request.Csv, Console.Out());
+    request.Kind->Write(record, term, request.Csv, Console.Out());
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   host.AboutNothing();
@@ -201,7 +201,7 @@ int RunRequest(const TRequest& request) {
     RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
     host.AboutOutput();
   }
-  return request.Kind->Print(host, ClassRec, term) ? EXIT_SUCCESS : ExitFailure;
+  return request.Kind->Print(host, record, term) ? EXIT_SUCCESS : ExitFailure;
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "data/class_file.h"
-#include "data/class_record.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
 #include "text/ascii_case.h"
@@ -186,13 +185,13 @@ std::string ReadRosterFile(const std::string& path, std::string& bytes) {
 }
 
 // A class as the program's Make class begins it, named; the save gives it its file.
-void MakeClass(const TImport& import) {
-  ResetClassRecord();
-  ClassRec.ClassName = *import.NewClassName;
-  CurrentTerm = 1;
-  ClassFileName = import.ClassFile;
-  ClassOpen = true;
-  ClassChanged = true;
+void MakeClass(const TImport& import, TOpenClass& open) {
+  ResetClassRecord(open.ClassRec);
+  open.ClassRec.ClassName = *import.NewClassName;
+  open.CurrentTerm = 1;
+  open.ClassFileName = import.ClassFile;
+  open.ClassOpen = true;
+  open.ClassChanged = true;
 }
 
 void ListPlan(const TRosterImport& plan) {
@@ -210,18 +209,19 @@ void ListPlan(const TRosterImport& plan) {
   }
 }
 
-std::string Summary(const TImport& import, const TRosterImport& plan, bool made) {
+std::string Summary(const TImport& import, const TClassRecord& record, const TRosterImport& plan,
+                    bool made) {
   const std::string already =
       plan.Present.empty() ? ""
                            : ", " + std::to_string(plan.Present.size()) + " in the class already";
   const std::string students = Counted(plan.Added.size(), "student");
   // A dry run has added nothing, so the class has its new students only in the plan.
-  const std::size_t total = ClassRec.NumStudents + (import.DryRun ? plan.Added.size() : 0);
+  const std::size_t total = record.NumStudents + (import.DryRun ? plan.Added.size() : 0);
   const std::string has =
       (import.DryRun ? "; the class would have " : "; the class has ") + Counted(total, "student");
   if (made) {
     return (import.DryRun ? "would make the class " : "made the class ") +
-           ShownName(ClassRec.ClassName.View()) + " with " + students + already;
+           ShownName(record.ClassName.View()) + " with " + students + already;
   }
   if (plan.Added.empty()) return "every student of the roster is in the class already";
   return (import.DryRun ? "would add " : "added ") + students + already + has;
@@ -237,19 +237,19 @@ int RunImport(const TImport& import) {
   TConsoleHost host(Console);
   host.AboutFile(import.ClassFile);
   const bool made = !PathExists(import.ClassFile);
+  TOpenClass open;
   if (!made) {
-    ClassFileName = import.ClassFile;
-    LoadClass(host);
-    if (!ClassOpen) return ExitFailure;
+    open.ClassFileName = import.ClassFile;
+    if (!LoadClass(host, open).Done()) return ExitFailure;
   } else if (import.NewClassName) {
-    MakeClass(import);
+    MakeClass(import, open);
   } else {
     Console.Error(import.ClassFile, "there is no such class file; --new \"Class name\" makes it");
     return ExitFailure;
   }
 
   const TRoster roster = ReadRoster(bytes, import.Options);
-  const TRosterImport plan = PlanRosterImport(ClassRec, roster.Names);
+  const TRosterImport plan = PlanRosterImport(open.ClassRec, roster.Names);
   std::vector<TRosterLine> problems = roster.Problems;
   problems.insert(problems.end(), plan.Problems.begin(), plan.Problems.end());
   if (!problems.empty()) {
@@ -267,19 +267,18 @@ int RunImport(const TImport& import) {
 
   if (import.DryRun) {
     ListPlan(plan);
-    Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
+    Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
                   << "; nothing written\n";
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   // A roster that adds nobody leaves the file untouched, down to its time of change.
   const bool writes = made || !plan.Added.empty();
   if (writes) {
-    AddStudents(ClassRec, plan);
-    ClassChanged = true;
-    SaveClass(host);
-    if (ClassChanged) return ExitFailure;
+    AddStudents(open.ClassRec, plan);
+    open.ClassChanged = true;
+    if (!SaveClass(host, open).Done()) return ExitFailure;
   }
-  Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
+  Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
                 << (writes ? "\n" : "; nothing written\n");
   return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
 }

@@ -19,15 +19,15 @@ namespace {
 
 using TLog = std::vector<std::string>;
 
-void SetRecordBytes(const std::string& bytes) {
-  std::memcpy(&ClassRec, bytes.data(), ClassRecordSize);
+void SetRecordBytes(TClassRecord& record, const std::string& bytes) {
+  std::memcpy(&record, bytes.data(), ClassRecordSize);
 }
 
 // Noise in the points and scores of the assignments and students in use is brought into
 // range, so that only the field a test damages can be what refuses the file.
-void MakeCellsInUseValid() {
-  const int students = std::clamp<int>(ClassRec.NumStudents, 0, MaxStudents);
-  for (TTermRecord& term : ClassRec.Terms) {
+void MakeCellsInUseValid(TClassRecord& record) {
+  const int students = std::clamp<int>(record.NumStudents, 0, MaxStudents);
+  for (TTermRecord& term : record.Terms) {
     const int assignments = std::clamp<int>(term.NumAssignments, 0, MaxAssignments);
     for (int a = 1; a <= assignments; ++a) {
       if (term.Assignment(a).PointsPossible < 0) term.Assignment(a).PointsPossible = 10;
@@ -47,11 +47,11 @@ class ClassFileTest : public ClassStateTest {
   }
 
   // A class whose every byte beyond the counts is noise, so that a lost or moved byte shows.
-  static std::string SampleClass() {
+  std::string SampleClass() {
     std::mt19937 noise(42);
     std::string bytes(ClassRecordSize, '\0');
     for (char& b : bytes) b = static_cast<char>(noise());
-    SetRecordBytes(bytes);
+    SetRecordBytes(ClassRec, bytes);
     ClassRec.ClassName = "Algebra I";
     ClassRec.TermsPerYear = 4;
     ClassRec.NumStudents = 3;
@@ -63,8 +63,8 @@ class ClassFileTest : public ClassStateTest {
         ClassRec.Term(t).Assignment(a).Category = static_cast<int16_t>(1 + a % 4);
       }
     }
-    MakeCellsInUseValid();
-    return RecordBytes();
+    MakeCellsInUseValid(ClassRec);
+    return RecordBytes(ClassRec);
   }
 
   std::string Full(const std::string& name) const { return Dir.Path + "/" + name; }
@@ -77,7 +77,7 @@ TEST_F(ClassFileTest, SavedAndLoadedClassIsByteIdentical) {
   ClassOpen = true;
   ClassChanged = true;
   Host.TypedName = "period3";
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log,
             (TLog{"AskFileName", "SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_FALSE(ClassChanged);
@@ -90,13 +90,13 @@ TEST_F(ClassFileTest, SavedAndLoadedClassIsByteIdentical) {
   ClassChanged = true;
   Host.Log.clear();
   ClassFileName = "PERIOD3.TY";
-  LoadClass(Host);
+  Load();
   EXPECT_EQ(Host.Log,
             (TLog{"CloseGradeSheet", "DisableClassCommands", "OpenGradeSheet", "UpdateCommands"}));
   EXPECT_TRUE(ClassOpen);
   EXPECT_FALSE(ClassChanged);
   EXPECT_EQ(ClassFileName, Full("PERIOD3.TY"));
-  EXPECT_TRUE(RecordBytes() == saved);
+  EXPECT_TRUE(RecordBytes(ClassRec) == saved);
 }
 
 TEST_F(ClassFileTest, LoadTakesTheFirstRecordOfAFileOfAtLeastOne) {
@@ -105,9 +105,9 @@ TEST_F(ClassFileTest, LoadTakesTheFirstRecordOfAFileOfAtLeastOne) {
     WriteFile("ALG.TY", content);
     ClassRec = TClassRecord{};
     ClassFileName = "ALG.TY";
-    LoadClass(Host);
+    Load();
     EXPECT_TRUE(ClassOpen) << content.size();
-    EXPECT_TRUE(RecordBytes() == record) << content.size();
+    EXPECT_TRUE(RecordBytes(ClassRec) == record) << content.size();
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(ClassFileTest, FailedLoadLeavesNoClassOpen) {
     ClassChanged = true;
     ClassFileName = c.Name;
     Host.Log.clear();
-    LoadClass(Host);
+    Load();
     EXPECT_EQ(Host.Log, (TLog{"CloseGradeSheet", "DisableClassCommands",
                               "SetSheetMessage:", std::string("ShowErrorBox:") + c.Text}))
         << c.Name;
@@ -154,14 +154,14 @@ TEST_F(ClassFileTest, ReadOnlyAccessLoadsAReadOnlyFile) {
   chmod("RO.TY", 0444);
   ClassRec = TClassRecord{};
   ClassFileName = "RO.TY";
-  LoadClass(Host, TClassAccess::ReadOnly);
+  Load(TClassAccess::ReadOnly);
   EXPECT_TRUE(ClassOpen);
-  EXPECT_TRUE(RecordBytes() == record);
+  EXPECT_TRUE(RecordBytes(ClassRec) == record);
 }
 
 struct THostileCase {
   std::string Name;  // the field and its value, as the test's name
-  std::function<void()> damage;
+  std::function<void(TClassRecord&)> damage;
 };
 
 void PrintTo(const THostileCase& c, std::ostream* os) {
@@ -176,11 +176,11 @@ class HostileFileTest : public ClassFileTest, public ::testing::WithParamInterfa
 
 TEST_P(HostileFileTest, IsRefusedWithCode13AndLeftUntouched) {
   SampleClass();
-  GetParam().damage();
-  const std::string bytes = RecordBytes();
+  GetParam().damage(ClassRec);
+  const std::string bytes = RecordBytes(ClassRec);
   WriteFile("BAD.TY", bytes);
   ClassFileName = "BAD.TY";
-  LoadClass(Host);
+  Load();
   EXPECT_EQ(Host.Log.back(), "ShowErrorBox:MS/DOS Error 13");
   EXPECT_FALSE(ClassOpen);
   EXPECT_FALSE(ClassChanged);
@@ -188,49 +188,55 @@ TEST_P(HostileFileTest, IsRefusedWithCode13AndLeftUntouched) {
 }
 
 // Term t of a class of three terms with every assignment in use, each in the first category.
-void FillTerm(int t) {
-  ClassRec.TermsPerYear = 3;
-  ClassRec.Term(t).NumAssignments = MaxAssignments;
-  for (int a = 1; a <= MaxAssignments; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+void FillTerm(TClassRecord& record, int t) {
+  record.TermsPerYear = 3;
+  record.Term(t).NumAssignments = MaxAssignments;
+  for (int a = 1; a <= MaxAssignments; ++a) record.Term(t).Assignment(a).Category = 1;
 }
 
 // One damaged field each; the values a file can hold but a class cannot.
 std::vector<THostileCase> HostileCases() {
   std::vector<THostileCase> cases;
   for (const int16_t v : {0, 2, 5, -1, 0x0300}) {
-    cases.push_back({CaseName("TermsPerYear", v), [v] { ClassRec.TermsPerYear = v; }});
+    cases.push_back(
+        {CaseName("TermsPerYear", v), [v](TClassRecord& record) { record.TermsPerYear = v; }});
   }
   for (const int16_t v : {-1, 41, 0x2800, -32768}) {
-    cases.push_back({CaseName("NumStudents", v), [v] { ClassRec.NumStudents = v; }});
+    cases.push_back(
+        {CaseName("NumStudents", v), [v](TClassRecord& record) { record.NumStudents = v; }});
   }
   for (int t = 1; t <= MaxTerms; ++t) {
     for (const int16_t v : {-1, 61, 32767}) {
-      cases.push_back({CaseName("NumAssignmentsOfTerm" + std::to_string(t), v), [t, v] {
-                         ClassRec.TermsPerYear = 3;
-                         ClassRec.Term(t).NumAssignments = v;
-                       }});
+      cases.push_back(
+          {CaseName("NumAssignmentsOfTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             record.TermsPerYear = 3;
+             record.Term(t).NumAssignments = v;
+           }});
     }
     for (const int16_t v : {0, 5, -1}) {
-      cases.push_back({CaseName("CategoryInTerm" + std::to_string(t), v), [t, v] {
-                         FillTerm(t);
-                         ClassRec.Term(t).Assignment(MaxAssignments).Category = v;
-                       }});
+      cases.push_back(
+          {CaseName("CategoryInTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             FillTerm(record, t);
+             record.Term(t).Assignment(MaxAssignments).Category = v;
+           }});
     }
     // The last assignment and the last student in use, so that every cell in use is looked at.
     for (const int16_t v : {-1, -32768}) {
-      cases.push_back({CaseName("PointsPossibleInTerm" + std::to_string(t), v), [t, v] {
-                         FillTerm(t);
-                         MakeCellsInUseValid();
-                         ClassRec.Term(t).Assignment(MaxAssignments).PointsPossible = v;
-                       }});
+      cases.push_back(
+          {CaseName("PointsPossibleInTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             FillTerm(record, t);
+             MakeCellsInUseValid(record);
+             record.Term(t).Assignment(MaxAssignments).PointsPossible = v;
+           }});
     }
     for (const int16_t v : {-2, -32768}) {
-      cases.push_back({CaseName("ScoreInTerm" + std::to_string(t), v), [t, v] {
-                         FillTerm(t);
-                         ClassRec.NumStudents = MaxStudents;
-                         MakeCellsInUseValid();
-                         ClassRec.Term(t).Score(MaxStudents, MaxAssignments) = v;
-                       }});
+      cases.push_back(
+          {CaseName("ScoreInTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             FillTerm(record, t);
+             record.NumStudents = MaxStudents;
+             MakeCellsInUseValid(record);
+             record.Term(t).Score(MaxStudents, MaxAssignments) = v;
+           }});
     }
   }
   return cases;
@@ -241,25 +247,25 @@ INSTANTIATE_TEST_SUITE_P(EachBadField, HostileFileTest, ::testing::ValuesIn(Host
 
 TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   const std::function<void()> cases[] = {
-      [] { ClassRec.NumStudents = MaxStudents; },
-      [] { ClassRec.NumStudents = 0; },
-      [] { ClassRec.TermsPerYear = 3; },
-      [] { ClassRec.GradingMethod = 2; },
-      [] {
+      [this] { ClassRec.NumStudents = MaxStudents; },
+      [this] { ClassRec.NumStudents = 0; },
+      [this] { ClassRec.TermsPerYear = 3; },
+      [this] { ClassRec.GradingMethod = 2; },
+      [this] {
         for (TTermRecord& term : ClassRec.Terms) {
           term.NumAssignments = MaxAssignments;
           for (int a = 1; a <= MaxAssignments; ++a) term.Assignment(a).Category = 1 + a % 4;
         }
       },
       // An assignment slot beyond the count is not in use; its category is noise.
-      [] { ClassRec.Term(1).Assignment(3).Category = 0; },
+      [this] { ClassRec.Term(1).Assignment(3).Category = 0; },
       // A bonus assignment has no points possible, and a cell may hold no score.
-      [] {
+      [this] {
         ClassRec.Term(2).Assignment(5).PointsPossible = 0;
         ClassRec.Term(2).Score(3, 5) = NoScore;
       },
       // The points and scores of a student or an assignment not in use are noise too.
-      [] {
+      [this] {
         ClassRec.Term(2).Score(4, 1) = -2;
         ClassRec.Term(2).Score(1, 6) = -32768;
         ClassRec.Term(2).Assignment(6).PointsPossible = -1;
@@ -268,13 +274,13 @@ TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   for (const auto& change : cases) {
     SampleClass();
     change();
-    MakeCellsInUseValid();
-    const std::string bytes = RecordBytes();
+    MakeCellsInUseValid(ClassRec);
+    const std::string bytes = RecordBytes(ClassRec);
     WriteFile("EDGE.TY", bytes);
     ClassFileName = "EDGE.TY";
-    LoadClass(Host);
+    Load();
     EXPECT_TRUE(ClassOpen);
-    EXPECT_TRUE(RecordBytes() == bytes);
+    EXPECT_TRUE(RecordBytes(ClassRec) == bytes);
   }
 }
 
@@ -297,11 +303,11 @@ TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
       ClassRec.Term(t).NumAssignments = static_cast<int16_t>(c.Counts[t - 1]);
       for (int a = 1; a <= c.Counts[t - 1]; ++a) ClassRec.Term(t).Assignment(a).Category = 2;
     }
-    MakeCellsInUseValid();
-    WriteFile("T.TY", RecordBytes());
+    MakeCellsInUseValid(ClassRec);
+    WriteFile("T.TY", RecordBytes(ClassRec));
     CurrentTerm = 1;
     ClassFileName = "T.TY";
-    LoadClass(Host);
+    Load();
     ASSERT_TRUE(ClassOpen);
     EXPECT_EQ(CurrentTerm, c.Term)
         << c.TermsPerYear << " terms, " << c.Counts[0] << c.Counts[1] << c.Counts[2] << c.Counts[3];
@@ -327,7 +333,7 @@ TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
   for (const Case& c : cases) {
     ClassFileName = c.Name;
     ClassChanged = true;
-    SaveClass(Host);
+    Save();
     EXPECT_FALSE(ClassChanged) << c.Name;
     EXPECT_EQ(ClassFileName, Full(c.Saved)) << c.Name;
     EXPECT_EQ(ReadFile(c.Saved), record) << c.Name;
@@ -340,17 +346,17 @@ TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
 TEST_F(ClassFileTest, LoadedClassSavesBackToItsOwnFileFromAnywhere) {
   WriteFile("Sub.Dir/lower.ty", SampleClass());
   ClassFileName = "Sub.Dir/lower.ty";
-  LoadClass(Host);
+  Load();
   ASSERT_TRUE(ClassOpen);
   ClassRec.ClassName = "Geometry";
   ClassChanged = true;
   ASSERT_EQ(chdir("Sub.Dir"), 0);
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   ASSERT_EQ(chdir(".."), 0);
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Geometry", "SetSheetMessage:"}));
   EXPECT_EQ(ClassFileName, Full("Sub.Dir/lower.ty"));
-  EXPECT_EQ(ReadFile("Sub.Dir/lower.ty"), RecordBytes());
+  EXPECT_EQ(ReadFile("Sub.Dir/lower.ty"), RecordBytes(ClassRec));
   EXPECT_EQ(ListDir("Sub.Dir"), TLog{"lower.ty"});
 }
 
@@ -364,14 +370,14 @@ TEST_F(ClassFileTest, DotDotAfterALinkIsTheParentOfWhereItLeads) {
   WriteFile("Sub.Dir/X.TY", SampleClass());
   ClassRec = TClassRecord{};
   ClassFileName = "L/../X.TY";
-  LoadClass(Host);
+  Load();
   ASSERT_TRUE(ClassOpen);
   EXPECT_EQ(ClassFileName, Full("Sub.Dir/X.TY"));
   ClassRec.ClassName = "Geometry";
   ClassChanged = true;
-  SaveClass(Host);
+  Save();
   EXPECT_FALSE(ClassChanged);
-  EXPECT_EQ(ReadFile("Sub.Dir/X.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("Sub.Dir/X.TY"), RecordBytes(ClassRec));
   EXPECT_EQ(ReadFile("X.TY"), other);
 }
 
@@ -379,11 +385,11 @@ TEST_F(ClassFileTest, SecondSaveOfAnUnchangedClassWritesAgain) {
   const std::string record = SampleClass();
   ClassOpen = true;
   ClassFileName = "ALG";
-  SaveClass(Host);
+  Save();
   ASSERT_FALSE(ClassChanged);
   ASSERT_EQ(unlink("ALG.TY"), 0);
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_EQ(ReadFile("ALG.TY"), record);
 }
@@ -426,7 +432,7 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
     for (const bool replace : {false, true}) {
       WriteFile("ALG.TY", SampleClass());
       ClassFileName = "ALG.TY";
-      LoadClass(Host);
+      Load();
       ASSERT_TRUE(ClassOpen);
       ClassRec.ClassName = "Algebra II";
       ClassChanged = true;
@@ -434,7 +440,7 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
       const std::string theirs = ReadFile("ALG.TY");
       Host.ReplaceChangedAnswer = replace;
       Host.Log.clear();
-      SaveClass(Host);
+      Save();
       const std::string what = std::string(meanwhile.Name) + (replace ? ", Yes" : ", No");
       const bool written = !meanwhile.Asks || replace;
       TLog expected = meanwhile.Asks ? TLog{"ConfirmReplaceChanged:ALG.TY"} : TLog{};
@@ -443,11 +449,11 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
       }
       EXPECT_EQ(Host.Log, expected) << what;
       EXPECT_EQ(ClassChanged, !written) << what;
-      EXPECT_EQ(ReadFile("ALG.TY"), written ? RecordBytes() : theirs) << what;
+      EXPECT_EQ(ReadFile("ALG.TY"), written ? RecordBytes(ClassRec) : theirs) << what;
       EXPECT_EQ(ClassFileName, Full("ALG.TY")) << what;
       // Once written, the file is the class's own again: the next save asks nothing.
       Host.Log.clear();
-      SaveClass(Host);
+      Save();
       EXPECT_EQ(Host.Log.front(), meanwhile.Asks && !replace ? "ConfirmReplaceChanged:ALG.TY"
                                                              : "SetSheetMessage:Saving Algebra II")
           << what;
@@ -460,17 +466,17 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
 TEST_F(ClassFileTest, AFirstSaveAsksOnlyWhetherToReplaceTheFileOfItsName) {
   WriteFile("ALG.TY", SampleClass());
   ClassFileName = "ALG.TY";
-  LoadClass(Host);
+  Load();
   WriteFile("ALG.TY", "theirs");
   ClassFileName.clear();
   ClassChanged = true;
   Host.TypedName = "alg";
   Host.ReplaceAnswer = true;
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log, (TLog{"AskFileName", "ConfirmReplace:ALG.TY",
                             "SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
-  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
 }
 
 TEST_F(ClassFileTest, NoNameGivenWritesNothing) {
@@ -480,7 +486,7 @@ TEST_F(ClassFileTest, NoNameGivenWritesNothing) {
     ClassFileName.clear();
     Host.TypedName = typed;
     Host.Log.clear();
-    SaveClass(Host);
+    Save();
     EXPECT_EQ(Host.Log, TLog{"AskFileName"});
     EXPECT_TRUE(ClassChanged);
     EXPECT_TRUE(ClassFileName.empty());
@@ -499,7 +505,7 @@ TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
     ClassFileName.clear();
     Host.ReplaceAnswer = replace;
     Host.Log.clear();
-    SaveClass(Host);
+    Save();
     ASSERT_GE(Host.Log.size(), 2u);
     EXPECT_EQ(Host.Log[1], "ConfirmReplace:PERIOD3.TY");
     EXPECT_EQ(ClassChanged, !replace);
@@ -508,7 +514,7 @@ TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
   }
   // Saving again to the file the class now has asks nothing.
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_EQ(ListDir(), (TLog{"PERIOD3.TY", "Sub.Dir"}));
 }
@@ -516,7 +522,7 @@ TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
 TEST_F(ClassFileTest, SaveDoesNothingWhileNoClassIsOpen) {
   ClassFileName = "ALG";
   ClassChanged = true;
-  SaveClass(Host);
+  Save();
   EXPECT_TRUE(Host.Log.empty());
   EXPECT_EQ(ClassFileName, "ALG");
   EXPECT_EQ(ListDir(), TLog{"Sub.Dir"});
@@ -543,7 +549,7 @@ TEST_F(ClassFileTest, FailedSaveKeepsTheChangesAndTheOldFile) {
     ClassChanged = true;
     ClassFileName = c.Name;
     Host.Log.clear();
-    SaveClass(Host);
+    Save();
     EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I",
                               "SetSheetMessage:", std::string("ShowErrorBox:") + c.Text}))
         << c.Name;
@@ -564,7 +570,7 @@ TEST_F(ClassFileTest, FullDiskSaveReports101AndKeepsTheOldFile) {
   ClassFileName = "ALG.TY";
   // The child reports what it saw as bits: the fork keeps gtest's checks out of its reach.
   const int faults = RunWithFileSizeLimit(1000, [&] {
-    SaveClass(Host);
+    Save();
     return (ClassChanged ? 0 : 1) | (ClassFileName == Full("ALG.TY") ? 0 : 2) |
            (Host.Log == TLog{"SetSheetMessage:Saving Algebra I",
                              "SetSheetMessage:", "ShowErrorBox:MS/DOS Error 101"}
