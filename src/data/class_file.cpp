@@ -1,9 +1,11 @@
 #include "data/class_file.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "data/io_check.h"
+#include "platform/class_file_lock.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
 #include "platform/file_stamp.h"
@@ -42,11 +44,26 @@ std::string ClassFilePath(const std::string& fileName) {
   return parts.Dir + UpperAscii(parts.Name) + ".TY";
 }
 
-// A file that is gone holds nobody's work, so only one that is there and differs counts.
-bool ChangedByAnotherProgram(const TOpenClass& open, const std::string& path) {
-  if (!open.KnownFile || open.KnownFile->Path != path) return false;
-  const std::optional<TFileStamp> now = StampAt(path);
-  return now && *now != open.KnownFile->Stamp;
+// How long a save waits for another program's save of the same folder to end.
+constexpr std::chrono::seconds LockPatience(3);
+
+// A file at the class file's path that the teacher has agreed to have replaced, as it was when
+// they were asked.
+struct TConsent {
+  bool Given = false;
+  std::optional<TFileStamp> Stamp;
+};
+
+// Whether a save may write the class file without asking, and what stands there when not: only
+// the class's own file as it last read or wrote it may be written over, or a file the teacher
+// has agreed to replace since, unchanged. A file that is gone holds nobody's work.
+bool MayWrite(const TOpenClass& open, const std::string& path, bool firstSave,
+              const TConsent& consent, std::optional<TFileStamp>& there) {
+  there = StampAt(path);
+  if (consent.Given && there == consent.Stamp) return true;
+  if (firstSave) return !PathExists(path);
+  if (!open.KnownFile || open.KnownFile->Path != path) return true;
+  return !there || *there == open.KnownFile->Stamp;
 }
 
 std::string BaseName(const std::string& path) {
@@ -71,6 +88,25 @@ std::optional<TKnownClassFile> Known(const std::string& path, const TRecordFile&
   return TKnownClassFile{path, *file.Stamp()};
 }
 
+// The steps that write the record and put it in place, while the lock keeps other saves out.
+TClassFileResult WriteClassFile(TClassHost& host, TOpenClass& open) {
+  host.SetSheetMessage("Saving " + open.ClassRec.ClassName.Str());
+  TRecordFile classFile(ClassRecordSize);
+  classFile.Assign(open.ClassFileName);
+  if (const int code = CheckIOError(host)) return Failed(code);
+  classFile.Rewrite();
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Write(&open.ClassRec);
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Close();
+  if (const int code = CheckIOError(host)) return Failed(code);
+  open.KnownFile = Known(open.ClassFileName, classFile);
+
+  host.SetSheetMessage("");
+  open.ClassChanged = false;
+  return {};
+}
+
 }  // namespace
 
 TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess access) {
@@ -93,6 +129,12 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
   classFile.Close();
   if (const int code = CheckIOError(host)) return Failed(code);
   open.KnownFile = Known(open.ClassFileName, classFile);
+  // A class that may be saved is where saves cut short are cleared away, when no other
+  // program is saving there at that moment.
+  if (access == TClassAccess::ReadWrite) {
+    const TClassFileLock lock(open.ClassFileName, std::chrono::seconds(0));
+    lock.RemoveSaveLeftovers();
+  }
 
   open.CurrentTerm = 1;
   for (int16_t t = 1; t <= open.ClassRec.TermsPerYear; ++t) {
@@ -112,34 +154,32 @@ TClassFileResult SaveClass(TClassHost& host, TOpenClass& open) {
   // An empty name would save a hidden file named only ".TY"; the class stays unsaved instead.
   if (open.ClassFileName.empty()) return {TFileOutcome::NoName};
   open.ClassFileName = ExpandPath(ClassFilePath(open.ClassFileName));
-  // A name typed for a new class may be another class's: that file is replaced only when the
-  // teacher says so, and a refusal leaves the class unnamed, so the next save asks again.
-  if (firstSave && PathExists(open.ClassFileName)) {
-    if (!host.ConfirmReplace(BaseName(open.ClassFileName))) {
-      open.ClassFileName.clear();
+  const std::string& path = open.ClassFileName;
+  // The file is looked at again under the lock, since another program may have saved it
+  // between the question and the lock; the question itself is asked with the lock let go, so
+  // that no other program waits on the teacher's answer.
+  TConsent consent;
+  for (;;) {
+    std::optional<TFileStamp> there;
+    {
+      const TClassFileLock lock(path, LockPatience);
+      if (!lock.Held()) {
+        SetIOResult(lock.Code());
+        return Failed(CheckIOError(host));
+      }
+      if (MayWrite(open, path, firstSave, consent, there)) {
+        lock.RemoveSaveLeftovers();
+        return WriteClassFile(host, open);
+      }
+    }
+    // A name typed for a new class may be another class's, and the class's own file may hold
+    // another program's work: either is replaced only when the teacher says so. A refusal keeps
+    // the changes, and a new class unnamed, so the next save asks again.
+    const std::string name = BaseName(path);
+    if (!(firstSave ? host.ConfirmReplace(name) : host.ConfirmReplaceChanged(name))) {
+      if (firstSave) open.ClassFileName.clear();
       return {TFileOutcome::Refused};
     }
+    consent = {true, there};
   }
-  // Another program's work is written over only when the teacher says so; a refusal keeps the
-  // changes, and the next save asks again.
-  if (!firstSave && ChangedByAnotherProgram(open, open.ClassFileName) &&
-      !host.ConfirmReplaceChanged(BaseName(open.ClassFileName))) {
-    return {TFileOutcome::Refused};
-  }
-  host.SetSheetMessage("Saving " + open.ClassRec.ClassName.Str());
-
-  TRecordFile classFile(ClassRecordSize);
-  classFile.Assign(open.ClassFileName);
-  if (const int code = CheckIOError(host)) return Failed(code);
-  classFile.Rewrite();
-  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
-  classFile.Write(&open.ClassRec);
-  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
-  classFile.Close();
-  if (const int code = CheckIOError(host)) return Failed(code);
-  open.KnownFile = Known(open.ClassFileName, classFile);
-
-  host.SetSheetMessage("");
-  open.ClassChanged = false;
-  return {};
 }

@@ -9,9 +9,9 @@
 
 #include "data/class_record.h"
 #include "gradebook_fixture.h"
-#include "platform/file_faults.h"
 #include "sheet/grade_sheet.h"
 #include "support/file_fault_cases.h"
+#include "support/file_faults.h"
 #include "support/file_size_limit.h"
 #include "ui/keys.h"
 

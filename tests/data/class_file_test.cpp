@@ -2,16 +2,22 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
 
 #include "class_state_test.h"
+#include "platform/class_file_lock.h"
+#include "platform/file_calls.h"
+#include "platform/io_result.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -416,6 +422,19 @@ std::vector<TMeanwhile> WhatAnotherProgramDid() {
          utimensat(AT_FDCWD, "ALG.TY", later, 0);
        },
        true},
+      {"copied a backup back within the same second",
+       [] {
+         // The same file, size and second: only the nanoseconds of the write tell it.
+         struct stat read {};
+         stat("ALG.TY", &read);
+         std::fstream file("ALG.TY", std::ios::in | std::ios::out | std::ios::binary);
+         file.put('\x09');
+         file.close();
+         const timespec sameSecond[2] = {
+             {0, UTIME_OMIT}, {read.st_mtim.tv_sec, (read.st_mtim.tv_nsec + 1) % 1'000'000'000}};
+         utimensat(AT_FDCWD, "ALG.TY", sameSecond, 0);
+       },
+       true},
       {"made it shorter", [] { WriteFile("ALG.TY", "theirs"); }, true},
       {"put another file in its place",
        [] {
@@ -580,6 +599,102 @@ TEST_F(ClassFileTest, FullDiskSaveReports101AndKeepsTheOldFile) {
   EXPECT_EQ(faults, 0);
   EXPECT_EQ(ReadFile("ALG.TY"), old);
   EXPECT_EQ(ListDir(), (TLog{"ALG.TY", "Sub.Dir"}));
+}
+
+// What saves cut short left beside a class goes at the next load that may save it or at the next
+// save, whose lock says that no other save is running there; anything else stays.
+TEST_F(ClassFileTest, ALoadOrASaveRemovesWhatSavesCutShortLeftAndNothingElse) {
+  const TLog kept = {"ALG.TY",           "ALG.TY.save",      "ALG.TY.tmp12345",
+                     "ALG.TY.tmpFolder", "GEO.TY.tmpAb12Cd", "Sub.Dir"};
+  for (const char* step : {"read-only load", "load", "save"}) {
+    WriteFile("ALG.TY", SampleClass());
+    for (const char* leftover : {"ALG.TY.tmpAb12Cd", "ALG.TY.oldZz9Q0k"}) WriteFile(leftover, "");
+    for (const char* other : {"ALG.TY.save", "ALG.TY.tmp12345", "GEO.TY.tmpAb12Cd"}) {
+      WriteFile(other, "");
+    }
+    mkdir("ALG.TY.tmpFolder", 0755);
+    ClassFileName = "ALG.TY";
+    Load(std::string(step) == "read-only load" ? TClassAccess::ReadOnly : TClassAccess::ReadWrite);
+    if (std::string(step) == "save") {
+      for (const char* leftover : {"ALG.TY.tmpAb12Cd", "ALG.TY.oldZz9Q0k"}) WriteFile(leftover, "");
+      Save();
+    }
+    TLog expected = kept;
+    if (std::string(step) == "read-only load") {
+      expected = {"ALG.TY",           "ALG.TY.oldZz9Q0k", "ALG.TY.save",      "ALG.TY.tmp12345",
+                  "ALG.TY.tmpAb12Cd", "ALG.TY.tmpFolder", "GEO.TY.tmpAb12Cd", "Sub.Dir"};
+    }
+    EXPECT_EQ(ListDir(), expected) << step;
+  }
+}
+
+// Another program saving in the folder keeps the lock: a save waits a few seconds for it, then
+// says so and loses nothing; once the lock is free, the save goes through.
+TEST_F(ClassFileTest, ASaveWaitsForAnotherProgramsSaveThenSaysSoAndLosesNothing) {
+  WriteFile("ALG.TY", SampleClass());
+  ClassFileName = "ALG.TY";
+  Load();
+  ClassRec.ClassName = "Algebra II";
+  ClassChanged = true;
+  int held[2];
+  int release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    const TClassFileLock lock("ALG.TY", std::chrono::milliseconds(0));
+    char byte = lock.Held() ? 'h' : 'n';
+    if (write(held[1], &byte, 1) != 1 || read(release[0], &byte, 1) != 1) _exit(1);
+    _exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(read(held[0], &answer, 1), 1);
+  ASSERT_EQ(answer, 'h');
+  const std::string before = ReadFile("ALG.TY");
+  Host.Log.clear();
+  EXPECT_EQ(SaveClass(Host, Open).Code, ioLockViolation);
+  EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:", "ShowErrorBox:MS/DOS Error 33"}));
+  EXPECT_TRUE(ClassChanged);
+  EXPECT_EQ(ReadFile("ALG.TY"), before);
+  ASSERT_EQ(write(release[1], "r", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  Save();
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
+  for (const int fd : {held[0], held[1], release[0], release[1]}) close(fd);
+}
+
+// The file is looked at again once the lock is had: a save of another program that ended just
+// before it is not written over unasked.
+TEST_F(ClassFileTest, TheClassFileIsLookedAtAgainUnderTheLock) {
+  // Another program's save lands while this one waits for the lock.
+  class TSavedMeanwhile : public TFileCalls {
+   public:
+    int Lock(int fd, int operation) override {
+      if ((operation & LOCK_EX) != 0 && !saved_) {
+        saved_ = true;
+        rename("THEIRS", "ALG.TY");
+      }
+      return TFileCalls::Lock(fd, operation);
+    }
+
+   private:
+    bool saved_ = false;
+  };
+  WriteFile("ALG.TY", SampleClass());
+  ClassFileName = "ALG.TY";
+  Load();
+  WriteFile("THEIRS", "their save");
+  ClassChanged = true;
+  TSavedMeanwhile calls;
+  Host.Log.clear();
+  {
+    const TFileCallsStandIn standIn(calls);
+    Save();
+  }
+  EXPECT_EQ(Host.Log, (TLog{"ConfirmReplaceChanged:ALG.TY"}));
+  EXPECT_EQ(ReadFile("ALG.TY"), "their save");
+  EXPECT_TRUE(ClassChanged);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "class_state_test.h"
 #include "data/class_file.h"
 #include "fixtures/class_builder.h"
-#include "platform/file_faults.h"
 #include "platform/io_result.h"
+#include "support/file_faults.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -56,6 +56,18 @@ TEST_F(EmergencySaveTest, TheChangedClassGoesBesideItsFileForItsOwnerAlone) {
   EXPECT_TRUE(ClassOpen);
   EXPECT_TRUE(ClassChanged);
   EXPECT_EQ(ClassFileName, Dir.Path + "/classes/BIO.TY");
+  EXPECT_FALSE(IOPending());
+}
+
+// The program may be cut short between a step and its check: the code that step left must not
+// stop the work from being written.
+TEST_F(EmergencySaveTest, ACodeLeftPendingByAnEarlierStepStopsNothing) {
+  OpenChangedClass();
+  SetIOResult(ioDiskReadError);
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save");
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save"), RecordBytes(ClassRec));
   EXPECT_FALSE(IOPending());
 }
 

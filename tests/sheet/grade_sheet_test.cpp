@@ -212,6 +212,24 @@ TEST_F(GradeSheetTest, EnterOpensTheScoreDialogAndTheSheetShowsTheNewScoreAtOnce
   Play();
 }
 
+// Every student's score opens, the last one's and the last assignment's too.
+TEST_F(GradeSheetTest, EnterOpensTheLastStudentsScoreOnTheLastAssignment) {
+  BuildBiology(Open);
+  term.Key(kbEnd);
+  term.Key(kbTab);
+  term.Key(kbEnd);
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_TRUE(ShowsAt(term.Screen(), {24, 8}, {"Student:    Brook, Ben"}))
+        << ScreenPicture(term.Screen());
+    EXPECT_TRUE(ShowsAt(term.Screen(), {24, 10}, {"Assignment: Extra credit"}));
+  });
+  term.Type("4");
+  term.Key(kbEnter);
+  term.Then([&] { EXPECT_EQ(ClassRec.Term(2).Score(2, 4), 4); });
+  Play();
+}
+
 TEST_F(GradeSheetTest, EnterOpensNothingWithoutAStudentOrAnAssignment) {
   TClassBuilder b(Open, "Nobody");
   b.Assignment(1, "Quiz", 10, 1);
