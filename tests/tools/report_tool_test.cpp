@@ -21,7 +21,7 @@
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
 #include "tool_run.h"
-#include "tools/csv_reader.h"
+#include "tools/roster/csv_reader.h"
 
 namespace {
 

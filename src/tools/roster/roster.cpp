@@ -21,10 +21,10 @@
 #include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
-#include "tools/command_line.h"
-#include "tools/roster_file.h"
-#include "tools/roster_import.h"
-#include "tools/tool_console.h"
+#include "tools/console/command_line.h"
+#include "tools/console/tool_console.h"
+#include "tools/roster/roster_file.h"
+#include "tools/roster/roster_import.h"
 
 namespace {
 

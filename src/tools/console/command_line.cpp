@@ -1,4 +1,4 @@
-#include "tools/command_line.h"
+#include "tools/console/command_line.h"
 
 bool TCommandLine::TakeOption(std::string_view option, std::optional<std::string_view>& value) {
   const std::string_view word = Word();

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "data/quiet_host.h"
-#include "tools/descriptor_output.h"
+#include "tools/console/descriptor_output.h"
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;

@@ -21,8 +21,8 @@
 #include "reports/term_summary.h"
 #include "reports/year_grades_csv.h"
 #include "reports/year_summary.h"
-#include "tools/command_line.h"
-#include "tools/tool_console.h"
+#include "tools/console/command_line.h"
+#include "tools/console/tool_console.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/tool_console.h"
+#include "tools/console/tool_console.h"
 
 #include <unistd.h>
 
