@@ -6,12 +6,12 @@
 #include "commands/gradebook_commands.h"
 #include "data/roster.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
+#include "text/number_text.h"
 #include "ui/input_line.h"
 #include "ui/radio_buttons.h"
 
