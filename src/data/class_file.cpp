@@ -44,9 +44,6 @@ std::string ClassFilePath(const std::string& fileName) {
   return parts.Dir + UpperAscii(parts.Name) + ".TY";
 }
 
-// How long a save waits for another program's save of the same folder to end.
-constexpr std::chrono::seconds LockPatience(3);
-
 // A file at the class file's path that the teacher has agreed to have replaced, as it was when
 // they were asked.
 struct TConsent {
@@ -162,7 +159,7 @@ TClassFileResult SaveClass(TClassHost& host, TOpenClass& open) {
   for (;;) {
     std::optional<TFileStamp> there;
     {
-      const TClassFileLock lock(path, LockPatience);
+      const TClassFileLock lock(path, ClassFileLockPatience);
       if (!lock.Held()) {
         SetIOResult(lock.Code());
         return Failed(CheckIOError(host));

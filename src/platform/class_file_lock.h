@@ -9,6 +9,9 @@
 #include <chrono>
 #include <string>
 
+// How long a program waits for another program's save in the folder to end.
+inline constexpr std::chrono::seconds ClassFileLockPatience(3);
+
 class TClassFileLock {
  public:
   // Waits up to `patience` for the lock of the folder of the class file at `path`. A process

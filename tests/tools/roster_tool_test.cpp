@@ -12,6 +12,7 @@
 #include "data/quiet_host.h"
 #include "fixtures/biology_class.h"
 #include "fixtures/class_test.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "tool_run.h"
 
@@ -176,6 +177,27 @@ TEST_F(RosterTool, ARosterInTheDosCodePageWithTabs) {
 }
 
 // Every error line names the program and the file it is about, then the reason.
+// A save that fails is the import's failure: the tool says why, claims nothing, and ends with 1.
+TEST_F(RosterTool, ASaveThatFailsIsSaidAndNothingIsClaimed) {
+  BuildBiology(Open);
+  const std::string biology = RecordBytes(ClassRec);
+  WriteFile(Path("BIOLOGY.TY"), biology);
+  WriteFile(Path("roster.csv"), "Name\nCole, Cy\n");
+  const std::vector<std::string> imports[] = {
+      {"import", "roster.csv", "BIOLOGY.TY"},
+      {"import", "--new", "Biology - Period 3", "roster.csv", "PERIOD3.TY"}};
+  for (const std::vector<std::string>& args : imports) {
+    // A disk that takes no whole class file, for whoever runs the test.
+    const int status = RunWithFileSizeLimit(ClassRecordSize / 2, [&] { return Run(args).Status; });
+    EXPECT_EQ(status, 1) << args.back();
+    EXPECT_EQ(ReadFile(Path("stdout")), "") << args.back();
+    EXPECT_EQ(ReadFile(Path("stderr")), "tallyra-roster: " + args.back() + ": MS/DOS Error 101\n");
+  }
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), biology);
+  EXPECT_EQ(ListDir(Scratch.Path),
+            (std::vector<std::string>{"BIOLOGY.TY", "roster.csv", "stderr", "stdout"}));
+}
+
 TEST_F(RosterTool, FileErrorsNameTheFile) {
   BuildBiology(Open);
   WriteFile(Path("BIOLOGY.TY"), RecordBytes(ClassRec));

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "data/class_file.h"
+#include "platform/class_file_lock.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
+#include "platform/io_error_text.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
@@ -242,6 +244,13 @@ int RunImport(const TImport& import) {
   }
   TConsoleHost host(Console);
   host.AboutFile(import.ClassFile);
+  // The class is held from its load to its save, so that no save of another program comes
+  // between them and is lost.
+  const TClassFileLock lock(import.ClassFile, ClassFileLockPatience);
+  if (!lock.Held()) {
+    Console.Error(import.ClassFile, IOErrorText(lock.Code()));
+    return ExitFailure;
+  }
   const bool made = !PathExists(import.ClassFile);
   TOpenClass open;
   if (!made) {

@@ -1,9 +1,11 @@
-// Programs saving one class at the same moment, each adding one to a score it has just read:
-// every save either lands or asks first, so the score counts exactly the saves that landed.
+// Programs saving one class at the same moment, two of them adding one to a score they have just
+// read and the roster tool adding students: every save either lands or asks first, so the score
+// counts exactly the saves that landed and the roster holds every student an import added.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -17,10 +19,12 @@
 #include "fixtures/class_state.h"
 #include "platform/file_calls.h"
 #include "support/scratch_dir.h"
+#include "tool_run.h"
 
 namespace {
 
 constexpr int SavesEach = 500;
+constexpr int Imports = 20;
 
 // A disk that takes its time to make a file last, so that saves overlap the more.
 class TSlowDiskCalls : public TFileCalls {
@@ -59,7 +63,21 @@ int SaveOverAndOver(const std::string& path, unsigned seed, bool slowDisk) {
   return landed;
 }
 
-TEST(ConcurrentSaves, TwoProgramsSavingAtRandomMomentsLoseNoUpdate) {
+// The roster tool adding one student at a time, at random moments; how many imports landed.
+int ImportOverAndOver(const std::string& folder) {
+  const TToolRun tool(TALLYRA_ROSTER_PROGRAM, folder);
+  std::mt19937 random(7);
+  int landed = 0;
+  for (int i = 1; i <= Imports; ++i) {
+    const std::string roster = "roster" + std::to_string(i) + ".csv";
+    WriteFile(folder + "/" + roster, "Name\nStudent " + std::to_string(100 + i).substr(1) + "\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 20));
+    if (tool.Run({"import", folder + "/" + roster, folder + "/TALLY.TY"}).Status == 0) ++landed;
+  }
+  return landed;
+}
+
+TEST(ConcurrentSaves, TwoProgramsAndARosterImportSavingAtRandomMomentsLoseNoUpdate) {
   const TScratchDir dir;
   ASSERT_TRUE(dir.Ready);
   TOpenClass made;
@@ -70,25 +88,25 @@ TEST(ConcurrentSaves, TwoProgramsSavingAtRandomMomentsLoseNoUpdate) {
   const std::string path = dir.Path + "/TALLY.TY";
   WriteFile(path, RecordBytes(made.ClassRec));
 
-  int results[2];
-  ASSERT_EQ(pipe(results), 0);
-  pid_t programs[2];
-  for (int p = 0; p < 2; ++p) {
+  int results[3][2];
+  pid_t programs[3];
+  for (int p = 0; p < 3; ++p) {
+    ASSERT_EQ(pipe(results[p]), 0);
     programs[p] = fork();
     if (programs[p] == 0) {
-      const int landed = SaveOverAndOver(path, 1000 + p, p == 1);
-      _exit(write(results[1], &landed, sizeof landed) == sizeof landed ? 0 : 1);
+      const int landed =
+          p < 2 ? SaveOverAndOver(path, 1000 + p, p == 1) : ImportOverAndOver(dir.Path);
+      _exit(write(results[p][1], &landed, sizeof landed) == sizeof landed ? 0 : 1);
     }
+    close(results[p][1]);
   }
-  close(results[1]);
-  int landedInAll = 0;
-  for (int p = 0; p < 2; ++p) {
-    int landed = -1;
-    ASSERT_EQ(read(results[0], &landed, sizeof landed), static_cast<ssize_t>(sizeof landed));
-    ASSERT_GE(landed, 1) << "a load or a save failed";
-    landedInAll += landed;
+  int landed[3] = {-1, -1, -1};
+  for (int p = 0; p < 3; ++p) {
+    ASSERT_EQ(read(results[p][0], &landed[p], sizeof landed[p]),
+              static_cast<ssize_t>(sizeof landed[p]));
+    close(results[p][0]);
+    ASSERT_GE(landed[p], 1) << "program " << p << ": a load or a save failed";
   }
-  close(results[0]);
   for (const pid_t program : programs) {
     int status = 0;
     ASSERT_EQ(waitpid(program, &status, 0), program);
@@ -98,8 +116,15 @@ TEST(ConcurrentSaves, TwoProgramsSavingAtRandomMomentsLoseNoUpdate) {
   const std::string bytes = ReadFile(path);
   ASSERT_EQ(bytes.size(), ClassRecordSize);
   std::memcpy(&saved, bytes.data(), ClassRecordSize);
-  EXPECT_EQ(saved.Term(1).Score(1, 1), landedInAll);
-  EXPECT_EQ(ListDir(dir.Path), std::vector<std::string>{"TALLY.TY"});
+  EXPECT_EQ(saved.Term(1).Score(1, 1), landed[0] + landed[1]);
+  EXPECT_EQ(saved.NumStudents, 1 + landed[2]);
+  EXPECT_EQ(landed[2], Imports);
+  EXPECT_EQ(saved.StudentName(1).View(), "Abel, Ann");
+  const std::vector<std::string> left = ListDir(dir.Path);
+  EXPECT_EQ(std::count(left.begin(), left.end(), "TALLY.TY"), 1);
+  EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                          [](const std::string& name) { return name.starts_with("TALLY.TY."); }),
+            0);
 }
 
 }  // namespace
