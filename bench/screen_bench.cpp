@@ -90,8 +90,9 @@ BENCHMARK_CAPTURE(BM_Key, untaken, std::vector<uint16_t>{}, CharToKeyCode('z'))
 void BM_SheetKey(benchmark::State& state, const std::vector<uint16_t>& setUp,
                  const std::vector<uint16_t>& cycle) {
   TScratchDir dir;
-  BuildFullClass();
-  WriteFile("FULL.TY", RecordBytes());
+  TOpenClass full;
+  BuildFullClass(full);
+  WriteFile("FULL.TY", RecordBytes(full.ClassRec));
   std::vector<uint16_t> keys = {kbEsc, kbEnter};  // the sign-on box, then Open
   keys.insert(keys.end(), setUp.begin(), setUp.end());
   RunKeys(state, keys, cycle);

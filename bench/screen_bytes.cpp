@@ -26,8 +26,9 @@ int main() {
     std::fprintf(stderr, "screen_bytes: no class folder\n");
     return 1;
   }
-  BuildFullClass();
-  WriteFile("FULL.TY", RecordBytes());
+  TOpenClass full;
+  BuildFullClass(full);
+  WriteFile("FULL.TY", RecordBytes(full.ClassRec));
 
   TPtyProgram tallyra(TALLYRA_PROGRAM, {"TERM=xterm-256color", "NO_COLOR"});
   if (!tallyra.Started()) return 1;

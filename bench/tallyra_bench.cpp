@@ -24,15 +24,17 @@ namespace {
 
 // Every student's term percentage and letter: what the grade sheet works out on each redraw.
 void BM_GradeSheetGrades(benchmark::State& state, uint8_t gradingMethod) {
-  BuildFullClass(gradingMethod);
+  TOpenClass full;
+  BuildFullClass(full, gradingMethod);
+  const TClassRecord& record = full.ClassRec;
   for (auto _ : state) {
-    for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-      const int16_t percent = TermPercent(ClassRec, CurrentTerm, s);
+    for (int16_t s = 1; s <= record.NumStudents; ++s) {
+      const int16_t percent = TermPercent(record, full.CurrentTerm, s);
       benchmark::DoNotOptimize(percent);
-      benchmark::DoNotOptimize(LetterGrade(ClassRec, percent));
+      benchmark::DoNotOptimize(LetterGrade(record, percent));
     }
   }
-  state.SetItemsProcessed(state.iterations() * ClassRec.NumStudents);
+  state.SetItemsProcessed(state.iterations() * record.NumStudents);
 }
 BENCHMARK_CAPTURE(BM_GradeSheetGrades, total_points, gmTotalPoints)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_GradeSheetGrades, category_weights, gmCategoryWeights)
@@ -40,39 +42,45 @@ BENCHMARK_CAPTURE(BM_GradeSheetGrades, category_weights, gmCategoryWeights)
 
 // The letters of every term, both semesters and the final grade of every student.
 void BM_YearGrades(benchmark::State& state) {
-  BuildFullClass();
+  TOpenClass full;
+  BuildFullClass(full);
+  const TClassRecord& record = full.ClassRec;
   for (auto _ : state) {
-    for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
-      for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
-        benchmark::DoNotOptimize(LetterGrade(ClassRec, TermPercent(ClassRec, t, s)));
+    for (int16_t s = 1; s <= record.NumStudents; ++s) {
+      for (int16_t t = 1; t <= record.TermsPerYear; ++t) {
+        benchmark::DoNotOptimize(LetterGrade(record, TermPercent(record, t, s)));
       }
-      benchmark::DoNotOptimize(SemesterGrade(ClassRec, 1, s));
-      benchmark::DoNotOptimize(SemesterGrade(ClassRec, 2, s));
-      benchmark::DoNotOptimize(FinalGrade(ClassRec, s));
+      benchmark::DoNotOptimize(SemesterGrade(record, 1, s));
+      benchmark::DoNotOptimize(SemesterGrade(record, 2, s));
+      benchmark::DoNotOptimize(FinalGrade(record, s));
     }
   }
-  state.SetItemsProcessed(state.iterations() * ClassRec.NumStudents);
+  state.SetItemsProcessed(state.iterations() * record.NumStudents);
 }
 BENCHMARK(BM_YearGrades)->Unit(benchmark::kMicrosecond);
 
 // One report printed to a file, as TALLYRA_PRINTER=/path does; the file is emptied between
 // runs so that it stays small, and its size after one run is the report's byte count.
-using TReport = std::function<bool(TClassHost&, const TClassRecord&)>;
+using TReport = std::function<bool(TClassHost&, const TOpenClass&)>;
 
-bool TermSummary(TClassHost& host, const TClassRecord& record) {
-  return PrintTermSummary(host, record, CurrentTerm);
+bool TermSummary(TClassHost& host, const TOpenClass& open) {
+  return PrintTermSummary(host, open.ClassRec, open.CurrentTerm);
 }
-bool StudentGrades(TClassHost& host, const TClassRecord& record) {
-  return PrintStudentGrades(host, record, CurrentTerm);
+bool YearSummary(TClassHost& host, const TOpenClass& open) {
+  return PrintYearSummary(host, open.ClassRec);
 }
-bool MissingWork(TClassHost& host, const TClassRecord& record) {
-  return PrintMissingWork(host, record, CurrentTerm);
+bool StudentGrades(TClassHost& host, const TOpenClass& open) {
+  return PrintStudentGrades(host, open.ClassRec, open.CurrentTerm);
+}
+bool MissingWork(TClassHost& host, const TOpenClass& open) {
+  return PrintMissingWork(host, open.ClassRec, open.CurrentTerm);
 }
 
 void BM_Report(benchmark::State& state, const TReport& report) {
   TScratchDir scratch;
   const std::string out = scratch.Path + "/printer.out";
-  BuildFullClass();
+  TOpenClass full;
+  BuildFullClass(full);
   TQuietHost host;
   RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::File, out});
   std::error_code ignored;
@@ -80,7 +88,7 @@ void BM_Report(benchmark::State& state, const TReport& report) {
     state.PauseTiming();
     std::filesystem::remove(out, ignored);
     state.ResumeTiming();
-    if (!report(host, ClassRec)) {
+    if (!report(host, full)) {
       state.SkipWithError("the printer file cannot be written");
       break;
     }
@@ -93,45 +101,43 @@ void BM_Report(benchmark::State& state, const TReport& report) {
   state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK_CAPTURE(BM_Report, term_summary, TermSummary)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Report, year_summary, PrintYearSummary)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Report, year_summary, YearSummary)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Report, student_grades, StudentGrades)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Report, missing_work, MissingWork)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveClass(benchmark::State& state) {
   TScratchDir scratch;
   TQuietHost host;
-  BuildFullClass();
-  ClassFileName = scratch.Path + "/FULL.TY";
-  ClassOpen = true;
+  TOpenClass full;
+  BuildFullClass(full);
+  full.ClassFileName = scratch.Path + "/FULL.TY";
+  full.ClassOpen = true;
   for (auto _ : state) {
-    ClassChanged = true;
-    SaveClass(host);
-    if (ClassChanged) {
+    full.ClassChanged = true;
+    if (!SaveClass(host, full).Done()) {
       state.SkipWithError("the class file cannot be saved");
       break;
     }
   }
-  ClassOpen = false;
 }
 BENCHMARK(BM_SaveClass)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadClass(benchmark::State& state) {
   TScratchDir scratch;
   TQuietHost host;
-  BuildFullClass();
+  TOpenClass full;
+  BuildFullClass(full);
   const std::string path = scratch.Path + "/FULL.TY";
-  ClassFileName = path;
-  ClassOpen = true;
-  SaveClass(host);
+  full.ClassFileName = path;
+  full.ClassOpen = true;
+  if (!SaveClass(host, full).Done()) state.SkipWithError("the class file cannot be saved");
   for (auto _ : state) {
-    ClassFileName = path;
-    LoadClass(host);
-    if (!ClassOpen) {
+    full.ClassFileName = path;
+    if (!LoadClass(host, full).Done()) {
       state.SkipWithError("the class file cannot be loaded");
       break;
     }
   }
-  ClassOpen = false;
 }
 BENCHMARK(BM_LoadClass)->Unit(benchmark::kMicrosecond);
 

@@ -25,13 +25,14 @@ namespace {
 
 // What no run may leave: counts out of range, a term the class does not have, or a file or
 // printer step whose failure nobody checked.
-bool StateHolds() {
+bool StateHolds(const TOpenClass& open) {
   if (IOPending()) return false;
-  if (!ClassOpen) return true;
-  if (ClassRec.TermsPerYear != 3 && ClassRec.TermsPerYear != 4) return false;
-  if (CurrentTerm < 1 || CurrentTerm > ClassRec.TermsPerYear) return false;
-  if (ClassRec.NumStudents < 0 || ClassRec.NumStudents > MaxStudents) return false;
-  for (const TTermRecord& term : ClassRec.Terms) {
+  if (!open.ClassOpen) return true;
+  const TClassRecord& record = open.ClassRec;
+  if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return false;
+  if (open.CurrentTerm < 1 || open.CurrentTerm > record.TermsPerYear) return false;
+  if (record.NumStudents < 0 || record.NumStudents > MaxStudents) return false;
+  for (const TTermRecord& term : record.Terms) {
     if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) return false;
   }
   return true;
@@ -70,14 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       SplitAppFuzzInput(std::string_view(reinterpret_cast<const char*>(data), size));
   const TClassFolder folder;
   if (input.HasClassFile) WriteFile("FUZZ.TY", std::string(input.ClassFile));
-  ResetClassState();
-  {
-    THeadlessTerminal term;
-    TEventBytes(input.Events).ScriptAll(term);
-    TGradeApp app(term, "");
-    app.StartUp();
-    app.Run();
-  }
-  if (!StateHolds()) abort();
+  THeadlessTerminal term;
+  TEventBytes(input.Events).ScriptAll(term);
+  TGradeApp app(term, "");
+  app.StartUp();
+  app.Run();
+  if (!StateHolds(app.OpenClass())) abort();
   return 0;
 }

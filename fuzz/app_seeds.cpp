@@ -26,15 +26,17 @@ std::string Click(int x, int y) {
 }
 
 std::string Biology() {
-  ResetClassState();
-  BuildBiology();
-  return RecordBytes();
+  TOpenClass biology;
+  ResetClassState(biology);
+  BuildBiology(biology);
+  return RecordBytes(biology.ClassRec);
 }
 
 std::string FullClass() {
-  ResetClassState();
-  BuildFullClass();
-  return RecordBytes();
+  TOpenClass full;
+  ResetClassState(full);
+  BuildFullClass(full);
+  return RecordBytes(full.ClassRec);
 }
 
 // The sign-on box, then the one class of the folder opened.

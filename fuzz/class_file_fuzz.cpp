@@ -47,7 +47,8 @@ void Check(bool printed) {
   if (!printed || IOPending()) abort();
 }
 
-void PrintEverything(TClassHost& host, const TClassRecord& record, const std::string& folder) {
+void PrintEverything(TClassHost& host, const TOpenClass& open, const std::string& folder) {
+  const TClassRecord& record = open.ClassRec;
   const std::string printer = folder + "/printer.out";
   const std::string csv = folder + "/sheet.csv";
   for (int16_t t = 1; t <= record.TermsPerYear; ++t) {
@@ -57,9 +58,9 @@ void PrintEverything(TClassHost& host, const TClassRecord& record, const std::st
   // The term reports print the term the class opens on: any term is that one for some input,
   // and printing each would make every run four times as slow.
   RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::File, printer});
-  Check(PrintTermSummary(host, record, CurrentTerm));
-  Check(PrintStudentGrades(host, record, CurrentTerm));
-  Check(PrintMissingWork(host, record, CurrentTerm));
+  Check(PrintTermSummary(host, record, open.CurrentTerm));
+  Check(PrintStudentGrades(host, record, open.CurrentTerm));
+  Check(PrintMissingWork(host, record, open.CurrentTerm));
   Check(PrintYearSummary(host, record));
   RoutePrinter(std::nullopt);
   std::remove(printer.c_str());
@@ -78,12 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file) abort();
   }
   TQuietHost host;
-  ClassFileName = path;
-  LoadClass(host);
-  if (IOPending()) abort();
-  if (!ClassOpen) return 0;
-  ComputeEveryGrade(ClassRec);
-  PrintEverything(host, ClassRec, folder.Path);
-  ClassOpen = false;
+  TOpenClass open;
+  open.ClassFileName = path;
+  const bool loaded = LoadClass(host, open).Done();
+  if (IOPending() || loaded != open.ClassOpen) abort();
+  if (!loaded) return 0;
+  ComputeEveryGrade(open.ClassRec);
+  PrintEverything(host, open, folder.Path);
   return 0;
 }

@@ -12,20 +12,21 @@
 
 namespace {
 
-void BuildNewClass() {
-  TClassBuilder b("New");
+void BuildNewClass(TOpenClass& open) {
+  TClassBuilder b(open, "New");
 }
 
 // Three trimesters by category weights, one letter group given only its plus and one none at
 // all, students without scores and a bonus assignment: the paths a neat class never takes.
-void BuildTrimesters() {
-  TClassBuilder b("Art", 3);
-  ClassRec.GradingMethod = gmCategoryWeights;
+void BuildTrimesters(TOpenClass& open) {
+  TClassBuilder b(open, "Art", 3);
+  TClassRecord& record = open.ClassRec;
+  record.GradingMethod = gmCategoryWeights;
   b.Category(1, "Projects", 70).Category(2, "Sketches", 30);
-  ClassRec.Cutoff(1) = NoCutoff;  // no D-, D or D+
-  ClassRec.Cutoff(2) = NoCutoff;
-  ClassRec.Cutoff(3) = NoCutoff;
-  ClassRec.Cutoff(4) = NoCutoff;  // C only as C and C+
+  record.Cutoff(1) = NoCutoff;  // no D-, D or D+
+  record.Cutoff(2) = NoCutoff;
+  record.Cutoff(3) = NoCutoff;
+  record.Cutoff(4) = NoCutoff;  // C only as C and C+
   const int16_t cole = b.Student("Cole, Cy");
   b.Student("Dunn, Di");
   const int16_t edge = b.Student("Edge, Ed");
@@ -36,16 +37,16 @@ void BuildTrimesters() {
     b.Score(t, cole, mural, 44).Score(t, cole, sketch, 20).Score(t, cole, bonus, 5);
     b.Score(t, edge, sketch, 9);
   }
-  CurrentTerm = 3;
+  open.CurrentTerm = 3;
 }
 
 struct TSeed {
   const char* FileName;
-  void (*Build)();
+  void (*Build)(TOpenClass& open);
 };
 
-void BuildFull() {
-  BuildFullClass();
+void BuildFull(TOpenClass& open) {
+  BuildFullClass(open);
 }
 
 constexpr TSeed Seeds[] = {
@@ -65,17 +66,15 @@ int main(int argc, char** argv) {
   TQuietHost host;
   for (const TSeed& seed : Seeds) {
     // Bytes beyond the counts start as zeros, so that no seed carries another's leftovers.
-    ClassRec = TClassRecord{};
-    seed.Build();
-    ClassFileName = std::string(argv[1]) + "/" + seed.FileName;
-    ClassOpen = true;
-    ClassChanged = true;
-    SaveClass(host);
-    if (ClassChanged) {
-      std::cerr << "class_file_seeds: cannot write " << ClassFileName << '\n';
+    TOpenClass open;
+    seed.Build(open);
+    open.ClassFileName = std::string(argv[1]) + "/" + seed.FileName;
+    open.ClassOpen = true;
+    open.ClassChanged = true;
+    if (!SaveClass(host, open).Done()) {
+      std::cerr << "class_file_seeds: cannot write " << open.ClassFileName << '\n';
       return 1;
     }
   }
-  ClassOpen = false;
   return 0;
 }

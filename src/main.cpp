@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/grade_app.h"
-#include "data/class_record.h"
 #include "data/emergency_save.h"
 #include "platform/io_error_text.h"
 #include "terminal/ncurses_terminal.h"
@@ -14,8 +13,8 @@
 namespace {
 
 // Said on standard error once the terminal is given back, so that it stays on the screen.
-void TellWhereTheWorkIs(const TEmergencySave& saved) {
-  const std::string className = CodePageGlyphsToUtf8(ClassRec.ClassName.View());
+void TellWhereTheWorkIs(const TOpenClass& open, const TEmergencySave& saved) {
+  const std::string className = CodePageGlyphsToUtf8(open.ClassRec.ClassName.View());
   if (saved.Path.empty()) {
     std::fprintf(stderr, "tallyra: the unsaved changes of %s could not be saved: %s\n",
                  className.c_str(), IOErrorText(saved.Code).c_str());
@@ -40,9 +39,9 @@ int main(int argc, char** argv) {
   if (!terminal.InputClosed()) return 0;
 
   // The program ends without the teacher: the terminal went away, or a signal asked it to end.
-  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork(app.OpenClass());
   terminal.Close();
-  if (saved) TellWhereTheWorkIs(*saved);
+  if (saved) TellWhereTheWorkIs(app.OpenClass(), *saved);
   if (const int signal = terminal.EndingSignal(); signal != 0) {
     // Ended by the signal, as whoever sent it expects to see.
     std::signal(signal, SIG_DFL);

@@ -1,7 +1,6 @@
 #include "app/command_enabling.h"
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "ui/view.h"
 
 namespace {
@@ -18,13 +17,14 @@ void DisableClassCommands() {
   TView::DisableCommands(Range(cmFirstClassCommand, cmLastClassCommand));
 }
 
-void UpdateCommands() {
+void UpdateCommands(const TOpenClass& open) {
   TCommandSet off;
-  const int16_t assignments = ClassRec.Term(CurrentTerm).NumAssignments;
-  if (CurrentTerm == 1) off.Enable(cmPrevTerm);
-  if (CurrentTerm == ClassRec.TermsPerYear) off.Enable(cmNextTerm);
-  if (ClassRec.NumStudents == MaxStudents) off.Enable(cmAddStudent);
-  if (ClassRec.NumStudents == 0) {
+  const TClassRecord& record = open.ClassRec;
+  const int16_t assignments = open.Term().NumAssignments;
+  if (open.CurrentTerm == 1) off.Enable(cmPrevTerm);
+  if (open.CurrentTerm == record.TermsPerYear) off.Enable(cmNextTerm);
+  if (record.NumStudents == MaxStudents) off.Enable(cmAddStudent);
+  if (record.NumStudents == 0) {
     for (uint16_t c : {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary, cmYearSummary,
                        cmStudentGrades, cmMissingWork}) {
       off.Enable(c);

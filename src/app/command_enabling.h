@@ -2,6 +2,8 @@
 // The menus dim what is disabled and refuse it and its hot key.
 #pragma once
 
+#include "data/open_class.h"
+
 // With no class open, only making and opening a class remain: every command from saving to the
 // reports is disabled.
 void DisableClassCommands();
@@ -9,4 +11,4 @@ void DisableClassCommands();
 // Enables every command of an open class, then disables what cannot apply: the term that lies
 // no further, a student more in a full class, assignments and reports without students, a
 // new assignment in a full term, and what needs an assignment in a term without one.
-void UpdateCommands();
+void UpdateCommands(const TOpenClass& open);

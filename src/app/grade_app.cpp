@@ -1,5 +1,7 @@
 #include "app/grade_app.h"
 
+#include <memory>
+
 #include "app/command_enabling.h"
 #include "app/grade_palettes.h"
 #include "app/hint_status_line.h"
@@ -8,22 +10,26 @@
 #include "app/sign_on.h"
 #include "commands/gradebook_commands.h"
 #include "data/class_file.h"
-#include "data/class_record.h"
 #include "data/roster.h"
 #include "dialogs/assignment_dialogs.h"
 #include "dialogs/categories_dialog.h"
 #include "dialogs/class_options_dialog.h"
 #include "dialogs/cutoffs_dialog.h"
+#include "dialogs/error_box.h"
 #include "dialogs/student_dialogs.h"
 #include "reports/missing_work.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
 #include "sheet/grade_sheet.h"
+#include "sheet/score_pane.h"
 #include "text/ascii_case.h"
+#include "ui/desktop.h"
 #include "ui/palette.h"
+#include "workflow/file_name_dialog.h"
 #include "workflow/new_class.h"
 #include "workflow/open_class_dialog.h"
+#include "workflow/replace_confirm.h"
 #include "workflow/save_warning.h"
 
 uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette) {
@@ -45,26 +51,34 @@ void TGradeApp::StartUp() {
   DrawView();
   DisableClassCommands();
   ShowSignOn();
-  OpenClassDialog(host_);
+  OpenClassDialog(*this, openClass_);
 }
 
 void TGradeApp::GetEvent(TEvent& event) {
   TApplication::GetEvent(event);
   if (event.What == evCommand && event.Message.Command == cmHelp) {
-    ShowHelp();
+    ShowHelp(HelpFilePlaces());
     ClearEvent(event);
   }
 }
 
+void TGradeApp::ShowHelp(const std::vector<std::string>& places) {
+  if (helpShown_) return;
+  helpShown_ = true;
+  ShowHelpWindow(places);
+  helpShown_ = false;
+}
+
 void TGradeApp::HandleEvent(TEvent& event) {
-  if (event.What == evCommand && event.Message.Command == cmQuit && AskSaveChanges(host_)) {
+  if (event.What == evCommand && event.Message.Command == cmQuit &&
+      AskSaveChanges(*this, openClass_)) {
     ClearEvent(event);
     return;
   }
   TApplication::HandleEvent(event);
   if (event.What != evCommand) return;
   RunCommand(event.Message.Command);
-  RefreshGradeSheet();
+  if (sheet_ != nullptr) sheet_->Refresh();
   ClearEvent(event);
 }
 
@@ -72,60 +86,62 @@ void TGradeApp::RunCommand(uint16_t command) {
   // The menus refuse a disabled command; one that comes another way is refused here too, so no
   // operation runs on a class that is not there.
   if (!CommandEnabled(command)) return;
+  TOpenClass& open = openClass_;
   switch (command) {
     case cmMakeClass:
-      if (!AskSaveChanges(host_)) NewClass(host_);
+      if (!AskSaveChanges(*this, open)) NewClass(*this, open);
       break;
     case cmOpenClass:
-      OpenClassDialog(host_);
+      OpenClassDialog(*this, open);
       break;
     case cmSaveClass:
-      SaveClass(host_);
+      // A failure has been shown in its error box; the class stays changed either way.
+      static_cast<void>(SaveClass(*this, open));
       break;
     case cmEditClass:
-      EditClassOptions(host_);
+      EditClassOptions(*this, open);
       break;
     case cmEditGrading:
-      EditCutoffs();
+      EditCutoffs(open);
       break;
     case cmNextTerm:
-      NextTerm(host_);
+      NextTerm(*this, open);
       break;
     case cmPrevTerm:
-      PrevTerm(host_);
+      PrevTerm(*this, open);
       break;
     case cmAddStudent:
-      AddStudent(host_);
+      AddStudent(*this, open);
       break;
     case cmDropStudent:
-      ConfirmDropStudent(host_, PickStudent());
+      ConfirmDropStudent(*this, open, PickStudent(open));
       break;
     case cmEditStudent:
-      EditStudent();
+      EditStudent(open);
       break;
     case cmNewAssignment:
-      EditAssignment(host_, NewAssignmentSlot(ClassRec, CurrentTerm));
+      EditAssignment(*this, open, NewAssignmentSlot(open.ClassRec, open.CurrentTerm));
       break;
     case cmDropAssignment:
-      ConfirmDropAssignment(host_, PickAssignment());
+      ConfirmDropAssignment(*this, open, PickAssignment(open));
       break;
     case cmEditAssignment:
-      EditAssignment(host_, PickAssignment());
+      EditAssignment(*this, open, PickAssignment(open));
       break;
     case cmEditCategories:
-      EditCategories();
+      EditCategories(open);
       break;
     case cmTermSummary:
-      PrintTermSummary(host_, ClassRec, CurrentTerm);
+      PrintTermSummary(*this, open.ClassRec, open.CurrentTerm);
       break;
     case cmYearSummary:
-      PrintYearSummary(host_, ClassRec);
+      PrintYearSummary(*this, open.ClassRec);
       break;
     case cmStudentGrades:
-      PrintStudentGrades(host_, ClassRec, CurrentTerm);
+      PrintStudentGrades(*this, open.ClassRec, open.CurrentTerm);
       break;
     case cmMissingWork:
-      PrintMissingWork(host_, ClassRec, CurrentTerm);
+      PrintMissingWork(*this, open.ClassRec, open.CurrentTerm);
       break;
     default:
       break;
@@ -134,4 +150,51 @@ void TGradeApp::RunCommand(uint16_t command) {
 
 TPalette TGradeApp::GetPalette() const {
   return GradePalettes[AppPalette < GradePalettes.size() ? AppPalette : apColor];
+}
+
+void TGradeApp::OpenGradeSheet() {
+  CloseGradeSheet();
+  sheet_ = DeskTop()->Insert(std::make_unique<TGradeSheetWindow>(openClass_));
+}
+
+void TGradeApp::CloseGradeSheet() {
+  if (sheet_ == nullptr) return;
+  DeskTop()->Destroy(sheet_);
+  sheet_ = nullptr;
+}
+
+void TGradeApp::DisableClassCommands() {
+  ::DisableClassCommands();
+}
+
+void TGradeApp::UpdateCommands() {
+  ::UpdateCommands(openClass_);
+}
+
+void TGradeApp::RetitleGradeSheet() {
+  if (sheet_ != nullptr) sheet_->Retitle();
+}
+
+void TGradeApp::FocusFirstScore() {
+  if (sheet_ != nullptr) sheet_->ScorePane().FocusItem(0);
+}
+
+void TGradeApp::SetSheetMessage(std::string_view text) {
+  if (sheet_ != nullptr) sheet_->SetMessage(text);
+}
+
+void TGradeApp::ShowErrorBox(std::string_view text) {
+  ::ShowErrorBox(text);
+}
+
+std::string TGradeApp::AskFileName(std::string_view className) {
+  return ::AskFileName(className);
+}
+
+bool TGradeApp::ConfirmReplace(std::string_view fileName) {
+  return ::ConfirmReplace(fileName);
+}
+
+bool TGradeApp::ConfirmReplaceChanged(std::string_view fileName) {
+  return ::ConfirmReplaceChanged(fileName);
 }

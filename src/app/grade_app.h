@@ -1,19 +1,25 @@
 // The gradebook's application: the framework's application with the program's palettes, its
 // menu bar and its hint status line, the start-up that leads to a class, and the dispatcher that
-// carries out every command of the menus, hot keys and status keys.
+// carries out every command of the menus, hot keys and status keys. It owns the open class and
+// its grade sheet, and answers the gradebook's requests of the screen.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/screen_host.h"
+#include "data/class_host.h"
+#include "data/open_class.h"
 #include "ui/application.h"
+
+class TGradeSheetWindow;
 
 // The palette a command-line word picks: "COLOR", "BW" or "MONO" in any case; any other word,
 // the empty one included, keeps `videoPalette`, the one the terminal gave.
 uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette);
 
-class TGradeApp : public TApplication {
+class TGradeApp : public TApplication, public TClassHost {
  public:
   // Brings up the desktop, the status line and the menu bar, and takes the palette of `word`,
   // the first command-line argument (empty when there is none).
@@ -31,8 +37,33 @@ class TGradeApp : public TApplication {
   void HandleEvent(TEvent& event) override;
   TPalette GetPalette() const override;
 
+  // F1: the help topic of whatever has the focus, from the first of `places` that holds the
+  // help file. A request made while the help window is open does nothing, since its loop
+  // fetches its events here too.
+  void ShowHelp(const std::vector<std::string>& places);
+
+  TOpenClass& OpenClass() { return openClass_; }
+  const TOpenClass& OpenClass() const { return openClass_; }
+  // The grade sheet of the open class; nullptr while no class is open.
+  TGradeSheetWindow* GradeSheet() const { return sheet_; }
+
+  // The gradebook's requests of the screen.
+  void OpenGradeSheet() override;
+  void CloseGradeSheet() override;
+  void DisableClassCommands() override;
+  void UpdateCommands() override;
+  void RetitleGradeSheet() override;
+  void FocusFirstScore() override;
+  void SetSheetMessage(std::string_view text) override;
+  void ShowErrorBox(std::string_view text) override;
+  std::string AskFileName(std::string_view className) override;
+  bool ConfirmReplace(std::string_view fileName) override;
+  bool ConfirmReplaceChanged(std::string_view fileName) override;
+
  private:
   void RunCommand(uint16_t command);
 
-  TScreenHost host_;
+  TOpenClass openClass_;
+  TGradeSheetWindow* sheet_ = nullptr;
+  bool helpShown_ = false;
 };

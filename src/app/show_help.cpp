@@ -11,10 +11,6 @@
 
 namespace {
 
-// The help window's modal loop fetches its events through the application, so F1 pressed in
-// it comes back here while it is open.
-bool HelpActive = false;
-
 // The first place that holds a readable file; a directory of that name does not count.
 std::unique_ptr<std::istream> OpenHelpFile(const std::vector<std::string>& places) {
   for (const std::string& place : places) {
@@ -43,18 +39,12 @@ std::vector<std::string> HelpFilePlaces() {
   return {ExpandPath("TALYRA.HLP"), InstalledHelp(), TALLYRA_BUILT_HELP};
 }
 
-void ShowHelp() {
-  ShowHelp(HelpFilePlaces());
-}
-
-void ShowHelp(const std::vector<std::string>& places) {
-  if (HelpActive) return;
+void ShowHelpWindow(const std::vector<std::string>& places) {
   std::unique_ptr<std::istream> stream = OpenHelpFile(places);
   if (!stream) {
     ShowErrorBox("Unable to open TALYRA.HLP");
     return;
   }
-  HelpActive = true;
   TApplication* app = TApplication::Instance();
   // The same context the status line shows the hint of.
   TView* top = app->TopView();
@@ -62,5 +52,4 @@ void ShowHelp(const std::vector<std::string>& places) {
   auto window =
       std::make_unique<THelpWindow>(std::make_unique<THelpFile>(std::move(stream)), context);
   app->ExecView(window.get());
-  HelpActive = false;
 }

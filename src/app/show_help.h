@@ -9,8 +9,6 @@
 std::vector<std::string> HelpFilePlaces();
 
 // Shows the topic of the application's current help context in a modal help window on the
-// application and returns when the teacher closes it, or shows "Unable to open TALYRA.HLP" when
-// no place holds the file. A request made while the help window is open does nothing.
-void ShowHelp();
-// The same with the places given, so a test decides which help file is found.
-void ShowHelp(const std::vector<std::string>& places);
+// application, from the first of the places that holds the help file, and returns when the
+// teacher closes it; shows "Unable to open TALYRA.HLP" when no place holds the file.
+void ShowHelpWindow(const std::vector<std::string>& places);

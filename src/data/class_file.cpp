@@ -1,10 +1,11 @@
 #include "data/class_file.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
-#include "data/class_record.h"
 #include "data/io_check.h"
+#include "platform/class_file_lock.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
 #include "platform/file_stamp.h"
@@ -43,19 +44,23 @@ std::string ClassFilePath(const std::string& fileName) {
   return parts.Dir + UpperAscii(parts.Name) + ".TY";
 }
 
-// The class file as the open class last read or wrote it, so that a save can tell whether
-// another program has written or replaced it since.
-struct TKnownClassFile {
-  std::string Path;
+// A file at the class file's path that the teacher has agreed to have replaced, as it was when
+// they were asked.
+struct TConsent {
+  bool Given = false;
   std::optional<TFileStamp> Stamp;
 };
-TKnownClassFile KnownFile;
 
-// A file that is gone holds nobody's work, so only one that is there and differs counts.
-bool ChangedByAnotherProgram(const std::string& path) {
-  if (!KnownFile.Stamp || KnownFile.Path != path) return false;
-  const std::optional<TFileStamp> now = StampAt(path);
-  return now && *now != *KnownFile.Stamp;
+// Whether a save may write the class file without asking, and what stands there when not: only
+// the class's own file as it last read or wrote it may be written over, or a file the teacher
+// has agreed to replace since, unchanged. A file that is gone holds nobody's work.
+bool MayWrite(const TOpenClass& open, const std::string& path, bool firstSave,
+              const TConsent& consent, std::optional<TFileStamp>& there) {
+  there = StampAt(path);
+  if (consent.Given && there == consent.Stamp) return true;
+  if (firstSave) return !PathExists(path);
+  if (!open.KnownFile || open.KnownFile->Path != path) return true;
+  return !there || *there == open.KnownFile->Stamp;
 }
 
 std::string BaseName(const std::string& path) {
@@ -63,79 +68,115 @@ std::string BaseName(const std::string& path) {
   return parts.Name + parts.Ext;
 }
 
+TClassFileResult Failed(int code) {
+  return {TFileOutcome::Failed, code};
+}
+
 // After a reported failure the file is let go quietly: the teacher hears of the first one only.
-void CloseAfterFailure(TRecordFile& file) {
+TClassFileResult CloseAfterFailure(TRecordFile& file, int code) {
   file.Close();
   IOResult();
+  return Failed(code);
+}
+
+// The stamp of a file just read or written, under the name it was read or written by.
+std::optional<TKnownClassFile> Known(const std::string& path, const TRecordFile& file) {
+  if (!file.Stamp()) return std::nullopt;
+  return TKnownClassFile{path, *file.Stamp()};
+}
+
+// The steps that write the record and put it in place, while the lock keeps other saves out.
+TClassFileResult WriteClassFile(TClassHost& host, TOpenClass& open) {
+  host.SetSheetMessage("Saving " + open.ClassRec.ClassName.Str());
+  TRecordFile classFile(ClassRecordSize);
+  classFile.Assign(open.ClassFileName);
+  if (const int code = CheckIOError(host)) return Failed(code);
+  classFile.Rewrite();
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Write(&open.ClassRec);
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Close();
+  if (const int code = CheckIOError(host)) return Failed(code);
+  open.KnownFile = Known(open.ClassFileName, classFile);
+
+  host.SetSheetMessage("");
+  open.ClassChanged = false;
+  return {};
 }
 
 }  // namespace
 
-void LoadClass(TClassHost& host, TClassAccess access) {
+TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess access) {
   host.CloseGradeSheet();
-  ClassOpen = false;
-  ClassChanged = false;
+  open.ClassOpen = false;
+  open.ClassChanged = false;
   host.DisableClassCommands();
-  ClassFileName = ExpandPath(ClassFileName);
-  KnownFile = {};
+  open.ClassFileName = ExpandPath(open.ClassFileName);
+  open.KnownFile.reset();
 
-  TRecordFile ClassFile(ClassRecordSize);
-  ClassFile.Assign(ClassFileName);
-  if (CheckIOError(host)) return;
-  ClassFile.Reset(access == TClassAccess::ReadOnly ? TFileAccess::ReadOnly
+  TRecordFile classFile(ClassRecordSize);
+  classFile.Assign(open.ClassFileName);
+  if (const int code = CheckIOError(host)) return Failed(code);
+  classFile.Reset(access == TClassAccess::ReadOnly ? TFileAccess::ReadOnly
                                                    : TFileAccess::ReadWrite);
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Read(&ClassRec);
-  if (!IOPending() && !CanBeAClass(ClassRec)) SetIOResult(ioInvalidData);
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Close();
-  if (CheckIOError(host)) return;
-  KnownFile = {ClassFileName, ClassFile.Stamp()};
-
-  CurrentTerm = 1;
-  for (int16_t t = 1; t <= ClassRec.TermsPerYear; ++t) {
-    if (ClassRec.Term(t).NumAssignments > 0) CurrentTerm = t;
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Read(&open.ClassRec);
+  if (!IOPending() && !CanBeAClass(open.ClassRec)) SetIOResult(ioInvalidData);
+  if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
+  classFile.Close();
+  if (const int code = CheckIOError(host)) return Failed(code);
+  open.KnownFile = Known(open.ClassFileName, classFile);
+  // A class that may be saved is where saves cut short are cleared away, when no other
+  // program is saving there at that moment.
+  if (access == TClassAccess::ReadWrite) {
+    const TClassFileLock lock(open.ClassFileName, std::chrono::seconds(0));
+    lock.RemoveSaveLeftovers();
   }
-  ClassOpen = true;
-  ClassChanged = false;
+
+  open.CurrentTerm = 1;
+  for (int16_t t = 1; t <= open.ClassRec.TermsPerYear; ++t) {
+    if (open.ClassRec.Term(t).NumAssignments > 0) open.CurrentTerm = t;
+  }
+  open.ClassOpen = true;
+  open.ClassChanged = false;
   host.OpenGradeSheet();
   host.UpdateCommands();
+  return {};
 }
 
-void SaveClass(TClassHost& host) {
-  if (!ClassOpen) return;
-  const bool firstSave = ClassFileName.empty();
-  if (firstSave) host.AskFileName();
+TClassFileResult SaveClass(TClassHost& host, TOpenClass& open) {
+  if (!open.ClassOpen) return {TFileOutcome::NotOpen};
+  const bool firstSave = open.ClassFileName.empty();
+  if (firstSave) open.ClassFileName = host.AskFileName(open.ClassRec.ClassName.View());
   // An empty name would save a hidden file named only ".TY"; the class stays unsaved instead.
-  if (ClassFileName.empty()) return;
-  ClassFileName = ExpandPath(ClassFilePath(ClassFileName));
-  // A name typed for a new class may be another class's: that file is replaced only when the
-  // teacher says so, and a refusal leaves the class unnamed, so the next save asks again.
-  if (firstSave && PathExists(ClassFileName)) {
-    if (!host.ConfirmReplace(BaseName(ClassFileName))) {
-      ClassFileName.clear();
-      return;
+  if (open.ClassFileName.empty()) return {TFileOutcome::NoName};
+  open.ClassFileName = ExpandPath(ClassFilePath(open.ClassFileName));
+  const std::string& path = open.ClassFileName;
+  // The file is looked at again under the lock, since another program may have saved it
+  // between the question and the lock; the question itself is asked with the lock let go, so
+  // that no other program waits on the teacher's answer.
+  TConsent consent;
+  for (;;) {
+    std::optional<TFileStamp> there;
+    {
+      const TClassFileLock lock(path, ClassFileLockPatience);
+      if (!lock.Held()) {
+        SetIOResult(lock.Code());
+        return Failed(CheckIOError(host));
+      }
+      if (MayWrite(open, path, firstSave, consent, there)) {
+        lock.RemoveSaveLeftovers();
+        return WriteClassFile(host, open);
+      }
     }
+    // A name typed for a new class may be another class's, and the class's own file may hold
+    // another program's work: either is replaced only when the teacher says so. A refusal keeps
+    // the changes, and a new class unnamed, so the next save asks again.
+    const std::string name = BaseName(path);
+    if (!(firstSave ? host.ConfirmReplace(name) : host.ConfirmReplaceChanged(name))) {
+      if (firstSave) open.ClassFileName.clear();
+      return {TFileOutcome::Refused};
+    }
+    consent = {true, there};
   }
-  // Another program's work is written over only when the teacher says so; a refusal keeps the
-  // changes, and the next save asks again.
-  if (!firstSave && ChangedByAnotherProgram(ClassFileName) &&
-      !host.ConfirmReplaceChanged(BaseName(ClassFileName))) {
-    return;
-  }
-  host.SetSheetMessage("Saving " + ClassRec.ClassName.Str());
-
-  TRecordFile ClassFile(ClassRecordSize);
-  ClassFile.Assign(ClassFileName);
-  if (CheckIOError(host)) return;
-  ClassFile.Rewrite();
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Write(&ClassRec);
-  if (CheckIOError(host)) return CloseAfterFailure(ClassFile);
-  ClassFile.Close();
-  if (CheckIOError(host)) return;
-  KnownFile = {ClassFileName, ClassFile.Stamp()};
-
-  host.SetSheetMessage("");
-  ClassChanged = false;
 }

@@ -2,6 +2,7 @@
 // recording fake, so that loading, saving and the roster operations run without a screen.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class TClassHost {
@@ -24,8 +25,9 @@ class TClassHost {
   virtual void SetSheetMessage(std::string_view text) = 0;
   // The one-line modal message box; returns when the teacher has closed it.
   virtual void ShowErrorBox(std::string_view text) = 0;
-  // The Filename dialog: puts the typed name into ClassFileName, or leaves it when cancelled.
-  virtual void AskFileName() = 0;
+  // The Filename dialog of a class saved for the first time: the name the teacher typed, empty
+  // when none was given.
+  virtual std::string AskFileName(std::string_view className) = 0;
   // Whether the teacher lets a class saved for the first time replace the file of that name.
   virtual bool ConfirmReplace(std::string_view fileName) = 0;
   // Whether the teacher lets a save replace the class file that another program has written or

@@ -1,11 +1,5 @@
 #include "data/class_record.h"
 
-TClassRecord ClassRec;
-int16_t CurrentTerm = 1;
-bool ClassOpen = false;
-bool ClassChanged = false;
-std::string ClassFileName;
-
 const std::array<int16_t, NumCutoffs> DefaultCutoffs = {60, 63, 67, 70, 73, 77,
                                                         80, 83, 87, 90, 93, 97};
 

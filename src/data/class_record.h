@@ -131,13 +131,6 @@ static_assert(offsetof(TClassRecord, Terms) == 992);
 static_assert(sizeof(TClassRecord) == ClassRecordSize);
 static_assert(std::is_trivially_copyable_v<TClassRecord>);
 
-// The one class in memory, and the working state kept beside it (never stored in the file).
-extern TClassRecord ClassRec;
-extern int16_t CurrentTerm;
-extern bool ClassOpen;
-extern bool ClassChanged;
-extern std::string ClassFileName;
-
 extern const std::array<int16_t, NumCutoffs> DefaultCutoffs;
 
 // The two-character letter of a letter index -1 (no grade) .. 12 (A+).
@@ -147,5 +140,5 @@ std::string_view OrdinalSuffixes(int term);
 // "Trimester" for 3 terms per year, "Quarter" for 4.
 std::string_view TermKindNames(int termsPerYear);
 
-// Fills a record, the open class unless another is given, with the values of a new class.
-void ResetClassRecord(TClassRecord& record = ClassRec);
+// Fills a record with the values of a new class.
+void ResetClassRecord(TClassRecord& record);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "data/open_class.h"
+
 struct TEmergencySave {
   std::string Path;  // the file that holds the work; empty when none could be written
   int Code = 0;      // when none could be written, the code of the last place that refused
@@ -15,4 +17,4 @@ struct TEmergencySave {
 // folder), or NAME.TY.save.1, .2 and on while the name is taken: never over a file or a link,
 // and so never over the class file. A folder that takes no file gives way to the current folder.
 // Nothing is asked or shown, and the class stays as it is. None when nothing needed saving.
-std::optional<TEmergencySave> SaveUnsavedWork();
+std::optional<TEmergencySave> SaveUnsavedWork(const TOpenClass& open);

@@ -3,10 +3,10 @@
 #include "platform/io_error_text.h"
 #include "platform/io_result.h"
 
-bool CheckIOError(TClassHost& host) {
+int CheckIOError(TClassHost& host) {
   const int code = IOResult();
-  if (code == 0) return false;
+  if (code == 0) return 0;
   host.SetSheetMessage("");
   host.ShowErrorBox(IOErrorText(code));
-  return true;
+  return code;
 }

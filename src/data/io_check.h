@@ -2,6 +2,7 @@
 
 #include "data/class_host.h"
 
-// Takes the pending I/O result; when a step failed, clears the grade sheet's message line,
-// shows the error box for the code and returns true, and the caller stops.
-bool CheckIOError(TClassHost& host);
+// Takes the pending I/O result; when a step failed, clears the grade sheet's message line, shows
+// the error box for the code and answers the code, and the caller stops. 0 when the step
+// succeeded.
+int CheckIOError(TClassHost& host);

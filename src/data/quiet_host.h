@@ -3,6 +3,7 @@
 // they do want, such as where an error goes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "data/class_host.h"
@@ -17,7 +18,7 @@ class TQuietHost : public TClassHost {
   void FocusFirstScore() override {}
   void SetSheetMessage(std::string_view) override {}
   void ShowErrorBox(std::string_view) override {}
-  void AskFileName() override {}
+  std::string AskFileName(std::string_view) override { return {}; }
   // Without a teacher to ask, another file is never replaced.
   bool ConfirmReplace(std::string_view) override { return false; }
   bool ConfirmReplaceChanged(std::string_view) override { return false; }

@@ -10,8 +10,8 @@ void SwapStudents(TClassRecord& record, int i, int j) {
   for (TTermRecord& term : record.Terms) std::swap(term.ScoreRow(i), term.ScoreRow(j));
 }
 
-void ChangeTerm(TClassHost& host, int16_t term) {
-  CurrentTerm = term;
+void ChangeTerm(TClassHost& host, TOpenClass& open, int16_t term) {
+  open.CurrentTerm = term;
   host.RetitleGradeSheet();
   host.FocusFirstScore();
   host.UpdateCommands();
@@ -42,17 +42,18 @@ void SortStudents(TClassRecord& record) {
   }
 }
 
-void DropStudent(TClassHost& host, int s) {
-  if (s < 1 || s > ClassRec.NumStudents) return;
-  for (int i = s; i < ClassRec.NumStudents; ++i) {
-    ClassRec.StudentName(i) = ClassRec.StudentName(i + 1);
-    for (TTermRecord& term : ClassRec.Terms) {
+void DropStudent(TClassHost& host, TOpenClass& open, int s) {
+  TClassRecord& record = open.ClassRec;
+  if (s < 1 || s > record.NumStudents) return;
+  for (int i = s; i < record.NumStudents; ++i) {
+    record.StudentName(i) = record.StudentName(i + 1);
+    for (TTermRecord& term : record.Terms) {
       std::copy_n(term.ScoreRow(i + 1), MaxAssignments, term.ScoreRow(i));
     }
   }
-  ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents - 1);
+  record.NumStudents = static_cast<int16_t>(record.NumStudents - 1);
   host.UpdateCommands();
-  ClassChanged = true;
+  open.ClassChanged = true;
 }
 
 int16_t NewAssignmentSlot(TClassRecord& record, int16_t term) {
@@ -67,24 +68,24 @@ int16_t NewAssignmentSlot(TClassRecord& record, int16_t term) {
   return a;
 }
 
-void DropAssignment(TClassHost& host, int a) {
-  TTermRecord& term = ClassRec.Term(CurrentTerm);
+void DropAssignment(TClassHost& host, TOpenClass& open, int a) {
+  TTermRecord& term = open.Term();
   if (a < 1 || a > term.NumAssignments) return;
   for (int i = a; i < term.NumAssignments; ++i) {
     term.Assignment(i) = term.Assignment(i + 1);
-    for (int s = 1; s <= ClassRec.NumStudents; ++s) term.Score(s, i) = term.Score(s, i + 1);
+    for (int s = 1; s <= open.ClassRec.NumStudents; ++s) term.Score(s, i) = term.Score(s, i + 1);
   }
   term.NumAssignments = static_cast<int16_t>(term.NumAssignments - 1);
   host.UpdateCommands();
-  ClassChanged = true;
+  open.ClassChanged = true;
 }
 
-void NextTerm(TClassHost& host) {
-  if (CurrentTerm >= ClassRec.TermsPerYear) return;
-  ChangeTerm(host, static_cast<int16_t>(CurrentTerm + 1));
+void NextTerm(TClassHost& host, TOpenClass& open) {
+  if (open.CurrentTerm >= open.ClassRec.TermsPerYear) return;
+  ChangeTerm(host, open, static_cast<int16_t>(open.CurrentTerm + 1));
 }
 
-void PrevTerm(TClassHost& host) {
-  if (CurrentTerm <= 1) return;
-  ChangeTerm(host, static_cast<int16_t>(CurrentTerm - 1));
+void PrevTerm(TClassHost& host, TOpenClass& open) {
+  if (open.CurrentTerm <= 1) return;
+  ChangeTerm(host, open, static_cast<int16_t>(open.CurrentTerm - 1));
 }

@@ -7,6 +7,7 @@
 
 #include "data/class_host.h"
 #include "data/class_record.h"
+#include "data/open_class.h"
 
 // Prepares slot NumStudents + 1 (empty name, NoScore for every assignment in use in each block)
 // without counting it; 0 when the roster is full.
@@ -14,12 +15,12 @@ int16_t NewStudentSlot(TClassRecord& record);
 // Puts the students in ascending byte order of their names; equal names keep their order.
 void SortStudents(TClassRecord& record);
 // Removes student s (1..NumStudents); the old last slot is retired by the count alone.
-void DropStudent(TClassHost& host, int s);
+void DropStudent(TClassHost& host, TOpenClass& open, int s);
 // Prepares assignment slot NumAssignments + 1 of the term without counting it; 0 when the term
 // is full.
 int16_t NewAssignmentSlot(TClassRecord& record, int16_t term);
 // Removes assignment a (1..NumAssignments) of the current term.
-void DropAssignment(TClassHost& host, int a);
+void DropAssignment(TClassHost& host, TOpenClass& open, int a);
 // Moves to the next or the previous term; at the last or the first term nothing happens.
-void NextTerm(TClassHost& host);
-void PrevTerm(TClassHost& host);
+void NextTerm(TClassHost& host, TOpenClass& open);
+void PrevTerm(TClassHost& host, TOpenClass& open);

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "data/roster.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
+#include "text/number_text.h"
 #include "ui/input_line.h"
 #include "ui/radio_buttons.h"
 
@@ -27,20 +26,17 @@ struct TAssignmentData {
   TFieldWord Category;  // Category - 1
 };
 
-TTermRecord& ThisTerm() {
-  return ClassRec.Term(CurrentTerm);
-}
-
 }  // namespace
 
-int16_t PickAssignment() {
-  if (ThisTerm().NumAssignments == 0) return 0;
+int16_t PickAssignment(const TOpenClass& open) {
+  const TTermRecord& term = open.Term();
+  if (term.NumAssignments == 0) return 0;
   // The term's assignments in the order they were made.
-  return RunPickList("Assignments", hcAssignmentList, ThisTerm().NumAssignments,
-                     [](int16_t a) { return ThisTerm().Assignment(a).Name.View(); });
+  return RunPickList("Assignments", hcAssignmentList, term.NumAssignments,
+                     [&term](int16_t a) { return term.Assignment(a).Name.View(); });
 }
 
-void EditAssignment(TClassHost& host, int16_t a) {
+void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
   if (a == 0) return;
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
@@ -51,7 +47,7 @@ void EditAssignment(TClassHost& host, int16_t a) {
   points->HelpCtx = hcPointsPossible;
   InsertCaptionAbove(*dialog, *points, "Points");
   std::vector<std::string> categories;
-  for (const TCategoryRec& category : ClassRec.Categories) {
+  for (const TCategoryRec& category : open.ClassRec.Categories) {
     categories.push_back(" " + category.Name.Str());
   }
   auto* category =
@@ -60,7 +56,8 @@ void EditAssignment(TClassHost& host, int16_t a) {
   InsertCaptionAbove(*dialog, *category, "Category");
   InsertOkCancel(*dialog, 12, 5, 19);
 
-  TAssignmentRec& assignment = ThisTerm().Assignment(a);
+  TTermRecord& term = open.Term();
+  TAssignmentRec& assignment = term.Assignment(a);
   TAssignmentData data;
   data.Name = assignment.Name.View();
   data.Points = std::to_string(assignment.PointsPossible);
@@ -75,18 +72,18 @@ void EditAssignment(TClassHost& host, int16_t a) {
   // 0 points, the empty field's value too, makes a bonus assignment.
   assignment.PointsPossible = static_cast<int16_t>(NumberFromText(data.Points.View()).value_or(0));
   // The slot was new: count it, and ask for every student's score on it.
-  if (ThisTerm().NumAssignments < a) {
-    ThisTerm().NumAssignments = static_cast<int16_t>(ThisTerm().NumAssignments + 1);
-    for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) EditScore(s, a);
+  if (term.NumAssignments < a) {
+    term.NumAssignments = static_cast<int16_t>(term.NumAssignments + 1);
+    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) EditScore(open, s, a);
   }
   host.UpdateCommands();
-  ClassChanged = true;
+  open.ClassChanged = true;
 }
 
-void ConfirmDropAssignment(TClassHost& host, int16_t a) {
-  if (a == 0 || ThisTerm().NumAssignments == 0) return;
-  const std::string name(ThisTerm().Assignment(a).Name.View());
+void ConfirmDropAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
+  if (a == 0 || open.Term().NumAssignments == 0) return;
+  const std::string name(open.Term().Assignment(a).Name.View());
   if (AskYesNo(30, hcDropAssignmentConfirm, "Drop " + name, "from the gradebook?", 4, 16)) {
-    DropAssignment(host, a);
+    DropAssignment(host, open, a);
   }
 }

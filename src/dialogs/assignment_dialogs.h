@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "data/class_host.h"
+#include "data/open_class.h"
 
 // Answers the assignment of the current term the teacher picked (1..NumAssignments), or 0 when
 // the term has none or the teacher cancelled.
-int16_t PickAssignment();
+int16_t PickAssignment(const TOpenClass& open);
 // Edits assignment a of the current term; the slot just above NumAssignments makes a new one,
 // which OK counts and follows with every student's score dialog in roster order. Does nothing
 // for 0.
-void EditAssignment(TClassHost& host, int16_t a);
+void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a);
 // Drops assignment a of the current term after the teacher has said Yes; does nothing for 0.
-void ConfirmDropAssignment(TClassHost& host, int16_t a);
+void ConfirmDropAssignment(TClassHost& host, TOpenClass& open, int16_t a);

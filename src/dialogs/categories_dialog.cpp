@@ -4,11 +4,10 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/number_text.h"
 #include "ui/input_line.h"
 
 namespace {
@@ -27,8 +26,8 @@ struct TCategoriesData {
 
 }  // namespace
 
-void EditCategories() {
-  if (!ClassOpen) return;
+void EditCategories(TOpenClass& open) {
+  if (!open.ClassOpen) return;
   auto dialog = CentredDialog(40, 16, "Categories", hcAcceptDialog);
   TView* first = nullptr;
   for (int r = 1; r <= NumCategories; ++r) {
@@ -47,7 +46,7 @@ void EditCategories() {
 
   TCategoriesData data;
   for (int r = 1; r <= NumCategories; ++r) {
-    const TCategoryRec& category = ClassRec.Category(r);
+    const TCategoryRec& category = open.ClassRec.Category(r);
     data.Rows[r - 1].Name = category.Name.View();
     data.Rows[r - 1].Weight = std::to_string(category.Weight);
   }
@@ -57,10 +56,10 @@ void EditCategories() {
 
   dialog->GetData(&data);
   for (int r = 1; r <= NumCategories; ++r) {
-    TCategoryRec& category = ClassRec.Category(r);
+    TCategoryRec& category = open.ClassRec.Category(r);
     category.Name = data.Rows[r - 1].Name.View();
     category.Weight =
         static_cast<int16_t>(NumberFromText(data.Rows[r - 1].Weight.View()).value_or(0));
   }
-  ClassChanged = true;
+  open.ClassChanged = true;
 }

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "ui/input_line.h"
@@ -22,8 +21,9 @@ struct TClassOptionsData {
 
 }  // namespace
 
-void EditClassOptions(TClassHost& host) {
-  if (!ClassOpen) return;
+void EditClassOptions(TClassHost& host, TOpenClass& open) {
+  if (!open.ClassOpen) return;
+  TClassRecord& record = open.ClassRec;
   auto dialog = CentredDialog(40, 18, "Class", hcAcceptDialog);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 35, 4), 30));
   name->HelpCtx = hcClassName;
@@ -39,20 +39,20 @@ void EditClassOptions(TClassHost& host) {
   InsertOkCancel(*dialog, 14, 8, 22);
 
   TClassOptionsData data;
-  data.ClassName = ClassRec.ClassName.View();
-  data.Terms.Set(ClassRec.TermsPerYear == 3 ? 0 : 1);
+  data.ClassName = record.ClassName.View();
+  data.Terms.Set(record.TermsPerYear == 3 ? 0 : 1);
   // Any method byte but 0 grades by total points.
-  data.Method.Set(ClassRec.GradingMethod == gmCategoryWeights ? 1 : 0);
+  data.Method.Set(record.GradingMethod == gmCategoryWeights ? 1 : 0);
   name->Select();
   dialog->SetData(&data);
   if (RunModal(*dialog) == cmCancel) return;
 
   dialog->GetData(&data);
-  ClassRec.ClassName = data.ClassName.View();
-  ClassRec.TermsPerYear = data.Terms.Get() == kTrimesters ? 3 : 4;
-  ClassRec.GradingMethod = data.Method.Get() == kTotalPoints ? gmTotalPoints : gmCategoryWeights;
-  if (CurrentTerm > ClassRec.TermsPerYear) CurrentTerm = ClassRec.TermsPerYear;
+  record.ClassName = data.ClassName.View();
+  record.TermsPerYear = data.Terms.Get() == kTrimesters ? 3 : 4;
+  record.GradingMethod = data.Method.Get() == kTotalPoints ? gmTotalPoints : gmCategoryWeights;
+  if (open.CurrentTerm > record.TermsPerYear) open.CurrentTerm = record.TermsPerYear;
   host.RetitleGradeSheet();
   host.UpdateCommands();
-  ClassChanged = true;
+  open.ClassChanged = true;
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "data/class_host.h"
+#include "data/open_class.h"
 
 // Edits the open class's options; on OK stores them, keeps the current term within the year,
 // retitles the grade sheet, brings the commands up to date and marks the class changed. Does
 // nothing while no class is open.
-void EditClassOptions(TClassHost& host);
+void EditClassOptions(TClassHost& host, TOpenClass& open);

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/number_text.h"
 #include "ui/label.h"
 
 namespace {
@@ -26,8 +25,8 @@ struct TCutoffsData {
 
 }  // namespace
 
-void EditCutoffs() {
-  if (!ClassOpen) return;
+void EditCutoffs(TOpenClass& open) {
+  if (!open.ClassOpen) return;
   auto dialog = CentredDialog(43, 13, "Letter Grade Cutoffs", hcCutoffs);
   TView* first = nullptr;
   // Four columns of three, A to D; each line goes in before its label.
@@ -44,7 +43,7 @@ void EditCutoffs() {
 
   TCutoffsData data;
   for (int j = 1; j <= NumCutoffs; ++j) {
-    const int16_t cutoff = ClassRec.Cutoff(CutoffOfField(j));
+    const int16_t cutoff = open.ClassRec.Cutoff(CutoffOfField(j));
     data.Fields[j - 1] = cutoff == NoCutoff ? std::string() : std::to_string(cutoff);
   }
   first->Select();
@@ -54,7 +53,7 @@ void EditCutoffs() {
   dialog->GetData(&data);
   for (int j = 1; j <= NumCutoffs; ++j) {
     const auto value = NumberFromText(data.Fields[j - 1].View());
-    ClassRec.Cutoff(CutoffOfField(j)) = value ? static_cast<int16_t>(*value) : NoCutoff;
+    open.ClassRec.Cutoff(CutoffOfField(j)) = value ? static_cast<int16_t>(*value) : NoCutoff;
   }
-  ClassChanged = true;
+  open.ClassChanged = true;
 }

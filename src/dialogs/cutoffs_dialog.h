@@ -2,6 +2,8 @@
 // where an empty field takes that letter out of use.
 #pragma once
 
+#include "data/open_class.h"
+
 // Edits the open class's twelve cutoffs; on OK stores every one of them and marks the class
 // changed. Does nothing while no class is open.
-void EditCutoffs();
+void EditCutoffs(TOpenClass& open);

@@ -12,7 +12,7 @@ namespace {
 class TNameListViewer : public TListViewer {
  public:
   TNameListViewer(const TRect& bounds, TScrollBar* scrollBar, TItemName itemName)
-      : TListViewer(bounds, 1, scrollBar), itemName_(itemName) {}
+      : TListViewer(bounds, 1, scrollBar), itemName_(std::move(itemName)) {}
 
   std::string GetText(int item, int maxLen) const override {
     if (item < 0 || item >= Range()) return {};
@@ -29,8 +29,8 @@ class TNameListViewer : public TListViewer {
 int16_t RunPickList(std::string title, uint16_t helpCtx, int16_t count, TItemName itemName) {
   auto dialog = CentredDialog(30, 18, std::move(title), helpCtx);
   auto* bar = dialog->Insert(std::make_unique<TScrollBar>(TRect(25, 2, 26, 12)));
-  auto* list =
-      dialog->Insert(std::make_unique<TNameListViewer>(TRect(5, 2, 25, 12), bar, itemName));
+  auto* list = dialog->Insert(
+      std::make_unique<TNameListViewer>(TRect(5, 2, 25, 12), bar, std::move(itemName)));
   list->SetRange(count);
   list->FocusItem(0);
   InsertOkCancel(*dialog, 14, 4, 16);

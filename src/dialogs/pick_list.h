@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 // The name of item n, counted from 1.
-using TItemName = std::string_view (*)(int16_t n);
+using TItemName = std::function<std::string_view(int16_t n)>;
 
 // Shows the names of `count` items, the first highlighted; answers the number of the chosen one,
 // counted from 1, or 0 when the teacher cancelled.

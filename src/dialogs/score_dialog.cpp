@@ -4,11 +4,10 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/number_text.h"
 #include "ui/label.h"
 #include "ui/static_text.h"
 
@@ -23,13 +22,14 @@ std::string Worth(int16_t pointsPossible) {
 
 }  // namespace
 
-void EditScore(int16_t s, int16_t a) {
+void EditScore(TOpenClass& open, int16_t s, int16_t a) {
   if (s == 0 || a == 0) return;
-  TTermRecord& term = ClassRec.Term(CurrentTerm);
+  const TClassRecord& record = open.ClassRec;
+  TTermRecord& term = open.Term();
   const TAssignmentRec& assignment = term.Assignment(a);
   // The captions are twelve characters each, so the three values line up.
-  const std::string about = "Student:    " + ClassRec.StudentName(s).Str() + TStaticText::kBreak +
-                            "Category:   " + ClassRec.Category(assignment.Category).Name.Str() +
+  const std::string about = "Student:    " + record.StudentName(s).Str() + TStaticText::kBreak +
+                            "Category:   " + record.Category(assignment.Category).Name.Str() +
                             TStaticText::kBreak + "Assignment: " + assignment.Name.Str();
 
   auto dialog = CentredDialog(36, 13, "Student Score", hcScore);
@@ -51,5 +51,5 @@ void EditScore(int16_t s, int16_t a) {
   dialog->GetData(&data);
   // An empty field removes the score.
   term.Score(s, a) = static_cast<int16_t>(NumberFromText(data.View()).value_or(NoScore));
-  ClassChanged = true;
+  open.ClassChanged = true;
 }

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+#include "data/open_class.h"
+
 // Shows the student, the category and the assignment, and what the assignment is worth; on OK
 // stores the typed score, or NoScore for an empty field, and marks the class changed. Does
 // nothing when either number is 0.
-void EditScore(int16_t s, int16_t a);
+void EditScore(TOpenClass& open, int16_t s, int16_t a);

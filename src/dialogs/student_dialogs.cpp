@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "data/roster.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/pick_list.h"
@@ -17,13 +16,14 @@ constexpr int kNameLength = 20;
 
 }  // namespace
 
-int16_t PickStudent() {
-  if (ClassRec.NumStudents == 0) return 0;
-  return RunPickList("Students", hcStudentList, ClassRec.NumStudents,
-                     [](int16_t s) { return ClassRec.StudentName(s).View(); });
+int16_t PickStudent(const TOpenClass& open) {
+  const TClassRecord& record = open.ClassRec;
+  if (record.NumStudents == 0) return 0;
+  return RunPickList("Students", hcStudentList, record.NumStudents,
+                     [&record](int16_t s) { return record.StudentName(s).View(); });
 }
 
-void EditStudentName(int16_t s) {
+void EditStudentName(TOpenClass& open, int16_t s) {
   if (s == 0) return;
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
@@ -31,38 +31,42 @@ void EditStudentName(int16_t s) {
   InsertOkCancel(*dialog, 6, 4, 16);
 
   TFieldText<kNameLength> data;
-  data = ClassRec.StudentName(s).View();
+  data = open.ClassRec.StudentName(s).View();
   name->Select();
   dialog->SetData(&data);
   if (RunModal(*dialog) == cmCancel) return;
 
   dialog->GetData(&data);
-  ClassRec.StudentName(s) = data.View();
-  ClassChanged = true;
+  open.ClassRec.StudentName(s) = data.View();
+  open.ClassChanged = true;
 }
 
-bool NameNewStudent() {
-  const int16_t s = NewStudentSlot(ClassRec);
+bool NameNewStudent(TOpenClass& open) {
+  TClassRecord& record = open.ClassRec;
+  const int16_t s = NewStudentSlot(record);
   if (s == 0) return false;
-  EditStudentName(s);
-  if (ClassRec.StudentName(s).Empty()) return false;
-  ClassRec.NumStudents = static_cast<int16_t>(ClassRec.NumStudents + 1);
+  EditStudentName(open, s);
+  if (record.StudentName(s).Empty()) return false;
+  record.NumStudents = static_cast<int16_t>(record.NumStudents + 1);
   return true;
 }
 
-void AddStudent(TClassHost& host) {
-  if (NameNewStudent()) SortStudents(ClassRec);
+void AddStudent(TClassHost& host, TOpenClass& open) {
+  if (NameNewStudent(open)) SortStudents(open.ClassRec);
   host.UpdateCommands();
 }
 
-void EditStudent() {
-  EditStudentName(PickStudent());
-  SortStudents(ClassRec);
+void EditStudent(TOpenClass& open) {
+  EditStudentName(open, PickStudent(open));
+  SortStudents(open.ClassRec);
 }
 
-void ConfirmDropStudent(TClassHost& host, int16_t s) {
-  if (s == 0 || ClassRec.NumStudents == 0) return;
-  const std::string name(ClassRec.StudentName(s).View());
-  const std::string from = "from " + ClassRec.ClassName.Str() + "?";
-  if (AskYesNo(40, hcDropStudentConfirm, "Drop " + name, from, 8, 22)) DropStudent(host, s);
+void ConfirmDropStudent(TClassHost& host, TOpenClass& open, int16_t s) {
+  const TClassRecord& record = open.ClassRec;
+  if (s == 0 || record.NumStudents == 0) return;
+  const std::string name(record.StudentName(s).View());
+  const std::string from = "from " + record.ClassName.Str() + "?";
+  if (AskYesNo(40, hcDropStudentConfirm, "Drop " + name, from, 8, 22)) {
+    DropStudent(host, open, s);
+  }
 }

@@ -5,19 +5,20 @@
 #include <cstdint>
 
 #include "data/class_host.h"
+#include "data/open_class.h"
 
 // Answers the student the teacher picked (1..NumStudents), or 0 when there are none or the
 // teacher cancelled.
-int16_t PickStudent();
+int16_t PickStudent(const TOpenClass& open);
 // Edits the name of student slot s, also one not yet counted; on OK stores the name, even an
 // empty one, and marks the class changed. Does nothing for 0.
-void EditStudentName(int16_t s);
+void EditStudentName(TOpenClass& open, int16_t s);
 // Names the student of the next free slot and counts it, unless the name stays empty or the
 // roster is full; answers whether one was counted. The roster is left unsorted.
-bool NameNewStudent();
+bool NameNewStudent(TOpenClass& open);
 // Names a new student and counts it, at its alphabetical place, unless the name stays empty.
-void AddStudent(TClassHost& host);
+void AddStudent(TClassHost& host, TOpenClass& open);
 // Renames a picked student, who then moves to the new alphabetical place.
-void EditStudent();
+void EditStudent(TOpenClass& open);
 // Drops student s after the teacher has said Yes; does nothing for 0.
-void ConfirmDropStudent(TClassHost& host, int16_t s);
+void ConfirmDropStudent(TClassHost& host, TOpenClass& open, int16_t s);

@@ -15,6 +15,7 @@ constexpr int ioPrinterOutOfPaper = 28;
 constexpr int ioWriteFault = 29;
 constexpr int ioReadFault = 30;
 constexpr int ioGeneralFailure = 31;   // also every failure that has no number of its own
+constexpr int ioLockViolation = 33;    // another program is saving the class and keeps it locked
 constexpr int ioFileExists = 80;       // a new file's name is taken
 constexpr int ioDiskReadError = 100;   // a read shorter than a whole record
 constexpr int ioDiskWriteError = 101;  // a write shorter than a whole record, a full disk

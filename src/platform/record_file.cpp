@@ -1,6 +1,7 @@
 #include "platform/record_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/file_faults.h"
+#include "platform/file_calls.h"
 #include "platform/io_result.h"
 #include "text/descriptor_io.h"
 
@@ -17,37 +18,41 @@ namespace {
 
 constexpr mode_t PermissionBits = 07777;
 
+// What a save puts after the file's name for its new content and for the old file's second name,
+// each followed by a random suffix of SuffixLength letters or digits.
+constexpr std::string_view TemporaryMark = ".tmp";
+constexpr std::string_view KeptMark = ".old";
+constexpr std::string_view SuffixAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t SuffixLength = 6;
+static_assert(TemporaryMark.size() == KeptMark.size());
+
 mode_t CurrentUmask() {
   const mode_t mask = umask(0);
   umask(mask);
   return mask;
 }
 
-// Six letters or digits that no earlier try is likely to have had.
+// Letters or digits that no earlier try is likely to have had.
 std::string RandomSuffix() {
-  constexpr std::string_view Alphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static unsigned counter = 0;
-  unsigned char bytes[6];
+  unsigned char bytes[SuffixLength];
   if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
     // Only a name that is new is taken, so a weak choice costs another try at most.
     for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(getpid() + ++counter * 7);
   }
   std::string suffix;
-  for (const unsigned char byte : bytes) suffix += Alphabet[byte % Alphabet.size()];
+  for (const unsigned char byte : bytes) suffix += SuffixAlphabet[byte % SuffixAlphabet.size()];
   return suffix;
 }
 
 // A new file beside `name` in the folder, named after it, as mkostemp makes one, and its name;
 // -1 and errno when none can be made, and the name is left alone.
 int CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::Open)) {
-    errno = *fault;
-    return -1;
-  }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string tried = name + ".tmp" + RandomSuffix();
-    const int fd = openat(folder, tried.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string tried = name + std::string(TemporaryMark) + RandomSuffix();
+    const int fd =
+        FileCalls().OpenAt(folder, tried.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
       temporaryName = std::move(tried);
       return fd;
@@ -60,35 +65,52 @@ int CreateTemporaryFile(int folder, const std::string& name, std::string& tempor
 // A second name for the file `name` in the folder; empty when the file system gives none.
 std::string KeepUnderAnotherName(int folder, const std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string kept = name + ".old" + RandomSuffix();
-    if (linkat(folder, name.c_str(), folder, kept.c_str(), 0) == 0) return kept;
+    const std::string kept = name + std::string(KeptMark) + RandomSuffix();
+    if (FileCalls().LinkAt(folder, name.c_str(), kept.c_str()) == 0) return kept;
     if (errno != EEXIST) break;
   }
   return {};
 }
 
 int SyncFile(int fd) {
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::Sync)) return *fault;
-  return fsync(fd) == 0 ? 0 : errno;
+  return FileCalls().Sync(fd) == 0 ? 0 : errno;
 }
 
 int RenameFile(int folder, const std::string& from, const std::string& to) {
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::Rename)) return *fault;
-  return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+  return FileCalls().RenameAt(folder, from.c_str(), to.c_str(), 0) == 0 ? 0 : errno;
 }
 
-// A renamed file is only durable once its directory entry is on disk too. File systems that
-// cannot sync a directory say EINVAL; there is nothing more to do for them.
+// A renamed or linked file is only durable once its directory entry is on disk too. File systems
+// that cannot sync a directory say EINVAL; there is nothing more to do for them.
 int SyncFolder(int folder) {
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::SyncFolder)) return *fault;
   const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const int err = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  const int err = FileCalls().Sync(fd) == 0 || errno == EINVAL ? 0 : errno;
   close(fd);
   return err;
 }
 
+// Root saving a teacher's class gives the file back to the teacher; anyone else who may not give
+// a file away keeps at least its group, so that a class shared by a group stays in it. Only a
+// try: nobody may give a file to a group they are not in, nor root on every file system, and the
+// save must not fail for it.
+void KeepOwner(int fd, const struct stat& old) {
+  struct stat made;
+  if (fstat(fd, &made) != 0 || (made.st_uid == old.st_uid && made.st_gid == old.st_gid)) return;
+  if (FileCalls().ChangeOwner(fd, old.st_uid, old.st_gid) == 0) return;
+  FileCalls().ChangeOwner(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
 }  // namespace
+
+bool IsSaveLeftover(std::string_view name, std::string_view file) {
+  if (!name.starts_with(file)) return false;
+  name.remove_prefix(file.size());
+  if (!name.starts_with(TemporaryMark) && !name.starts_with(KeptMark)) return false;
+  name.remove_prefix(TemporaryMark.size());
+  return name.size() == SuffixLength &&
+         name.find_first_not_of(SuffixAlphabet) == std::string_view::npos;
+}
 
 TRecordFile::TRecordFile(std::size_t recordSize) : recordSize_(recordSize) {}
 
@@ -105,8 +127,9 @@ void TRecordFile::Fail(int code) {
 void TRecordFile::Release() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
-  if (!writtenName_.empty()) unlinkat(target_.Folder(), writtenName_.c_str(), 0);
+  if (!writtenName_.empty()) FileCalls().UnlinkAt(target_.Folder(), writtenName_.c_str());
   writtenName_.clear();
+  newName_.clear();
   replacing_ = false;
   target_ = TFolderEntry();
   writingWindow_.reset();
@@ -138,6 +161,12 @@ void TRecordFile::Reset(TFileAccess access) {
   constexpr int Opening = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   const int flags = access == TFileAccess::ReadWrite ? O_RDWR : O_RDONLY;
   const char* name = entry.Name().c_str();
+  // Only a file can hold a class. A socket cannot even be opened, and would otherwise pass for a
+  // drive that is not ready; anything else is refused below once it is open.
+  struct stat before;
+  if (fstatat(entry.Folder(), name, &before, 0) == 0 && S_ISSOCK(before.st_mode)) {
+    return Fail(ioAccessDenied);
+  }
   int fd = openat(entry.Folder(), name, flags | Opening);
   // DOS opened a file on a write-protected disk for writing too, and only a write failed; so a
   // class on a read-only medium opens, and its save reports the write protection.
@@ -187,15 +216,8 @@ void TRecordFile::Rewrite() {
   if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
   fd_ = fd;
   replacing_ = true;
-  // Root saving a teacher's class gives the file back to the teacher. Only a try: a user may not
-  // give a file away, nor may root on every file system, and the save must not fail for it. A
-  // change of owner clears the set-id bits, so it comes before the mode.
-  struct stat made;
-  if (replacing && fstat(fd, &made) == 0 &&
-      (made.st_uid != info.st_uid || made.st_gid != info.st_gid)) {
-    const int given = fchown(fd, info.st_uid, info.st_gid);
-    static_cast<void>(given);
-  }
+  // A change of owner clears the set-id bits, so it comes before the mode.
+  if (replacing) KeepOwner(fd, info);
   if (fchmod(fd, mode) != 0) return Fail(IOCodeFromErrno(errno, true));
 }
 
@@ -210,17 +232,17 @@ void TRecordFile::CreateNew() {
   if (const int err = target_.Error(); err != 0) {
     return Fail(IOCodeFromCreateErrno(err));
   }
-  writingWindow_.emplace();
-  int fd = -1;
-  if (const std::optional<int> fault = FileFaultAt(TFileStep::Open)) {
-    errno = *fault;
-  } else {
-    fd = openat(target_.Folder(), name.c_str(),
-                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  // A name that is taken is found out only when the whole content is there to put under it, so
+  // that nothing but a whole file ever stands under the name.
+  struct stat taken;
+  if (fstatat(target_.Folder(), name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+    return Fail(ioFileExists);
   }
+  writingWindow_.emplace();
+  const int fd = CreateTemporaryFile(target_.Folder(), name, writtenName_);
   if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
   fd_ = fd;
-  writtenName_ = name;
+  newName_ = name;
   // The umask may take more away; the file is written here and needs no more than this.
   if (fchmod(fd, 0600) != 0) return Fail(IOCodeFromErrno(errno, true));
 }
@@ -232,15 +254,8 @@ void TRecordFile::Read(void* record) {
 
 void TRecordFile::Write(const void* record) {
   if (!Ready()) return;
-  const std::optional<int> fault = FileFaultAt(TFileStep::Write);
-  if (fault && *fault != 0) {
-    errno = *fault;
-    return FailTransfer(true);
-  }
-  const std::size_t size = fault ? recordSize_ / 2 : recordSize_;
-  if (WriteFully(fd_, record, size) == recordSize_) return;
-  // The half a cut-short write leaves is a write that came to an end without an error.
-  if (fault) errno = 0;
+  errno = 0;
+  if (FileCalls().WriteAll(fd_, record, recordSize_) == recordSize_) return;
   FailTransfer(true);
 }
 
@@ -270,11 +285,31 @@ void TRecordFile::Close() {
   if (err == 0 && fstat(fd_, &info) != 0) err = errno;
   if (close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
-  if (err == 0) err = replacing_ ? PutInPlace() : SyncFolder(target_.Folder());
+  if (err == 0) err = replacing_ ? PutInPlace() : PutUnderNewName();
   if (err != 0) return Fail(IOCodeFromErrno(err, true));
   writtenName_.clear();
   stamp_ = StampOf(info);
   Release();
+}
+
+// A new file gets its name by a second link to its whole content, which never takes a name that
+// is there already, be it a file or a link; a file system without hard links renames it without
+// replacing instead. The temporary name goes once the new one stands.
+int TRecordFile::PutUnderNewName() {
+  const int folder = target_.Folder();
+  int err = FileCalls().LinkAt(folder, writtenName_.c_str(), newName_.c_str()) == 0 ? 0 : errno;
+  if (err == EPERM || err == EOPNOTSUPP || err == EMLINK) {
+    const int renamed =
+        FileCalls().RenameAt(folder, writtenName_.c_str(), newName_.c_str(), RENAME_NOREPLACE);
+    err = renamed == 0 ? 0 : errno;
+    if (err == 0) writtenName_.clear();
+  }
+  if (err != 0) return err;
+  if (!writtenName_.empty()) FileCalls().UnlinkAt(folder, writtenName_.c_str());
+  writtenName_.clear();
+  err = SyncFolder(folder);
+  if (err != 0) FileCalls().UnlinkAt(folder, newName_.c_str());
+  return err;
 }
 
 // The old file keeps a second name until the folder is synced, so that a failed sync can put it
@@ -287,7 +322,7 @@ int TRecordFile::PutInPlace() {
   const std::string kept = hadOldFile ? KeepUnderAnotherName(folder, name) : "";
   int err = RenameFile(folder, writtenName_, name);
   if (err != 0) {
-    if (!kept.empty()) unlinkat(folder, kept.c_str(), 0);
+    if (!kept.empty()) FileCalls().UnlinkAt(folder, kept.c_str());
     return err;
   }
   writtenName_.clear();
@@ -295,14 +330,14 @@ int TRecordFile::PutInPlace() {
   if (err != 0) {
     // The new name may not be on disk: what stood there comes back, and the save counts as failed.
     if (!kept.empty()) {
-      renameat(folder, kept.c_str(), folder, name.c_str());
+      FileCalls().RenameAt(folder, kept.c_str(), name.c_str(), 0);
     } else if (!hadOldFile) {
-      unlinkat(folder, name.c_str(), 0);
+      FileCalls().UnlinkAt(folder, name.c_str());
     }
     return err;
   }
   if (!kept.empty()) {
-    unlinkat(folder, kept.c_str(), 0);
+    FileCalls().UnlinkAt(folder, kept.c_str());
     // So that the second name does not come back after a crash; the save is whole either way.
     SyncFolder(folder);
   }

@@ -5,12 +5,17 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ending_signals.h"
 #include "platform/file_stamp.h"
 #include "platform/folder_walk.h"
 
 enum class TFileAccess { ReadWrite, ReadOnly };
+
+// Whether `name` is one that a save of the file named `file` gives the new content or the old
+// file's second name while it runs: what a save cut short leaves beside the file.
+bool IsSaveLeftover(std::string_view name, std::string_view file);
 
 class TRecordFile {
  public:
@@ -32,10 +37,11 @@ class TRecordFile {
   // followed only when their owner is the user running the program or the owner of the folder
   // they stand in; another's link gives code 5.
   void Rewrite();
-  // Creates the file, which must not be there yet, and writes it in place: never over another
-  // file, nor through a link that stands at its name. Mode 0600, since nobody chose to share
-  // what it holds. A name that is taken gives code 80; only a Close that follows a fully
-  // successful write keeps the file, and until then the ending signals wait, as for Rewrite.
+  // Creates the file, which must not be there yet: never over another file, nor through a link
+  // that stands at its name. Mode 0600, since nobody chose to share what it holds. It is written
+  // under a temporary name beside it and gets its own name only at a Close that follows a fully
+  // successful write, so that the name only ever holds the whole content; a name that is taken
+  // gives code 80. Until then the ending signals wait, as for Rewrite.
   void CreateNew();
   // Reads one record; a file that ends before a whole record gives code 100.
   void Read(void* record);
@@ -62,11 +68,15 @@ class TRecordFile {
   // Renames the new content over the target and syncs the folder; a failed sync puts the old
   // file back where the file system allows. 0 or the errno of the step that failed.
   int PutInPlace();
+  // Gives a new file's content its name, which must still be free, and syncs the folder; 0 or
+  // the errno of the step that failed.
+  int PutUnderNewName();
 
   std::size_t recordSize_;
   std::string path_;
   TFolderEntry target_;      // where a new content goes, held open while it is written
   std::string writtenName_;  // the new content's file in the target's folder, while written
+  std::string newName_;      // the name a new file gets at Close
   bool replacing_ = false;   // whether Close renames it over the target's name
   std::optional<TEndingSignalsBlock> writingWindow_;  // while the new content's file exists
   std::optional<TFileStamp> stamp_;

@@ -44,7 +44,7 @@ bool PrintReport(TClassHost& host, const std::function<void()>& body) {
   // A spooler's refusal shows only in its exit status, so the device is finished before the
   // one check that reports any failure of the whole report.
   PrinterFile.Finish();
-  const bool failed = CheckIOError(host);
+  const bool failed = CheckIOError(host) != 0;
   ClosePrinter();
   return !failed;
 }

@@ -1,9 +1,10 @@
-// The one window of the program: the open class's current term, one student at a time. It exists
-// while a class is open; the operations below find it themselves and do nothing without it.
+// The grade sheet: the open class's current term, one student at a time. The application builds
+// it when a class is loaded or made and destroys it before the class is replaced.
 #pragma once
 
 #include <string_view>
 
+#include "data/open_class.h"
 #include "ui/window.h"
 
 class TMessageLine;
@@ -12,33 +13,26 @@ class TStudentPane;
 
 class TGradeSheetWindow : public TWindow {
  public:
-  // Fills the desktop with the class's title and its panes; the student pane has the focus.
-  TGradeSheetWindow();
-  ~TGradeSheetWindow() override;
+  // Fills the desktop with the class's title and its panes, which it wires to each other; the
+  // student pane has the focus.
+  explicit TGradeSheetWindow(TOpenClass& open);
 
   TStudentPane& StudentPane() const { return *studentPane_; }
   TScorePane& ScorePane() const { return *scorePane_; }
   TMessageLine& MessageLine() const { return *messageLine_; }
 
+  // Gives the window the title of the class and its current term.
+  void Retitle();
+  // Shows a text in the message line at once, also while a step holds up the event loop; empty
+  // clears it.
+  void SetMessage(std::string_view text);
+  // Brings both panes to the class's counts (keeping each highlight that is still in range) and
+  // redraws the whole window.
+  void Refresh();
+
  private:
+  const TOpenClass& open_;
   TStudentPane* studentPane_;
   TScorePane* scorePane_;
   TMessageLine* messageLine_;
 };
-
-// The open window, or nullptr while no class is open.
-TGradeSheetWindow* GradeSheet();
-
-// Builds the window for the open class and puts it on the desktop, where it becomes active.
-void OpenGradeSheet();
-// Closes and destroys the window with all its panes, if there is one.
-void CloseGradeSheet();
-// Gives the window the title of the class and its current term.
-void RetitleGradeSheet();
-// Moves the score pane's highlight to the first assignment.
-void FocusFirstScore();
-// Shows a text in the message line at once; empty clears it.
-void SetSheetMessage(std::string_view text);
-// Brings both panes to the class's counts (keeping each highlight that is still in range) and
-// redraws the whole window.
-void RefreshGradeSheet();

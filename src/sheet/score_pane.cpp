@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "dialogs/score_dialog.h"
 #include "grading/padded_text.h"
 #include "sheet/grade_sheet.h"
@@ -23,8 +22,9 @@ constexpr int NameWidth = 21;
 
 }  // namespace
 
-TScorePane::TScorePane(const TRect& bounds, TScrollBar* scrollBar, const TStudentPane& students)
-    : TListViewer(bounds, 2, scrollBar), students_(students) {
+TScorePane::TScorePane(const TRect& bounds, TScrollBar* scrollBar, TGradeSheetWindow& sheet,
+                       TOpenClass& open)
+    : TListViewer(bounds, 2, scrollBar), sheet_(sheet), open_(open) {
   HelpCtx = hcScorePane;
 }
 
@@ -40,18 +40,16 @@ void TScorePane::HandleEvent(TEvent& event) {
     return;
   }
   if (event.What == evKeyDown && event.KeyDown.KeyCode == kbEnter) {
-    const int s = students_.Focused() + 1;
+    const int s = sheet_.StudentPane().Focused() + 1;
     const int a = Focused() + 1;
-    if (s <= ClassRec.NumStudents && a <= ClassRec.Term(CurrentTerm).NumAssignments) {
-      EditScore(static_cast<int16_t>(s), static_cast<int16_t>(a));
+    if (s <= open_.ClassRec.NumStudents && a <= open_.Term().NumAssignments) {
+      EditScore(open_, static_cast<int16_t>(s), static_cast<int16_t>(a));
     }
     ClearEvent(event);
     // A key is no command, so nothing refreshes the sheet after it: the student's grade and
     // the score line show the new score from here.
-    if (auto* sheet = dynamic_cast<TGradeSheetWindow*>(Owner())) {
-      sheet->MessageLine().DrawView();
-      sheet->StudentPane().DrawView();
-    }
+    sheet_.MessageLine().DrawView();
+    sheet_.StudentPane().DrawView();
     DrawView();
     return;
   }
@@ -59,12 +57,12 @@ void TScorePane::HandleEvent(TEvent& event) {
 }
 
 std::string TScorePane::GetText(int item, int maxLen) const {
-  const TTermRecord& term = ClassRec.Term(CurrentTerm);
+  const TTermRecord& term = open_.Term();
   const int16_t a = static_cast<int16_t>(item + 1);
   if (a < 1 || a > term.NumAssignments) return {};
   const TAssignmentRec& assignment = term.Assignment(a);
-  const int16_t s = static_cast<int16_t>(students_.Focused() + 1);
-  const int16_t score = s <= ClassRec.NumStudents ? term.Score(s, a) : NoScore;
+  const int16_t s = static_cast<int16_t>(sheet_.StudentPane().Focused() + 1);
+  const int16_t score = s <= open_.ClassRec.NumStudents ? term.Score(s, a) : NoScore;
   const int16_t possible = assignment.PointsPossible;
 
   std::string line = PadBlanks(assignment.Name.View(), NameWidth);

@@ -4,14 +4,17 @@
 
 #include <string>
 
+#include "data/open_class.h"
 #include "ui/list_viewer.h"
 
-class TStudentPane;
+class TGradeSheetWindow;
 
 class TScorePane : public TListViewer {
  public:
-  // `students` is the pane whose highlighted student the scores belong to.
-  TScorePane(const TRect& bounds, TScrollBar* scrollBar, const TStudentPane& students);
+  // `sheet` is the window the pane stands in, through which it reaches the student pane whose
+  // highlighted student the scores belong to.
+  TScorePane(const TRect& bounds, TScrollBar* scrollBar, TGradeSheetWindow& sheet,
+             TOpenClass& open);
 
   // The highlight bar shows only while this pane is the window's selected one.
   TPalette GetPalette() const override;
@@ -21,5 +24,6 @@ class TScorePane : public TListViewer {
   std::string GetText(int item, int maxLen) const override;
 
  private:
-  const TStudentPane& students_;
+  TGradeSheetWindow& sheet_;
+  TOpenClass& open_;
 };

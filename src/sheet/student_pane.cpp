@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "grading/padded_text.h"
 #include "grading/term_grades.h"
 #include "sheet/grade_sheet.h"
@@ -21,8 +20,9 @@ constexpr int PageStep = 5;
 
 }  // namespace
 
-TStudentPane::TStudentPane(const TRect& bounds, TScrollBar* scrollBar)
-    : TListViewer(bounds, 1, scrollBar) {
+TStudentPane::TStudentPane(const TRect& bounds, TScrollBar* scrollBar, TGradeSheetWindow& sheet,
+                           const TOpenClass& open)
+    : TListViewer(bounds, 1, scrollBar), sheet_(sheet), open_(open) {
   HelpCtx = hcStudentPane;
 }
 
@@ -53,12 +53,10 @@ void TStudentPane::HandleEvent(TEvent& event) {
         item = 0;
         break;
       case kbEnd:
-        item = ClassRec.NumStudents - 1;
+        item = open_.ClassRec.NumStudents - 1;
         break;
       case kbTab:
-        if (ClassRec.Term(CurrentTerm).NumAssignments > 0) {
-          if (auto* sheet = dynamic_cast<TGradeSheetWindow*>(Owner())) sheet->ScorePane().Select();
-        }
+        if (open_.Term().NumAssignments > 0) sheet_.ScorePane().Select();
         break;
       default:
         break;
@@ -68,17 +66,16 @@ void TStudentPane::HandleEvent(TEvent& event) {
   } else {
     TListViewer::HandleEvent(event);
   }
-  if (Focused() != before) {
-    if (auto* sheet = dynamic_cast<TGradeSheetWindow*>(Owner())) sheet->ScorePane().DrawView();
-  }
+  if (Focused() != before) sheet_.ScorePane().DrawView();
 }
 
 std::string TStudentPane::GetText(int item, int maxLen) const {
   const int16_t s = static_cast<int16_t>(item + 1);
-  if (s < 1 || s > ClassRec.NumStudents) return {};
-  const int16_t percent = TermPercent(ClassRec, CurrentTerm, s);
-  std::string line = PadBlanks(ClassRec.StudentName(s).View(), NameWidth);
+  const TClassRecord& record = open_.ClassRec;
+  if (s < 1 || s > record.NumStudents) return {};
+  const int16_t percent = TermPercent(record, open_.CurrentTerm, s);
+  std::string line = PadBlanks(record.StudentName(s).View(), NameWidth);
   line += percent == NoGrade ? " --   " : Field(percent, 3) + "%  ";
-  line += LetterGrade(ClassRec, percent);
+  line += LetterGrade(record, percent);
   return line.substr(0, static_cast<size_t>(std::max(maxLen, 0)));
 }

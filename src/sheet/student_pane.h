@@ -4,15 +4,24 @@
 
 #include <string>
 
+#include "data/open_class.h"
 #include "ui/list_viewer.h"
+
+class TGradeSheetWindow;
 
 class TStudentPane : public TListViewer {
  public:
-  TStudentPane(const TRect& bounds, TScrollBar* scrollBar);
+  // `sheet` is the window the pane stands in, through which it reaches the score pane.
+  TStudentPane(const TRect& bounds, TScrollBar* scrollBar, TGradeSheetWindow& sheet,
+               const TOpenClass& open);
 
   TPalette GetPalette() const override;
   // Every key that reaches the pane is its own: arrows move by one, PgUp and PgDn by five, Home
   // and End to the ends, and Tab moves into the score pane when the term has assignments.
   void HandleEvent(TEvent& event) override;
   std::string GetText(int item, int maxLen) const override;
+
+ private:
+  TGradeSheetWindow& sheet_;
+  const TOpenClass& open_;
 };

@@ -54,6 +54,10 @@ std::unique_ptr<TView> TGroup::Remove(TView* view) {
   return result;
 }
 
+void TGroup::Destroy(TView* view) {
+  std::unique_ptr<TView> destroyed = Remove(view);
+}
+
 void TGroup::Forget(TView* view) {
   std::erase(subviews_, view);
   if (current_ == view) current_ = nullptr;

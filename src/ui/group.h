@@ -30,6 +30,8 @@ class TGroup : public TView {
   // Takes the view out; gives its ownership back when this group owned it, so discarding the
   // result destroys the view.
   std::unique_ptr<TView> Remove(TView* view);
+  // Takes out a view this group owns and destroys it with everything it holds.
+  void Destroy(TView* view);
 
   const std::vector<TView*>& Subviews() const { return subviews_; }
   TView* Current() const { return current_; }

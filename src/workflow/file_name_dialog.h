@@ -1,8 +1,9 @@
 // The dialog that names a class's file the first time it is saved.
 #pragma once
 
-#include "data/class_host.h"
+#include <string>
+#include <string_view>
 
-// Asks for a DOS base name of up to eight characters and puts it into ClassFileName; Esc and the
-// close box leave the name as it was. The save makes NAME.TY of it.
-void AskFileName(TClassHost& host);
+// Asks under what DOS base name of up to eight characters the class is to be saved; the save
+// makes NAME.TY of it. Esc and the close box give no name.
+std::string AskFileName(std::string_view className);

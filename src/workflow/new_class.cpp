@@ -1,25 +1,25 @@
 #include "workflow/new_class.h"
 
-#include "data/class_record.h"
 #include "data/roster.h"
 #include "dialogs/categories_dialog.h"
 #include "dialogs/class_options_dialog.h"
 #include "dialogs/student_dialogs.h"
 
-void NewClass(TClassHost& host) {
+void NewClass(TClassHost& host, TOpenClass& open) {
   host.CloseGradeSheet();
-  ResetClassRecord();
-  CurrentTerm = 1;
-  ClassFileName.clear();
-  ClassOpen = true;
-  ClassChanged = true;
+  ResetClassRecord(open.ClassRec);
+  open.CurrentTerm = 1;
+  open.ClassFileName.clear();
+  open.KnownFile.reset();
+  open.ClassOpen = true;
+  open.ClassChanged = true;
   // What the teacher cancels keeps the values of a new class.
-  EditClassOptions(host);
-  EditCategories();
+  EditClassOptions(host, open);
+  EditCategories(open);
   // Students are asked for one after another until a name is left empty or the class is full.
-  while (NameNewStudent()) {
+  while (NameNewStudent(open)) {
   }
-  SortStudents(ClassRec);
+  SortStudents(open.ClassRec);
   host.OpenGradeSheet();
   host.UpdateCommands();
 }

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "data/class_host.h"
+#include "data/open_class.h"
 
 // Replaces the open class with a new one the teacher names and fills with students, and shows
 // it. The new class counts as changed and has no file yet, so its first save asks for a name.
-void NewClass(TClassHost& host);
+void NewClass(TClassHost& host, TOpenClass& open);

@@ -5,7 +5,6 @@
 
 #include "commands/gradebook_commands.h"
 #include "data/class_file.h"
-#include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
 #include "platform/class_file_search.h"
 #include "ui/button.h"
@@ -15,7 +14,7 @@
 #include "workflow/new_class.h"
 #include "workflow/save_warning.h"
 
-void OpenClassDialog(TClassHost& host) {
+void OpenClassDialog(TClassHost& host, TOpenClass& open) {
   const std::vector<TClassFileEntry> files = FindClassFiles();
   TStringCollection names;
   for (const TClassFileEntry& file : files) names.Insert(file.ListName);
@@ -37,15 +36,16 @@ void OpenClassDialog(TClassHost& host) {
   const uint16_t result = RunModal(*dialog);
   if (result == cmCancel) return;
   list->GetData(&data);
-  if (AskSaveChanges(host)) return;
+  if (AskSaveChanges(host, open)) return;
   if (result == cmOK) {
-    NewClass(host);
+    NewClass(host, open);
   } else if (result == cmYes && data.Selection < static_cast<uint16_t>(names.Count())) {
     // The list shows each name without its extension; the class opens from the very file that
     // was found, whatever the letter case of its ".TY".
     for (const TClassFileEntry& file : files) {
-      if (file.ListName == names.At(data.Selection)) ClassFileName = file.FileName;
+      if (file.ListName == names.At(data.Selection)) open.ClassFileName = file.FileName;
     }
-    LoadClass(host);
+    // A failure has been shown in its error box and leaves no class open: nothing more to do.
+    static_cast<void>(LoadClass(host, open));
   }
 }

@@ -5,17 +5,16 @@
 
 #include "commands/gradebook_commands.h"
 #include "data/class_file.h"
-#include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
 #include "ui/button.h"
 #include "ui/static_text.h"
 
 namespace {
 
-uint16_t RunWarning() {
+uint16_t RunWarning(std::string_view className) {
   auto dialog = CentredDialog(50, 10, "Warning!", hcSaveWarning);
   dialog->Insert(std::make_unique<TStaticText>(
-      TRect(2, 2, 48, 4), CentredLines(ClassRec.ClassName.Str() + " has been changed!!",
+      TRect(2, 2, 48, 4), CentredLines(std::string(className) + " has been changed!!",
                                        "Do you want to save it before continuing?")));
   // Inserted right to left, so the focus starts on Yes.
   dialog->Insert(std::make_unique<TButton>(TRect(35, 6, 45, 8), "Cancel", cmCancel, bfNormal));
@@ -26,12 +25,11 @@ uint16_t RunWarning() {
 
 }  // namespace
 
-bool AskSaveChanges(TClassHost& host) {
-  if (!ClassOpen || !ClassChanged) return false;
-  switch (RunWarning()) {
+bool AskSaveChanges(TClassHost& host, TOpenClass& open) {
+  if (!open.ClassOpen || !open.ClassChanged) return false;
+  switch (RunWarning(open.ClassRec.ClassName.View())) {
     case cmYes:
-      SaveClass(host);
-      return ClassChanged;
+      return !SaveClass(host, open).Done();
     case cmNo:
       return false;
     default:

@@ -13,6 +13,7 @@
 #include "fixtures/class_builder.h"
 #include "gradebook_fixture.h"
 #include "sheet/grade_sheet.h"
+#include "ui/desktop.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
 #include "ui/view.h"
@@ -45,7 +46,7 @@ TEST_F(ClassWorkflowTest, StartUpListsTheClassFilesInOrderAndEnterOpensTheFirst)
     EXPECT_TRUE(Shows({OpenDialog.x + 20, OpenDialog.y + 8}, {" Cancel  "}));
     EXPECT_EQ(term.AttrAt(OpenDialog.x + 21, OpenDialog.y + 2), Entry(42));
     EXPECT_EQ(StatusHint(), "Press O to open, or N for a new class          ");
-    EXPECT_EQ(GradeSheet(), nullptr);
+    EXPECT_EQ(app->GradeSheet(), nullptr);
   });
   term.Key(kbEnter);
   term.Then([&] {
@@ -106,7 +107,7 @@ TEST_F(ClassWorkflowTest, CancelAtStartUpLeavesAnEmptyDesktopWithOnlyMakeAndOpen
   term.Key(kbEsc);
   term.Then([&] {
     EXPECT_FALSE(OnScreen("Open Class"));
-    EXPECT_EQ(GradeSheet(), nullptr);
+    EXPECT_EQ(app->GradeSheet(), nullptr);
     EXPECT_FALSE(ClassOpen);
     for (uint16_t c = cmSaveClass; c <= cmMissingWork; ++c) EXPECT_FALSE(TView::CommandEnabled(c));
     EXPECT_TRUE(TView::CommandEnabled(cmOpenClass));
@@ -150,7 +151,7 @@ TEST_P(FailedOpenTest, ReportsTheCodeInABoxOfItsWidthAndOpensNothing) {
   term.Key(kbEnter);
   term.Then([&] {
     EXPECT_FALSE(OnScreen(c.Message));
-    EXPECT_EQ(GradeSheet(), nullptr);
+    EXPECT_EQ(app->GradeSheet(), nullptr);
     EXPECT_FALSE(ClassOpen);
     EXPECT_FALSE(TView::CommandEnabled(cmSaveClass));
   });
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailedOpenCase>& run) { return run.param.What; });
 
 TEST_F(ClassWorkflowTest, TermKeysMoveBetweenTheTermsAndRetitleTheSheet) {
-  TClassBuilder b("Biology");
+  TClassBuilder b(Open, "Biology");
   b.Student("Abel, Ann");
   b.Assignment(1, "Quiz", 10, 1);
   b.Assignment(2, "Test", 100, 1);
@@ -204,6 +205,25 @@ TEST_F(ClassWorkflowTest, TermKeysMoveBetweenTheTermsAndRetitleTheSheet) {
     EXPECT_FALSE(ClassChanged);
   });
   Play();
+}
+
+// The application holds the one grade sheet of its open class: building it again replaces it,
+// and once it is closed nothing is left of it, so a message has nowhere to show.
+TEST_F(ClassWorkflowTest, TheGradeSheetIsTheApplicationsOnlyWindowWhileItIsThere) {
+  WriteSmallClass("ALG.TY", "Algebra");
+  const auto windows = [&] { return app->DeskTop()->Subviews().size(); };
+  const size_t empty = windows();
+  app->OpenGradeSheet();
+  app->OpenGradeSheet();
+  ASSERT_NE(app->GradeSheet(), nullptr);
+  EXPECT_EQ(windows(), empty + 1);
+  app->CloseGradeSheet();
+  EXPECT_EQ(app->GradeSheet(), nullptr);
+  EXPECT_EQ(windows(), empty);
+  app->SetSheetMessage("nothing to show it");
+  app->RetitleGradeSheet();
+  app->FocusFirstScore();
+  EXPECT_EQ(windows(), empty);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "commands/gradebook_commands.h"
 #include "fixtures/class_builder.h"
+#include "fixtures/class_test.h"
 #include "ui/view.h"
 
 namespace {
+
+class CommandEnabling : public ClassTest {};
 
 struct EnablingCase {
   const char* What;
@@ -20,7 +23,7 @@ struct EnablingCase {
 };
 
 // Every row of the enabling rule, alone and together; what is not disabled is enabled.
-TEST(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
+TEST_F(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
   const EnablingCase cases[] = {
       {"a term in the middle", 4, 2, 5, 3, {}},
       {"the first term", 4, 1, 5, 3, {cmPrevTerm}},
@@ -56,12 +59,12 @@ TEST(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
        {cmNextTerm, cmAddStudent, cmNewAssignment}},
   };
   for (const EnablingCase& c : cases) {
-    TClassBuilder b("Enabling", c.TermsPerYear);
+    TClassBuilder b(Open, "Enabling", c.TermsPerYear);
     for (int s = 0; s < c.Students; ++s) b.Student("Student");
     for (int a = 0; a < c.Assignments; ++a) b.Assignment(c.Term, "Work", 10, 1);
     CurrentTerm = c.Term;
     DisableClassCommands();
-    UpdateCommands();
+    UpdateCommands(Open);
     for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
       EXPECT_EQ(TView::CommandEnabled(command), c.Disabled.count(command) == 0)
           << c.What << ", command " << command;
@@ -69,12 +72,12 @@ TEST(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
   }
 }
 
-TEST(CommandEnabling, WithNoClassOnlyMakeAndOpenRemain) {
-  TClassBuilder b("Before");
+TEST_F(CommandEnabling, WithNoClassOnlyMakeAndOpenRemain) {
+  TClassBuilder b(Open, "Before");
   b.Student("Ann");
   b.Assignment(1, "Work", 10, 1);
   CurrentTerm = 2;
-  UpdateCommands();
+  UpdateCommands(Open);
   DisableClassCommands();
   for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
     EXPECT_EQ(TView::CommandEnabled(command), command == cmMakeClass || command == cmOpenClass)

@@ -15,23 +15,16 @@
 #include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 
-// The class now in the record as a class file of the current folder.
-inline void WriteClass(const std::string& name) {
-  WriteFile(name, RecordBytes());
-}
+// The parts of the program a test drives, made before the test takes the names of its class.
+struct TProgramUnderTest {
+  TScratchDir dir;
+  THeadlessTerminal term;
+  std::unique_ptr<TGradeApp> app = std::make_unique<TGradeApp>(term, "");
+};
 
-// A class of one student and one quiz in its first term, as the class file `file`; it stays in
-// the record.
-inline void WriteSmallClass(const std::string& file, const std::string& name) {
-  TClassBuilder b(name);
-  b.Student("Abel, Ann");
-  b.Assignment(1, "Quiz", 10, 1);
-  WriteClass(file);
-}
-
-class GradebookTest : public testing::Test {
+class GradebookTest : public testing::Test, protected TProgramUnderTest, public TClassUnderTest {
  protected:
-  GradebookTest() { ResetClassState(); }
+  GradebookTest() : TClassUnderTest(app->OpenClass()) { ResetClassState(Open); }
 
   void SetUp() override { ASSERT_TRUE(dir.Ready); }
 
@@ -42,6 +35,18 @@ class GradebookTest : public testing::Test {
     app->Run();
   }
 
+  // The class now in the record as a class file of the current folder.
+  void WriteClass(const std::string& name) const { WriteFile(name, RecordBytes(ClassRec)); }
+
+  // A class of one student and one quiz in its first term, as the class file `file`; it stays in
+  // the record.
+  void WriteSmallClass(const std::string& file, const std::string& name) {
+    TClassBuilder b(Open, name);
+    b.Student("Abel, Ann");
+    b.Assignment(1, "Quiz", 10, 1);
+    WriteClass(file);
+  }
+
   ::testing::AssertionResult Shows(TPoint at, const std::vector<std::string>& rows) const {
     return ShowsAt(term.Screen(), at, rows);
   }
@@ -49,8 +54,4 @@ class GradebookTest : public testing::Test {
     return term.Find(Utf8ToCodePage(utf8)) != TPoint{-1, -1};
   }
   std::string StatusHint() const { return CellsText(term.Screen(), 33, 24, 47); }
-
-  TScratchDir dir;
-  THeadlessTerminal term;
-  std::unique_ptr<TGradeApp> app = std::make_unique<TGradeApp>(term, "");
 };

@@ -36,13 +36,14 @@ int StormEvents() {
 
 // The commands the enabling table disables in the state of the open class; cmMakeClass and the
 // commands of no class are left to the caller.
-TCommandSet DisabledByTheTable() {
-  const int16_t assignments = ClassRec.Term(CurrentTerm).NumAssignments;
+TCommandSet DisabledByTheTable(const TOpenClass& open) {
+  const TClassRecord& record = open.ClassRec;
+  const int16_t assignments = open.Term().NumAssignments;
   TCommandSet off;
-  if (CurrentTerm == 1) off.Enable(cmPrevTerm);
-  if (CurrentTerm == ClassRec.TermsPerYear) off.Enable(cmNextTerm);
-  if (ClassRec.NumStudents == MaxStudents) off.Enable(cmAddStudent);
-  if (ClassRec.NumStudents == 0) {
+  if (open.CurrentTerm == 1) off.Enable(cmPrevTerm);
+  if (open.CurrentTerm == record.TermsPerYear) off.Enable(cmNextTerm);
+  if (record.NumStudents == MaxStudents) off.Enable(cmAddStudent);
+  if (record.NumStudents == 0) {
     for (const uint16_t c : {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary,
                              cmYearSummary, cmStudentGrades, cmMissingWork}) {
       off.Enable(c);
@@ -60,17 +61,17 @@ TCommandSet DisabledByTheTable() {
 
 // The texts of the grade sheet's lines, as the grade sheet's layout places what the grading
 // code computes.
-std::string StudentLine(int16_t s) {
-  const int16_t percent = TermPercent(ClassRec, CurrentTerm, s);
-  return PadBlanks(ClassRec.StudentName(s).View(), 21) +
+std::string StudentLine(const TOpenClass& open, int16_t s) {
+  const int16_t percent = TermPercent(open.ClassRec, open.CurrentTerm, s);
+  return PadBlanks(open.ClassRec.StudentName(s).View(), 21) +
          (percent == NoGrade ? " --   " : Field(percent, 3) + "%  ") +
-         std::string(LetterGrade(ClassRec, percent));
+         std::string(LetterGrade(open.ClassRec, percent));
 }
 
-std::string ScoreLine(int16_t s, int16_t a) {
-  const TTermRecord& term = ClassRec.Term(CurrentTerm);
+std::string ScoreLine(const TOpenClass& open, int16_t s, int16_t a) {
+  const TTermRecord& term = open.Term();
   const TAssignmentRec& assignment = term.Assignment(a);
-  const int16_t score = s <= ClassRec.NumStudents ? term.Score(s, a) : NoScore;
+  const int16_t score = s <= open.ClassRec.NumStudents ? term.Score(s, a) : NoScore;
   std::string line = PadBlanks(assignment.Name.View(), 21);
   line += score == NoScore ? "   " : Field(score, 3);
   line += assignment.PointsPossible == 0 ? " bonus" : "/" + Field(assignment.PointsPossible, 3);
@@ -110,35 +111,37 @@ class KeyStorm {
   void Check() {
     ++checked_;
     if (failed_) return;
-    std::string fault = CountsFault();
-    TApplication* app = TApplication::Instance();
+    const auto& app = dynamic_cast<const TGradeApp&>(*TApplication::Instance());
+    std::string fault = CountsFault(app);
     // Between commands the whole state must agree; inside one, only the counts need to.
-    const bool betweenCommands = app->TopView() == app;
-    if (fault.empty() && betweenCommands) fault = CommandsFault();
-    if (fault.empty() && betweenCommands) fault = GradeSheetFault();
+    const bool betweenCommands = app.TopView() == &app;
+    if (fault.empty() && betweenCommands) fault = CommandsFault(app.OpenClass());
+    if (fault.empty() && betweenCommands) fault = GradeSheetFault(app);
     if (fault.empty()) return;
     failed_ = true;
     ADD_FAILURE() << "after event " << checked_ << ": " << fault << "\n"
                   << ScreenPicture(term_.Screen());
   }
 
-  static std::string CountsFault() {
-    if (!ClassOpen) return GradeSheet() == nullptr ? "" : "a grade sheet without a class";
-    if (ClassRec.TermsPerYear != 3 && ClassRec.TermsPerYear != 4) return "terms per year";
-    if (CurrentTerm < 1 || CurrentTerm > ClassRec.TermsPerYear) return "the current term";
-    if (ClassRec.NumStudents < 0 || ClassRec.NumStudents > MaxStudents) return "students";
-    for (const TTermRecord& term : ClassRec.Terms) {
+  static std::string CountsFault(const TGradeApp& app) {
+    const TOpenClass& open = app.OpenClass();
+    const TClassRecord& record = open.ClassRec;
+    if (!open.ClassOpen) return app.GradeSheet() == nullptr ? "" : "a grade sheet without a class";
+    if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return "terms per year";
+    if (open.CurrentTerm < 1 || open.CurrentTerm > record.TermsPerYear) return "the current term";
+    if (record.NumStudents < 0 || record.NumStudents > MaxStudents) return "students";
+    for (const TTermRecord& term : record.Terms) {
       if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) return "assignments";
     }
     return "";
   }
 
-  static std::string CommandsFault() {
+  static std::string CommandsFault(const TOpenClass& open) {
     if (!TView::CommandEnabled(cmMakeClass)) return "make class disabled";
     if (!TView::CommandEnabled(cmOpenClass)) return "open class disabled";
-    const TCommandSet off = ClassOpen ? DisabledByTheTable() : TCommandSet();
+    const TCommandSet off = open.ClassOpen ? DisabledByTheTable(open) : TCommandSet();
     for (uint16_t c = cmFirstClassCommand; c <= cmLastClassCommand; ++c) {
-      const bool enabled = ClassOpen && !off.Has(c);
+      const bool enabled = open.ClassOpen && !off.Has(c);
       if (TView::CommandEnabled(c) != enabled) {
         return "command " + std::to_string(c) + (enabled ? " disabled" : " enabled");
       }
@@ -146,19 +149,21 @@ class KeyStorm {
     return "";
   }
 
-  std::string GradeSheetFault() const {
-    const TGradeSheetWindow* sheet = GradeSheet();
-    if (sheet == nullptr) return ClassOpen ? "a class without a grade sheet" : "";
+  std::string GradeSheetFault(const TGradeApp& app) const {
+    const TOpenClass& open = app.OpenClass();
+    const TClassRecord& record = open.ClassRec;
+    const TGradeSheetWindow* sheet = app.GradeSheet();
+    if (sheet == nullptr) return open.ClassOpen ? "a class without a grade sheet" : "";
     const TStudentPane& students = sheet->StudentPane();
     const TScorePane& scores = sheet->ScorePane();
-    if (students.Range() != ClassRec.NumStudents) return "the student pane's count";
-    if (scores.Range() != ClassRec.Term(CurrentTerm).NumAssignments) return "the score count";
-    if (term_.RowText(1).find(" " + GradeSheetTitle(ClassRec, CurrentTerm) + " ") ==
+    if (students.Range() != record.NumStudents) return "the student pane's count";
+    if (scores.Range() != open.Term().NumAssignments) return "the score count";
+    if (term_.RowText(1).find(" " + GradeSheetTitle(record, open.CurrentTerm) + " ") ==
         std::string::npos) {
       return "the title";
     }
     const int16_t s = static_cast<int16_t>(students.Focused() + 1);
-    const std::string student = ClassRec.NumStudents == 0 ? "" : StudentLine(s);
+    const std::string student = record.NumStudents == 0 ? "" : StudentLine(open, s);
     if (term_.RowText(3).substr(4, 30) != InColumn(student, 30)) return "the student line";
     // Two columns of fifteen rows from the first item shown, each 37 wide with its text from
     // the second position.
@@ -166,7 +171,7 @@ class KeyStorm {
       for (int row = 0; row < 15; ++row) {
         const int item = scores.TopItem() + column * 15 + row;
         const std::string expected =
-            item < scores.Range() ? ScoreLine(s, static_cast<int16_t>(item + 1)) : "";
+            item < scores.Range() ? ScoreLine(open, s, static_cast<int16_t>(item + 1)) : "";
         if (term_.RowText(7 + row).substr(4 + column * 37, 35) != InColumn(expected, 35)) {
           return "the score line of item " + std::to_string(item);
         }
@@ -188,9 +193,9 @@ class KeyStorm {
 TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
   const TSavedVariable printer("TALLYRA_PRINTER");
   setenv("TALLYRA_PRINTER", "/dev/null", 1);
-  ResetClassState();
-  BuildFullClass();
-  const std::string full = RecordBytes();
+  TOpenClass fullClass;
+  BuildFullClass(fullClass);
+  const std::string full = RecordBytes(fullClass.ClassRec);
   std::mt19937 random(20261222);
   const int events = StormEvents();
   int checked = 0;
@@ -204,7 +209,6 @@ TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
     KeyStorm storm(term, std::min(kSessionEvents, events - played), random);
     storm.Script();
     while (!term.Exhausted()) {
-      ResetClassState();
       TGradeApp app(term, "");
       app.StartUp();
       app.Run();

@@ -21,7 +21,7 @@ namespace {
 struct ReportCase {
   const char* Name;
   char Letter;  // the item's letter in the Reports menu
-  bool (*Print)(TClassHost& host);
+  bool (*Print)(TClassHost& host, const TOpenClass& open);
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) {
@@ -35,7 +35,7 @@ class ReportCommandTest : public GradebookTest, public testing::WithParamInterfa
 
 // What the menu item prints is what the report itself prints for the open class and its term.
 TEST_P(ReportCommandTest, TheMenuItemPrintsItsReportOfTheOpenClass) {
-  BuildBiology();
+  BuildBiology(Open);
   WriteClass("BIO.TY");
   const std::string printed = dir.Path + "/printed";
   setenv("TALLYRA_PRINTER", printed.c_str(), 1);
@@ -48,7 +48,7 @@ TEST_P(ReportCommandTest, TheMenuItemPrintsItsReportOfTheOpenClass) {
     const std::string expected = dir.Path + "/expected";
     setenv("TALLYRA_PRINTER", expected.c_str(), 1);
     TQuietHost quiet;
-    EXPECT_TRUE(GetParam().Print(quiet));
+    EXPECT_TRUE(GetParam().Print(quiet, Open));
     EXPECT_EQ(ReadFile(printed), ReadFile(expected));
     EXPECT_NE(ReadFile(printed), "");
   });
@@ -57,20 +57,28 @@ TEST_P(ReportCommandTest, TheMenuItemPrintsItsReportOfTheOpenClass) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachReport, ReportCommandTest,
-    testing::Values(
-        ReportCase{"term", 't',
-                   [](TClassHost& h) { return PrintTermSummary(h, ClassRec, CurrentTerm); }},
-        ReportCase{"year", 'y', [](TClassHost& h) { return PrintYearSummary(h, ClassRec); }},
-        ReportCase{"grades", 's',
-                   [](TClassHost& h) { return PrintStudentGrades(h, ClassRec, CurrentTerm); }},
-        ReportCase{"missing", 'm',
-                   [](TClassHost& h) { return PrintMissingWork(h, ClassRec, CurrentTerm); }}),
+    testing::Values(ReportCase{"term", 't',
+                               [](TClassHost& h, const TOpenClass& open) {
+                                 return PrintTermSummary(h, open.ClassRec, open.CurrentTerm);
+                               }},
+                    ReportCase{"year", 'y',
+                               [](TClassHost& h, const TOpenClass& open) {
+                                 return PrintYearSummary(h, open.ClassRec);
+                               }},
+                    ReportCase{"grades", 's',
+                               [](TClassHost& h, const TOpenClass& open) {
+                                 return PrintStudentGrades(h, open.ClassRec, open.CurrentTerm);
+                               }},
+                    ReportCase{"missing", 'm',
+                               [](TClassHost& h, const TOpenClass& open) {
+                                 return PrintMissingWork(h, open.ClassRec, open.CurrentTerm);
+                               }}),
     [](const testing::TestParamInfo<ReportCase>& run) { return run.param.Name; });
 
 TEST_F(GradebookTest, AFailingPrinterGivesItsMessageAndTheProgramGoesOn) {
   TSavedVariable printer("TALLYRA_PRINTER");
   setenv("TALLYRA_PRINTER", "|exit 3", 1);
-  BuildBiology();
+  BuildBiology(Open);
   WriteClass("BIO.TY");
   term.Key(kbEnter);
   term.Key(kbEnter);

@@ -9,9 +9,9 @@
 
 #include "data/class_record.h"
 #include "gradebook_fixture.h"
-#include "platform/file_faults.h"
 #include "sheet/grade_sheet.h"
 #include "support/file_fault_cases.h"
+#include "support/file_faults.h"
 #include "support/file_size_limit.h"
 #include "ui/keys.h"
 
@@ -28,7 +28,7 @@ class OpenedClassTest : public GradebookTest {
   void SetUp() override {
     GradebookTest::SetUp();
     WriteSmallClass("ALG.TY", "Algebra");
-    original = RecordBytes();
+    original = RecordBytes(ClassRec);
     term.Key(kbEnter);
     term.Key(kbEnter);
   }
@@ -94,7 +94,7 @@ TEST_F(OpenedClassTest, YesSavesAndEnds) {
   term.Key(kbEnter);
   Play();
   EXPECT_FALSE(term.Exhausted());
-  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
   EXPECT_EQ(ClassRec.ClassName.Str(), "Algebra II");
   EXPECT_FALSE(ClassChanged);
 }
@@ -173,7 +173,7 @@ TEST_F(OpenedClassTest, ASaveOverAnotherProgramsWorkAsksAndNoWritesNothing) {
   term.Then([&] { EXPECT_TRUE(OnScreen("ALG.TY was changed by another program.")); });
   term.Type("y");
   term.Then([&] {
-    EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
     EXPECT_FALSE(ClassChanged);
   });
   Play();
@@ -221,7 +221,7 @@ TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
   term.Key(kbF2);
   term.Then([&] {
     EXPECT_FALSE(ClassChanged);
-    EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
     EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
   });
   Play();
@@ -293,7 +293,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
     EXPECT_FALSE(OnScreen("Filename"));
     EXPECT_FALSE(ClassChanged);
     EXPECT_EQ(ClassFileName, dir.Path + "/PERIOD3.TY");
-    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes(ClassRec));
     EXPECT_EQ(ClassRec.NumStudents, 2);
     EXPECT_EQ(ClassRec.StudentName(1).Str(), "Baker");
     unlink("PERIOD3.TY");
@@ -301,7 +301,7 @@ TEST_F(SavingTest, F2AsksANewClassForItsFileNameOnceThenSavesSilently) {
   term.Key(kbF2);
   term.Then([&] {
     EXPECT_FALSE(OnScreen("Filename"));
-    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes(ClassRec));
   });
   Play();
 }
@@ -334,7 +334,7 @@ TEST_F(SavingTest, ANewClassReplacesAnotherClassOnlyWhenTheTeacherSaysSo) {
   term.Key(kbEnter);
   term.Type("y");
   term.Then([&] {
-    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes());
+    EXPECT_EQ(ReadFile("PERIOD3.TY"), RecordBytes(ClassRec));
     EXPECT_FALSE(ClassChanged);
   });
   Play();

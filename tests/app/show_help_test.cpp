@@ -12,10 +12,10 @@
 #include "app/grade_app.h"
 #include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
-#include "data/class_record.h"
 #include "data/quiet_host.h"
 #include "dialogs/class_options_dialog.h"
 #include "fixtures/biology_class.h"
+#include "fixtures/class_state.h"
 #include "sheet/grade_sheet.h"
 #include "support/scratch_dir.h"
 #include "support/screen_text.h"
@@ -40,11 +40,7 @@ class THelpedApp : public TGradeApp {
   void GetEvent(TEvent& event) override {
     TApplication::GetEvent(event);
     if (event.What == evCommand && event.Message.Command == cmHelp) {
-      if (places) {
-        ShowHelp(*places);
-      } else {
-        ShowHelp();
-      }
+      ShowHelp(places ? *places : HelpFilePlaces());
       ClearEvent(event);
     }
   }
@@ -60,13 +56,16 @@ int OpenFiles() {
   return n;
 }
 
-class ShowHelpTest : public ::testing::Test {
+// The program a test drives, made before the test takes the names of its class.
+struct THelpedProgram {
+  TScratchDir scratch;
+  THeadlessTerminal term;
+  THelpedApp app{term};
+};
+
+class ShowHelpTest : public ::testing::Test, protected THelpedProgram, public TClassUnderTest {
  protected:
-  ShowHelpTest() { app.places = {{TALLYRA_HELP_FILE}}; }
-  ~ShowHelpTest() override {
-    CloseGradeSheet();
-    ClassOpen = false;
-  }
+  ShowHelpTest() : TClassUnderTest(app.OpenClass()) { app.places = {{TALLYRA_HELP_FILE}}; }
 
   void SetUp() override { ASSERT_TRUE(scratch.Ready); }
 
@@ -104,14 +103,10 @@ class ShowHelpTest : public ::testing::Test {
 
   // The grade sheet of Biology in its second quarter, with the student pane focused.
   void OpenSheet() {
-    BuildBiology();
+    BuildBiology(Open);
     ClassOpen = true;
-    OpenGradeSheet();
+    app.OpenGradeSheet();
   }
-
-  TScratchDir scratch;
-  THeadlessTerminal term;
-  THelpedApp app{term};
 };
 
 TEST_F(ShowHelpTest, OnTheStudentPane) {
@@ -148,7 +143,7 @@ TEST_F(ShowHelpTest, InADialogAboveItAndBackToItsFields) {
   HelpAndBack(hcTermsPerYear);
   term.Key(kbEnter);
   TQuietHost host;
-  EditClassOptions(host);
+  EditClassOptions(host, Open);
   EXPECT_FALSE(term.Exhausted());
   EXPECT_EQ(ClassRec.ClassName.Str(), "Biology II");
   EXPECT_EQ(ClassRec.TermsPerYear, 3);

@@ -2,16 +2,22 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <random>
 
 #include "class_state_test.h"
+#include "platform/class_file_lock.h"
+#include "platform/file_calls.h"
+#include "platform/io_result.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
@@ -19,15 +25,15 @@ namespace {
 
 using TLog = std::vector<std::string>;
 
-void SetRecordBytes(const std::string& bytes) {
-  std::memcpy(&ClassRec, bytes.data(), ClassRecordSize);
+void SetRecordBytes(TClassRecord& record, const std::string& bytes) {
+  std::memcpy(&record, bytes.data(), ClassRecordSize);
 }
 
 // Noise in the points and scores of the assignments and students in use is brought into
 // range, so that only the field a test damages can be what refuses the file.
-void MakeCellsInUseValid() {
-  const int students = std::clamp<int>(ClassRec.NumStudents, 0, MaxStudents);
-  for (TTermRecord& term : ClassRec.Terms) {
+void MakeCellsInUseValid(TClassRecord& record) {
+  const int students = std::clamp<int>(record.NumStudents, 0, MaxStudents);
+  for (TTermRecord& term : record.Terms) {
     const int assignments = std::clamp<int>(term.NumAssignments, 0, MaxAssignments);
     for (int a = 1; a <= assignments; ++a) {
       if (term.Assignment(a).PointsPossible < 0) term.Assignment(a).PointsPossible = 10;
@@ -47,11 +53,11 @@ class ClassFileTest : public ClassStateTest {
   }
 
   // A class whose every byte beyond the counts is noise, so that a lost or moved byte shows.
-  static std::string SampleClass() {
+  std::string SampleClass() {
     std::mt19937 noise(42);
     std::string bytes(ClassRecordSize, '\0');
     for (char& b : bytes) b = static_cast<char>(noise());
-    SetRecordBytes(bytes);
+    SetRecordBytes(ClassRec, bytes);
     ClassRec.ClassName = "Algebra I";
     ClassRec.TermsPerYear = 4;
     ClassRec.NumStudents = 3;
@@ -63,8 +69,8 @@ class ClassFileTest : public ClassStateTest {
         ClassRec.Term(t).Assignment(a).Category = static_cast<int16_t>(1 + a % 4);
       }
     }
-    MakeCellsInUseValid();
-    return RecordBytes();
+    MakeCellsInUseValid(ClassRec);
+    return RecordBytes(ClassRec);
   }
 
   std::string Full(const std::string& name) const { return Dir.Path + "/" + name; }
@@ -77,7 +83,7 @@ TEST_F(ClassFileTest, SavedAndLoadedClassIsByteIdentical) {
   ClassOpen = true;
   ClassChanged = true;
   Host.TypedName = "period3";
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log,
             (TLog{"AskFileName", "SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_FALSE(ClassChanged);
@@ -90,13 +96,13 @@ TEST_F(ClassFileTest, SavedAndLoadedClassIsByteIdentical) {
   ClassChanged = true;
   Host.Log.clear();
   ClassFileName = "PERIOD3.TY";
-  LoadClass(Host);
+  Load();
   EXPECT_EQ(Host.Log,
             (TLog{"CloseGradeSheet", "DisableClassCommands", "OpenGradeSheet", "UpdateCommands"}));
   EXPECT_TRUE(ClassOpen);
   EXPECT_FALSE(ClassChanged);
   EXPECT_EQ(ClassFileName, Full("PERIOD3.TY"));
-  EXPECT_TRUE(RecordBytes() == saved);
+  EXPECT_TRUE(RecordBytes(ClassRec) == saved);
 }
 
 TEST_F(ClassFileTest, LoadTakesTheFirstRecordOfAFileOfAtLeastOne) {
@@ -105,9 +111,9 @@ TEST_F(ClassFileTest, LoadTakesTheFirstRecordOfAFileOfAtLeastOne) {
     WriteFile("ALG.TY", content);
     ClassRec = TClassRecord{};
     ClassFileName = "ALG.TY";
-    LoadClass(Host);
+    Load();
     EXPECT_TRUE(ClassOpen) << content.size();
-    EXPECT_TRUE(RecordBytes() == record) << content.size();
+    EXPECT_TRUE(RecordBytes(ClassRec) == record) << content.size();
   }
 }
 
@@ -136,7 +142,7 @@ TEST_F(ClassFileTest, FailedLoadLeavesNoClassOpen) {
     ClassChanged = true;
     ClassFileName = c.Name;
     Host.Log.clear();
-    LoadClass(Host);
+    Load();
     EXPECT_EQ(Host.Log, (TLog{"CloseGradeSheet", "DisableClassCommands",
                               "SetSheetMessage:", std::string("ShowErrorBox:") + c.Text}))
         << c.Name;
@@ -154,14 +160,14 @@ TEST_F(ClassFileTest, ReadOnlyAccessLoadsAReadOnlyFile) {
   chmod("RO.TY", 0444);
   ClassRec = TClassRecord{};
   ClassFileName = "RO.TY";
-  LoadClass(Host, TClassAccess::ReadOnly);
+  Load(TClassAccess::ReadOnly);
   EXPECT_TRUE(ClassOpen);
-  EXPECT_TRUE(RecordBytes() == record);
+  EXPECT_TRUE(RecordBytes(ClassRec) == record);
 }
 
 struct THostileCase {
   std::string Name;  // the field and its value, as the test's name
-  std::function<void()> damage;
+  std::function<void(TClassRecord&)> damage;
 };
 
 void PrintTo(const THostileCase& c, std::ostream* os) {
@@ -176,11 +182,11 @@ class HostileFileTest : public ClassFileTest, public ::testing::WithParamInterfa
 
 TEST_P(HostileFileTest, IsRefusedWithCode13AndLeftUntouched) {
   SampleClass();
-  GetParam().damage();
-  const std::string bytes = RecordBytes();
+  GetParam().damage(ClassRec);
+  const std::string bytes = RecordBytes(ClassRec);
   WriteFile("BAD.TY", bytes);
   ClassFileName = "BAD.TY";
-  LoadClass(Host);
+  Load();
   EXPECT_EQ(Host.Log.back(), "ShowErrorBox:MS/DOS Error 13");
   EXPECT_FALSE(ClassOpen);
   EXPECT_FALSE(ClassChanged);
@@ -188,49 +194,55 @@ TEST_P(HostileFileTest, IsRefusedWithCode13AndLeftUntouched) {
 }
 
 // Term t of a class of three terms with every assignment in use, each in the first category.
-void FillTerm(int t) {
-  ClassRec.TermsPerYear = 3;
-  ClassRec.Term(t).NumAssignments = MaxAssignments;
-  for (int a = 1; a <= MaxAssignments; ++a) ClassRec.Term(t).Assignment(a).Category = 1;
+void FillTerm(TClassRecord& record, int t) {
+  record.TermsPerYear = 3;
+  record.Term(t).NumAssignments = MaxAssignments;
+  for (int a = 1; a <= MaxAssignments; ++a) record.Term(t).Assignment(a).Category = 1;
 }
 
 // One damaged field each; the values a file can hold but a class cannot.
 std::vector<THostileCase> HostileCases() {
   std::vector<THostileCase> cases;
   for (const int16_t v : {0, 2, 5, -1, 0x0300}) {
-    cases.push_back({CaseName("TermsPerYear", v), [v] { ClassRec.TermsPerYear = v; }});
+    cases.push_back(
+        {CaseName("TermsPerYear", v), [v](TClassRecord& record) { record.TermsPerYear = v; }});
   }
   for (const int16_t v : {-1, 41, 0x2800, -32768}) {
-    cases.push_back({CaseName("NumStudents", v), [v] { ClassRec.NumStudents = v; }});
+    cases.push_back(
+        {CaseName("NumStudents", v), [v](TClassRecord& record) { record.NumStudents = v; }});
   }
   for (int t = 1; t <= MaxTerms; ++t) {
     for (const int16_t v : {-1, 61, 32767}) {
-      cases.push_back({CaseName("NumAssignmentsOfTerm" + std::to_string(t), v), [t, v] {
-                         ClassRec.TermsPerYear = 3;
-                         ClassRec.Term(t).NumAssignments = v;
-                       }});
+      cases.push_back(
+          {CaseName("NumAssignmentsOfTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             record.TermsPerYear = 3;
+             record.Term(t).NumAssignments = v;
+           }});
     }
     for (const int16_t v : {0, 5, -1}) {
-      cases.push_back({CaseName("CategoryInTerm" + std::to_string(t), v), [t, v] {
-                         FillTerm(t);
-                         ClassRec.Term(t).Assignment(MaxAssignments).Category = v;
-                       }});
+      cases.push_back(
+          {CaseName("CategoryInTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             FillTerm(record, t);
+             record.Term(t).Assignment(MaxAssignments).Category = v;
+           }});
     }
     // The last assignment and the last student in use, so that every cell in use is looked at.
     for (const int16_t v : {-1, -32768}) {
-      cases.push_back({CaseName("PointsPossibleInTerm" + std::to_string(t), v), [t, v] {
-                         FillTerm(t);
-                         MakeCellsInUseValid();
-                         ClassRec.Term(t).Assignment(MaxAssignments).PointsPossible = v;
-                       }});
+      cases.push_back(
+          {CaseName("PointsPossibleInTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             FillTerm(record, t);
+             MakeCellsInUseValid(record);
+             record.Term(t).Assignment(MaxAssignments).PointsPossible = v;
+           }});
     }
     for (const int16_t v : {-2, -32768}) {
-      cases.push_back({CaseName("ScoreInTerm" + std::to_string(t), v), [t, v] {
-                         FillTerm(t);
-                         ClassRec.NumStudents = MaxStudents;
-                         MakeCellsInUseValid();
-                         ClassRec.Term(t).Score(MaxStudents, MaxAssignments) = v;
-                       }});
+      cases.push_back(
+          {CaseName("ScoreInTerm" + std::to_string(t), v), [t, v](TClassRecord& record) {
+             FillTerm(record, t);
+             record.NumStudents = MaxStudents;
+             MakeCellsInUseValid(record);
+             record.Term(t).Score(MaxStudents, MaxAssignments) = v;
+           }});
     }
   }
   return cases;
@@ -241,25 +253,25 @@ INSTANTIATE_TEST_SUITE_P(EachBadField, HostileFileTest, ::testing::ValuesIn(Host
 
 TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   const std::function<void()> cases[] = {
-      [] { ClassRec.NumStudents = MaxStudents; },
-      [] { ClassRec.NumStudents = 0; },
-      [] { ClassRec.TermsPerYear = 3; },
-      [] { ClassRec.GradingMethod = 2; },
-      [] {
+      [this] { ClassRec.NumStudents = MaxStudents; },
+      [this] { ClassRec.NumStudents = 0; },
+      [this] { ClassRec.TermsPerYear = 3; },
+      [this] { ClassRec.GradingMethod = 2; },
+      [this] {
         for (TTermRecord& term : ClassRec.Terms) {
           term.NumAssignments = MaxAssignments;
           for (int a = 1; a <= MaxAssignments; ++a) term.Assignment(a).Category = 1 + a % 4;
         }
       },
       // An assignment slot beyond the count is not in use; its category is noise.
-      [] { ClassRec.Term(1).Assignment(3).Category = 0; },
+      [this] { ClassRec.Term(1).Assignment(3).Category = 0; },
       // A bonus assignment has no points possible, and a cell may hold no score.
-      [] {
+      [this] {
         ClassRec.Term(2).Assignment(5).PointsPossible = 0;
         ClassRec.Term(2).Score(3, 5) = NoScore;
       },
       // The points and scores of a student or an assignment not in use are noise too.
-      [] {
+      [this] {
         ClassRec.Term(2).Score(4, 1) = -2;
         ClassRec.Term(2).Score(1, 6) = -32768;
         ClassRec.Term(2).Assignment(6).PointsPossible = -1;
@@ -268,13 +280,13 @@ TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   for (const auto& change : cases) {
     SampleClass();
     change();
-    MakeCellsInUseValid();
-    const std::string bytes = RecordBytes();
+    MakeCellsInUseValid(ClassRec);
+    const std::string bytes = RecordBytes(ClassRec);
     WriteFile("EDGE.TY", bytes);
     ClassFileName = "EDGE.TY";
-    LoadClass(Host);
+    Load();
     EXPECT_TRUE(ClassOpen);
-    EXPECT_TRUE(RecordBytes() == bytes);
+    EXPECT_TRUE(RecordBytes(ClassRec) == bytes);
   }
 }
 
@@ -297,11 +309,11 @@ TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
       ClassRec.Term(t).NumAssignments = static_cast<int16_t>(c.Counts[t - 1]);
       for (int a = 1; a <= c.Counts[t - 1]; ++a) ClassRec.Term(t).Assignment(a).Category = 2;
     }
-    MakeCellsInUseValid();
-    WriteFile("T.TY", RecordBytes());
+    MakeCellsInUseValid(ClassRec);
+    WriteFile("T.TY", RecordBytes(ClassRec));
     CurrentTerm = 1;
     ClassFileName = "T.TY";
-    LoadClass(Host);
+    Load();
     ASSERT_TRUE(ClassOpen);
     EXPECT_EQ(CurrentTerm, c.Term)
         << c.TermsPerYear << " terms, " << c.Counts[0] << c.Counts[1] << c.Counts[2] << c.Counts[3];
@@ -327,7 +339,7 @@ TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
   for (const Case& c : cases) {
     ClassFileName = c.Name;
     ClassChanged = true;
-    SaveClass(Host);
+    Save();
     EXPECT_FALSE(ClassChanged) << c.Name;
     EXPECT_EQ(ClassFileName, Full(c.Saved)) << c.Name;
     EXPECT_EQ(ReadFile(c.Saved), record) << c.Name;
@@ -340,17 +352,17 @@ TEST_F(ClassFileTest, NameGivenBecomesTheFullPathOfAClassFile) {
 TEST_F(ClassFileTest, LoadedClassSavesBackToItsOwnFileFromAnywhere) {
   WriteFile("Sub.Dir/lower.ty", SampleClass());
   ClassFileName = "Sub.Dir/lower.ty";
-  LoadClass(Host);
+  Load();
   ASSERT_TRUE(ClassOpen);
   ClassRec.ClassName = "Geometry";
   ClassChanged = true;
   ASSERT_EQ(chdir("Sub.Dir"), 0);
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   ASSERT_EQ(chdir(".."), 0);
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Geometry", "SetSheetMessage:"}));
   EXPECT_EQ(ClassFileName, Full("Sub.Dir/lower.ty"));
-  EXPECT_EQ(ReadFile("Sub.Dir/lower.ty"), RecordBytes());
+  EXPECT_EQ(ReadFile("Sub.Dir/lower.ty"), RecordBytes(ClassRec));
   EXPECT_EQ(ListDir("Sub.Dir"), TLog{"lower.ty"});
 }
 
@@ -364,14 +376,14 @@ TEST_F(ClassFileTest, DotDotAfterALinkIsTheParentOfWhereItLeads) {
   WriteFile("Sub.Dir/X.TY", SampleClass());
   ClassRec = TClassRecord{};
   ClassFileName = "L/../X.TY";
-  LoadClass(Host);
+  Load();
   ASSERT_TRUE(ClassOpen);
   EXPECT_EQ(ClassFileName, Full("Sub.Dir/X.TY"));
   ClassRec.ClassName = "Geometry";
   ClassChanged = true;
-  SaveClass(Host);
+  Save();
   EXPECT_FALSE(ClassChanged);
-  EXPECT_EQ(ReadFile("Sub.Dir/X.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("Sub.Dir/X.TY"), RecordBytes(ClassRec));
   EXPECT_EQ(ReadFile("X.TY"), other);
 }
 
@@ -379,11 +391,11 @@ TEST_F(ClassFileTest, SecondSaveOfAnUnchangedClassWritesAgain) {
   const std::string record = SampleClass();
   ClassOpen = true;
   ClassFileName = "ALG";
-  SaveClass(Host);
+  Save();
   ASSERT_FALSE(ClassChanged);
   ASSERT_EQ(unlink("ALG.TY"), 0);
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_EQ(ReadFile("ALG.TY"), record);
 }
@@ -410,6 +422,19 @@ std::vector<TMeanwhile> WhatAnotherProgramDid() {
          utimensat(AT_FDCWD, "ALG.TY", later, 0);
        },
        true},
+      {"copied a backup back within the same second",
+       [] {
+         // The same file, size and second: only the nanoseconds of the write tell it.
+         struct stat read {};
+         stat("ALG.TY", &read);
+         std::fstream file("ALG.TY", std::ios::in | std::ios::out | std::ios::binary);
+         file.put('\x09');
+         file.close();
+         const timespec sameSecond[2] = {
+             {0, UTIME_OMIT}, {read.st_mtim.tv_sec, (read.st_mtim.tv_nsec + 1) % 1'000'000'000}};
+         utimensat(AT_FDCWD, "ALG.TY", sameSecond, 0);
+       },
+       true},
       {"made it shorter", [] { WriteFile("ALG.TY", "theirs"); }, true},
       {"put another file in its place",
        [] {
@@ -426,7 +451,7 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
     for (const bool replace : {false, true}) {
       WriteFile("ALG.TY", SampleClass());
       ClassFileName = "ALG.TY";
-      LoadClass(Host);
+      Load();
       ASSERT_TRUE(ClassOpen);
       ClassRec.ClassName = "Algebra II";
       ClassChanged = true;
@@ -434,7 +459,7 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
       const std::string theirs = ReadFile("ALG.TY");
       Host.ReplaceChangedAnswer = replace;
       Host.Log.clear();
-      SaveClass(Host);
+      Save();
       const std::string what = std::string(meanwhile.Name) + (replace ? ", Yes" : ", No");
       const bool written = !meanwhile.Asks || replace;
       TLog expected = meanwhile.Asks ? TLog{"ConfirmReplaceChanged:ALG.TY"} : TLog{};
@@ -443,11 +468,11 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
       }
       EXPECT_EQ(Host.Log, expected) << what;
       EXPECT_EQ(ClassChanged, !written) << what;
-      EXPECT_EQ(ReadFile("ALG.TY"), written ? RecordBytes() : theirs) << what;
+      EXPECT_EQ(ReadFile("ALG.TY"), written ? RecordBytes(ClassRec) : theirs) << what;
       EXPECT_EQ(ClassFileName, Full("ALG.TY")) << what;
       // Once written, the file is the class's own again: the next save asks nothing.
       Host.Log.clear();
-      SaveClass(Host);
+      Save();
       EXPECT_EQ(Host.Log.front(), meanwhile.Asks && !replace ? "ConfirmReplaceChanged:ALG.TY"
                                                              : "SetSheetMessage:Saving Algebra II")
           << what;
@@ -460,17 +485,17 @@ TEST_F(ClassFileTest, ASaveOverAnotherProgramsWorkAsksFirstAndNoKeepsBoth) {
 TEST_F(ClassFileTest, AFirstSaveAsksOnlyWhetherToReplaceTheFileOfItsName) {
   WriteFile("ALG.TY", SampleClass());
   ClassFileName = "ALG.TY";
-  LoadClass(Host);
+  Load();
   WriteFile("ALG.TY", "theirs");
   ClassFileName.clear();
   ClassChanged = true;
   Host.TypedName = "alg";
   Host.ReplaceAnswer = true;
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log, (TLog{"AskFileName", "ConfirmReplace:ALG.TY",
                             "SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
-  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
 }
 
 TEST_F(ClassFileTest, NoNameGivenWritesNothing) {
@@ -480,7 +505,7 @@ TEST_F(ClassFileTest, NoNameGivenWritesNothing) {
     ClassFileName.clear();
     Host.TypedName = typed;
     Host.Log.clear();
-    SaveClass(Host);
+    Save();
     EXPECT_EQ(Host.Log, TLog{"AskFileName"});
     EXPECT_TRUE(ClassChanged);
     EXPECT_TRUE(ClassFileName.empty());
@@ -499,7 +524,7 @@ TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
     ClassFileName.clear();
     Host.ReplaceAnswer = replace;
     Host.Log.clear();
-    SaveClass(Host);
+    Save();
     ASSERT_GE(Host.Log.size(), 2u);
     EXPECT_EQ(Host.Log[1], "ConfirmReplace:PERIOD3.TY");
     EXPECT_EQ(ClassChanged, !replace);
@@ -508,7 +533,7 @@ TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
   }
   // Saving again to the file the class now has asks nothing.
   Host.Log.clear();
-  SaveClass(Host);
+  Save();
   EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I", "SetSheetMessage:"}));
   EXPECT_EQ(ListDir(), (TLog{"PERIOD3.TY", "Sub.Dir"}));
 }
@@ -516,7 +541,7 @@ TEST_F(ClassFileTest, AFirstSaveReplacesAnotherFileOnlyWhenTheTeacherSaysSo) {
 TEST_F(ClassFileTest, SaveDoesNothingWhileNoClassIsOpen) {
   ClassFileName = "ALG";
   ClassChanged = true;
-  SaveClass(Host);
+  Save();
   EXPECT_TRUE(Host.Log.empty());
   EXPECT_EQ(ClassFileName, "ALG");
   EXPECT_EQ(ListDir(), TLog{"Sub.Dir"});
@@ -543,7 +568,7 @@ TEST_F(ClassFileTest, FailedSaveKeepsTheChangesAndTheOldFile) {
     ClassChanged = true;
     ClassFileName = c.Name;
     Host.Log.clear();
-    SaveClass(Host);
+    Save();
     EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:Saving Algebra I",
                               "SetSheetMessage:", std::string("ShowErrorBox:") + c.Text}))
         << c.Name;
@@ -564,7 +589,7 @@ TEST_F(ClassFileTest, FullDiskSaveReports101AndKeepsTheOldFile) {
   ClassFileName = "ALG.TY";
   // The child reports what it saw as bits: the fork keeps gtest's checks out of its reach.
   const int faults = RunWithFileSizeLimit(1000, [&] {
-    SaveClass(Host);
+    Save();
     return (ClassChanged ? 0 : 1) | (ClassFileName == Full("ALG.TY") ? 0 : 2) |
            (Host.Log == TLog{"SetSheetMessage:Saving Algebra I",
                              "SetSheetMessage:", "ShowErrorBox:MS/DOS Error 101"}
@@ -574,6 +599,102 @@ TEST_F(ClassFileTest, FullDiskSaveReports101AndKeepsTheOldFile) {
   EXPECT_EQ(faults, 0);
   EXPECT_EQ(ReadFile("ALG.TY"), old);
   EXPECT_EQ(ListDir(), (TLog{"ALG.TY", "Sub.Dir"}));
+}
+
+// What saves cut short left beside a class goes at the next load that may save it or at the next
+// save, whose lock says that no other save is running there; anything else stays.
+TEST_F(ClassFileTest, ALoadOrASaveRemovesWhatSavesCutShortLeftAndNothingElse) {
+  const TLog kept = {"ALG.TY",           "ALG.TY.save",      "ALG.TY.tmp12345",
+                     "ALG.TY.tmpFolder", "GEO.TY.tmpAb12Cd", "Sub.Dir"};
+  for (const char* step : {"read-only load", "load", "save"}) {
+    WriteFile("ALG.TY", SampleClass());
+    for (const char* leftover : {"ALG.TY.tmpAb12Cd", "ALG.TY.oldZz9Q0k"}) WriteFile(leftover, "");
+    for (const char* other : {"ALG.TY.save", "ALG.TY.tmp12345", "GEO.TY.tmpAb12Cd"}) {
+      WriteFile(other, "");
+    }
+    mkdir("ALG.TY.tmpFolder", 0755);
+    ClassFileName = "ALG.TY";
+    Load(std::string(step) == "read-only load" ? TClassAccess::ReadOnly : TClassAccess::ReadWrite);
+    if (std::string(step) == "save") {
+      for (const char* leftover : {"ALG.TY.tmpAb12Cd", "ALG.TY.oldZz9Q0k"}) WriteFile(leftover, "");
+      Save();
+    }
+    TLog expected = kept;
+    if (std::string(step) == "read-only load") {
+      expected = {"ALG.TY",           "ALG.TY.oldZz9Q0k", "ALG.TY.save",      "ALG.TY.tmp12345",
+                  "ALG.TY.tmpAb12Cd", "ALG.TY.tmpFolder", "GEO.TY.tmpAb12Cd", "Sub.Dir"};
+    }
+    EXPECT_EQ(ListDir(), expected) << step;
+  }
+}
+
+// Another program saving in the folder keeps the lock: a save waits a few seconds for it, then
+// says so and loses nothing; once the lock is free, the save goes through.
+TEST_F(ClassFileTest, ASaveWaitsForAnotherProgramsSaveThenSaysSoAndLosesNothing) {
+  WriteFile("ALG.TY", SampleClass());
+  ClassFileName = "ALG.TY";
+  Load();
+  ClassRec.ClassName = "Algebra II";
+  ClassChanged = true;
+  int held[2];
+  int release[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    const TClassFileLock lock("ALG.TY", std::chrono::milliseconds(0));
+    char byte = lock.Held() ? 'h' : 'n';
+    if (write(held[1], &byte, 1) != 1 || read(release[0], &byte, 1) != 1) _exit(1);
+    _exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(read(held[0], &answer, 1), 1);
+  ASSERT_EQ(answer, 'h');
+  const std::string before = ReadFile("ALG.TY");
+  Host.Log.clear();
+  EXPECT_EQ(SaveClass(Host, Open).Code, ioLockViolation);
+  EXPECT_EQ(Host.Log, (TLog{"SetSheetMessage:", "ShowErrorBox:MS/DOS Error 33"}));
+  EXPECT_TRUE(ClassChanged);
+  EXPECT_EQ(ReadFile("ALG.TY"), before);
+  ASSERT_EQ(write(release[1], "r", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  Save();
+  EXPECT_EQ(ReadFile("ALG.TY"), RecordBytes(ClassRec));
+  for (const int fd : {held[0], held[1], release[0], release[1]}) close(fd);
+}
+
+// The file is looked at again once the lock is had: a save of another program that ended just
+// before it is not written over unasked.
+TEST_F(ClassFileTest, TheClassFileIsLookedAtAgainUnderTheLock) {
+  // Another program's save lands while this one waits for the lock.
+  class TSavedMeanwhile : public TFileCalls {
+   public:
+    int Lock(int fd, int operation) override {
+      if ((operation & LOCK_EX) != 0 && !saved_) {
+        saved_ = true;
+        rename("THEIRS", "ALG.TY");
+      }
+      return TFileCalls::Lock(fd, operation);
+    }
+
+   private:
+    bool saved_ = false;
+  };
+  WriteFile("ALG.TY", SampleClass());
+  ClassFileName = "ALG.TY";
+  Load();
+  WriteFile("THEIRS", "their save");
+  ClassChanged = true;
+  TSavedMeanwhile calls;
+  Host.Log.clear();
+  {
+    const TFileCallsStandIn standIn(calls);
+    Save();
+  }
+  EXPECT_EQ(Host.Log, (TLog{"ConfirmReplaceChanged:ALG.TY"}));
+  EXPECT_EQ(ReadFile("ALG.TY"), "their save");
+  EXPECT_TRUE(ClassChanged);
 }
 
 }  // namespace

@@ -39,24 +39,25 @@ TEST(ClassRecord, ShortStringWithDamagedLengthStaysInsideTheField) {
 }
 
 TEST(ClassRecord, ResetGivesTheValuesOfANewClass) {
-  ClassRec.ClassName = "Old";
-  ClassRec.NumStudents = 7;
-  ClassRec.GradingMethod = gmCategoryWeights;
-  ClassRec.Category(3).Weight = 50;
-  ClassRec.Term(4).NumAssignments = 9;
-  ClassRec.Term(4).Assignment(1).Name = "Kept";
-  ResetClassRecord();
-  EXPECT_TRUE(ClassRec.ClassName.Empty());
-  EXPECT_EQ(ClassRec.TermsPerYear, 4);
-  EXPECT_EQ(ClassRec.NumStudents, 0);
-  EXPECT_EQ(ClassRec.GradingMethod, gmTotalPoints);
-  for (int k = 1; k <= NumCutoffs; ++k) EXPECT_EQ(ClassRec.Cutoff(k), DefaultCutoffs[k - 1]);
+  TClassRecord record{};
+  record.ClassName = "Old";
+  record.NumStudents = 7;
+  record.GradingMethod = gmCategoryWeights;
+  record.Category(3).Weight = 50;
+  record.Term(4).NumAssignments = 9;
+  record.Term(4).Assignment(1).Name = "Kept";
+  ResetClassRecord(record);
+  EXPECT_TRUE(record.ClassName.Empty());
+  EXPECT_EQ(record.TermsPerYear, 4);
+  EXPECT_EQ(record.NumStudents, 0);
+  EXPECT_EQ(record.GradingMethod, gmTotalPoints);
+  for (int k = 1; k <= NumCutoffs; ++k) EXPECT_EQ(record.Cutoff(k), DefaultCutoffs[k - 1]);
   for (int c = 1; c <= NumCategories; ++c) {
-    EXPECT_TRUE(ClassRec.Category(c).Name.Empty());
-    EXPECT_EQ(ClassRec.Category(c).Weight, 0);
+    EXPECT_TRUE(record.Category(c).Name.Empty());
+    EXPECT_EQ(record.Category(c).Weight, 0);
   }
-  for (int t = 1; t <= MaxTerms; ++t) EXPECT_EQ(ClassRec.Term(t).NumAssignments, 0);
-  EXPECT_EQ(ClassRec.Term(4).Assignment(1).Name.View(), "Kept");
+  for (int t = 1; t <= MaxTerms; ++t) EXPECT_EQ(record.Term(t).NumAssignments, 0);
+  EXPECT_EQ(record.Term(4).Assignment(1).Name.View(), "Kept");
 }
 
 TEST(ClassRecord, ConstantTables) {

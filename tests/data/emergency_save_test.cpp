@@ -9,8 +9,8 @@
 #include "class_state_test.h"
 #include "data/class_file.h"
 #include "fixtures/class_builder.h"
-#include "platform/file_faults.h"
 #include "platform/io_result.h"
+#include "support/file_faults.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -28,13 +28,13 @@ class EmergencySaveTest : public ClassStateTest {
 
   // Biology, loaded from classes/BIO.TY and then changed: a score entered, unsaved.
   void OpenChangedClass() {
-    TClassBuilder b("Biology");
+    TClassBuilder b(Open, "Biology");
     const int16_t abel = b.Student("Abel, Ann");
     const int16_t quiz = b.Assignment(1, "Quiz 1", 10, 1);
-    Original = RecordBytes();
+    Original = RecordBytes(ClassRec);
     WriteFile("classes/BIO.TY", Original);
     ClassFileName = "classes/BIO.TY";
-    LoadClass(Host);
+    Load();
     ASSERT_TRUE(ClassOpen);
     ClassRec.Term(1).Score(abel, quiz) = 7;
     ClassChanged = true;
@@ -46,16 +46,28 @@ class EmergencySaveTest : public ClassStateTest {
 
 TEST_F(EmergencySaveTest, TheChangedClassGoesBesideItsFileForItsOwnerAlone) {
   OpenChangedClass();
-  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save");
-  EXPECT_EQ(ReadFile("classes/BIO.TY.save"), RecordBytes());
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save"), RecordBytes(ClassRec));
   EXPECT_EQ(FileMode("classes/BIO.TY.save"), 0600u);
   EXPECT_EQ(ReadFile("classes/BIO.TY"), Original);
   // The class in memory is as it was: still open, changed, and of its own file.
   EXPECT_TRUE(ClassOpen);
   EXPECT_TRUE(ClassChanged);
   EXPECT_EQ(ClassFileName, Dir.Path + "/classes/BIO.TY");
+  EXPECT_FALSE(IOPending());
+}
+
+// The program may be cut short between a step and its check: the code that step left must not
+// stop the work from being written.
+TEST_F(EmergencySaveTest, ACodeLeftPendingByAnEarlierStepStopsNothing) {
+  OpenChangedClass();
+  SetIOResult(ioDiskReadError);
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save");
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save"), RecordBytes(ClassRec));
   EXPECT_FALSE(IOPending());
 }
 
@@ -66,10 +78,10 @@ TEST_F(EmergencySaveTest, ATakenNameGetsTheNextNumberAndNothingIsWrittenOver) {
   WriteFile("classes/BIO.TY.save", "an earlier one");
   ASSERT_EQ(symlink("BIO.TY", "classes/BIO.TY.save.1"), 0);
   ASSERT_EQ(mkdir("classes/BIO.TY.save.2", 0755), 0);
-  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Path, Dir.Path + "/classes/BIO.TY.save.3");
-  EXPECT_EQ(ReadFile("classes/BIO.TY.save.3"), RecordBytes());
+  EXPECT_EQ(ReadFile("classes/BIO.TY.save.3"), RecordBytes(ClassRec));
   EXPECT_EQ(ReadFile("classes/BIO.TY.save"), "an earlier one");
   EXPECT_EQ(ReadFile("classes/BIO.TY"), Original);
   EXPECT_EQ(ListDir("classes"),
@@ -77,13 +89,13 @@ TEST_F(EmergencySaveTest, ATakenNameGetsTheNextNumberAndNothingIsWrittenOver) {
 }
 
 TEST_F(EmergencySaveTest, AClassWithoutAFileGoesToUntitledInTheCurrentFolder) {
-  TClassBuilder b("New class");
+  TClassBuilder b(Open, "New class");
   ClassOpen = true;
   ClassChanged = true;
-  const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+  const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Path, Dir.Path + "/UNTITLED.TY.save");
-  EXPECT_EQ(ReadFile("UNTITLED.TY.save"), RecordBytes());
+  EXPECT_EQ(ReadFile("UNTITLED.TY.save"), RecordBytes(ClassRec));
   EXPECT_EQ(ListDir(), (TNames{"UNTITLED.TY.save", "classes"}));
 }
 
@@ -108,7 +120,7 @@ TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
   for (const Case& c : cases) {
     unlink("BIO.TY.save");
     ArmFileFault(c.Step, c.Error, c.Times);
-    const std::optional<TEmergencySave> saved = SaveUnsavedWork();
+    const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
     DisarmFileFaults();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Path, c.Saved ? Dir.Path + "/" + c.Saved : "") << c.Error;
@@ -117,7 +129,7 @@ TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
     const TNames here = c.Saved ? TNames{"BIO.TY.save", "classes"} : TNames{"classes"};
     EXPECT_EQ(ListDir(), here) << c.Error;
     if (c.Saved) {
-      EXPECT_EQ(ReadFile(c.Saved), RecordBytes()) << c.Error;
+      EXPECT_EQ(ReadFile(c.Saved), RecordBytes(ClassRec)) << c.Error;
     }
   }
 }
@@ -125,10 +137,10 @@ TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
 TEST_F(EmergencySaveTest, NothingIsWrittenWhenNothingNeedsSaving) {
   OpenChangedClass();
   ClassChanged = false;
-  EXPECT_FALSE(SaveUnsavedWork());
+  EXPECT_FALSE(SaveUnsavedWork(Open));
   ClassOpen = false;
   ClassChanged = true;
-  EXPECT_FALSE(SaveUnsavedWork());
+  EXPECT_FALSE(SaveUnsavedWork(Open));
   EXPECT_EQ(ListDir("classes"), TNames{"BIO.TY"});
   EXPECT_EQ(ListDir(), TNames{"classes"});
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/class_host.h"
-#include "data/class_record.h"
 
 class TRecordingHost : public TClassHost {
  public:
@@ -32,9 +31,9 @@ class TRecordingHost : public TClassHost {
   void ShowErrorBox(std::string_view text) override {
     Log.push_back("ShowErrorBox:" + std::string(text));
   }
-  void AskFileName() override {
+  std::string AskFileName(std::string_view) override {
     Log.push_back("AskFileName");
-    if (TypedName) ClassFileName = *TypedName;
+    return TypedName.value_or("");
   }
   bool ConfirmReplace(std::string_view fileName) override {
     Log.push_back("ConfirmReplace:" + std::string(fileName));

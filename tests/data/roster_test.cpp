@@ -37,14 +37,14 @@ class RosterTest : public ClassStateTest {
     }
   }
 
-  static TLog Roster() {
+  TLog Roster() const {
     TLog names;
     for (int s = 1; s <= ClassRec.NumStudents; ++s) names.push_back(ClassRec.StudentName(s).Str());
     return names;
   }
 
   // Whether row `s` of every block holds, in all 60 cells, the marks of the original row `from`.
-  static bool RowCameFrom(int s, int from) {
+  bool RowCameFrom(int s, int from) const {
     for (const TTermRecord& term : ClassRec.Terms) {
       for (int a = 1; a <= MaxAssignments; ++a) {
         if (term.Score(s, a) != Mark(from, a)) return false;
@@ -79,9 +79,9 @@ TEST_F(RosterTest, NewStudentSlotClearsTheCellsInUseOfEveryBlock) {
 
 TEST_F(RosterTest, NewStudentSlotOfAFullRosterIsZeroAndChangesNothing) {
   ClassRec.NumStudents = MaxStudents;
-  const std::string before = RecordBytes();
+  const std::string before = RecordBytes(ClassRec);
   EXPECT_EQ(NewStudentSlot(ClassRec), 0);
-  EXPECT_TRUE(RecordBytes() == before);
+  EXPECT_TRUE(RecordBytes(ClassRec) == before);
 }
 
 TEST_F(RosterTest, SortIsByteOrderAndMovesEveryRowWithItsName) {
@@ -116,9 +116,9 @@ TEST_F(RosterTest, SortOfNoneOrOneStudentChangesNothing) {
   for (const TLog& names : {TLog{}, TLog{"zed"}}) {
     SetRoster(names);
     ClassRec.StudentName(2) = "a";  // beyond the count: never compared
-    const std::string before = RecordBytes();
+    const std::string before = RecordBytes(ClassRec);
     SortStudents(ClassRec);
-    EXPECT_TRUE(RecordBytes() == before) << names.size();
+    EXPECT_TRUE(RecordBytes(ClassRec) == before) << names.size();
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(RosterTest, DropStudentClosesTheGapInEveryBlock) {
     SetUp();
     SetRoster({"A", "B", "C"});
     Host.Log.clear();
-    DropStudent(Host, c.Drop);
+    DropStudent(Host, Open, c.Drop);
     EXPECT_EQ(Roster(), c.Roster) << c.Drop;
     for (std::size_t i = 0; i < c.From.size(); ++i) {
       EXPECT_TRUE(RowCameFrom(static_cast<int>(i + 1), c.From[i])) << c.Drop;
@@ -152,14 +152,14 @@ TEST_F(RosterTest, DropStudentClosesTheGapInEveryBlock) {
 
 TEST_F(RosterTest, DroppingTheOnlyStudentLeavesAnEmptyRoster) {
   SetRoster({"Solo"});
-  DropStudent(Host, 1);
+  DropStudent(Host, Open, 1);
   EXPECT_EQ(ClassRec.NumStudents, 0);
   EXPECT_TRUE(ClassChanged);
 }
 
 TEST_F(RosterTest, ReusedSlotStartsEmpty) {
   SetRoster({"A", "B"});
-  DropStudent(Host, 2);
+  DropStudent(Host, Open, 2);
   EXPECT_EQ(NewStudentSlot(ClassRec), 2);
   EXPECT_TRUE(ClassRec.StudentName(2).Empty());
   for (const TTermRecord& term : ClassRec.Terms) {
@@ -189,9 +189,9 @@ TEST_F(RosterTest, NewAssignmentSlotTouchesOnlyItsTerm) {
 
 TEST_F(RosterTest, FullTermGivesNoAssignmentSlotButAnotherTermDoes) {
   ClassRec.Term(1).NumAssignments = MaxAssignments;
-  const std::string before = RecordBytes();
+  const std::string before = RecordBytes(ClassRec);
   EXPECT_EQ(NewAssignmentSlot(ClassRec, 1), 0);
-  EXPECT_TRUE(RecordBytes() == before);
+  EXPECT_TRUE(RecordBytes(ClassRec) == before);
   EXPECT_EQ(NewAssignmentSlot(ClassRec, 3), 1);
 }
 
@@ -200,7 +200,7 @@ TEST_F(RosterTest, DropAssignmentShiftsOnlyTheCurrentTerm) {
   CurrentTerm = 1;
   const std::string others[] = {Bytes(ClassRec.Term(2)), Bytes(ClassRec.Term(3)),
                                 Bytes(ClassRec.Term(4))};
-  DropAssignment(Host, 2);
+  DropAssignment(Host, Open, 2);
   const TTermRecord& term = ClassRec.Term(1);
   EXPECT_EQ(term.NumAssignments, 3);
   const char* names[] = {"A1.1", "A1.3", "A1.4", "A1.4"};
@@ -235,18 +235,18 @@ TEST_F(RosterTest, TermsMoveWithinTheYear) {
     CurrentTerm = c.From;
     ClassChanged = false;
     Host.Log.clear();
-    const std::string before = RecordBytes();
+    const std::string before = RecordBytes(ClassRec);
     if (c.Next) {
-      NextTerm(Host);
+      NextTerm(Host, Open);
     } else {
-      PrevTerm(Host);
+      PrevTerm(Host, Open);
     }
     EXPECT_EQ(CurrentTerm, c.To);
     const TLog moved = {"RetitleGradeSheet", "FocusFirstScore", "UpdateCommands"};
     EXPECT_EQ(Host.Log, c.To == c.From ? TLog{} : moved)
         << c.TermsPerYear << " terms, from " << c.From << (c.Next ? " next" : " previous");
     EXPECT_FALSE(ClassChanged);
-    EXPECT_TRUE(RecordBytes() == before);
+    EXPECT_TRUE(RecordBytes(ClassRec) == before);
   }
 }
 

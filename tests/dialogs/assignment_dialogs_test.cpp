@@ -14,8 +14,8 @@
 namespace {
 
 // Adams, Baker and Cole; term 1 holds "Quiz 1" (25 points, Tests) with their scores 20, 18, 25.
-TClassBuilder MakeClass() {
-  TClassBuilder build("Algebra I");
+TClassBuilder MakeClass(TOpenClass& open) {
+  TClassBuilder build(open, "Algebra I");
   build.Category(1, "Homework", 20).Category(2, "Tests", 80);
   for (const char* name : {"Adams", "Baker", "Cole"}) build.Student(name);
   build.Assignment(1, "Quiz 1", 25, 2);
@@ -23,14 +23,14 @@ TClassBuilder MakeClass() {
   return build;
 }
 
-std::vector<int16_t> Column(int term, int a) {
+std::vector<int16_t> Column(const TClassRecord& record, int term, int a) {
   std::vector<int16_t> scores;
-  for (int s = 1; s <= ClassRec.NumStudents; ++s) scores.push_back(ClassRec.Term(term).Score(s, a));
+  for (int s = 1; s <= record.NumStudents; ++s) scores.push_back(record.Term(term).Score(s, a));
   return scores;
 }
 
 TEST_F(DialogTest, AssignmentDialogShowsTheAssignmentWithAHintForEachField) {
-  MakeClass();
+  MakeClass(Open);
   term.Then([&] {
     ExpectDialog(34, {
                          "╔═[■]══════ Assignment ══════════╗",
@@ -69,7 +69,7 @@ TEST_F(DialogTest, AssignmentDialogShowsTheAssignmentWithAHintForEachField) {
     });
   }
   term.Key(kbEsc);
-  EditAssignment(host, 1);
+  EditAssignment(host, Open, 1);
   ExpectScriptDone();
 }
 
@@ -98,40 +98,40 @@ TEST(EditAssignment, OkStoresTheEntryAndNothingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    TClassBuilder build = MakeClass();
+    TClassBuilder build = MakeClass(bench.Open);
     build.Assignment(1, "Quiz 2", 10, 1);
     bench.Play(c.script);
-    EditAssignment(bench.host, 1);
+    EditAssignment(bench.host, bench.Open, 1);
     bench.ExpectScriptDone();
-    const TTermRecord& term = ClassRec.Term(1);
+    const TTermRecord& term = bench.ClassRec.Term(1);
     EXPECT_EQ(term.NumAssignments, 2);
     EXPECT_EQ(term.Assignment(1).Name.Str(), c.name);
     EXPECT_EQ(term.Assignment(1).PointsPossible, c.points);
     EXPECT_EQ(term.Assignment(1).Category, c.category);
     EXPECT_EQ(term.Assignment(2).Name.Str(), "Quiz 2");
-    EXPECT_EQ(Column(1, 1), (std::vector<int16_t>{20, 18, 25}));
-    EXPECT_EQ(ClassChanged, c.changed);
+    EXPECT_EQ(Column(bench.ClassRec, 1, 1), (std::vector<int16_t>{20, 18, 25}));
+    EXPECT_EQ(bench.ClassChanged, c.changed);
     EXPECT_EQ(bench.host.Log.size(), c.changed ? 1u : 0u);  // UpdateCommands
   }
 }
 
 TEST_F(DialogTest, EditingTheLastAssignmentNeitherCountsItNorAsksScores) {
-  MakeClass();
+  MakeClass(Open);
   term.Key(kbEnter);
-  EditAssignment(host, 1);
+  EditAssignment(host, Open, 1);
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(1).NumAssignments, 1);
-  EXPECT_EQ(Column(1, 1), (std::vector<int16_t>{20, 18, 25}));
+  EXPECT_EQ(Column(ClassRec, 1, 1), (std::vector<int16_t>{20, 18, 25}));
 }
 
 TEST_F(DialogTest, AssignmentDialogRefusesPointsAbove200) {
-  MakeClass();
+  MakeClass(Open);
   Play({K(kbTab), T("201"), K(kbEnter)});
   term.Then([&] {
     EXPECT_NE(term.Find("Points cannot exceed 200"), (TPoint{-1, -1})) << Screen();
   });
   Play({K(kbEnter), K(kbEsc)});
-  EditAssignment(host, 1);
+  EditAssignment(host, Open, 1);
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(1).Assignment(1).PointsPossible, 25);
   EXPECT_FALSE(ClassChanged);
@@ -140,7 +140,7 @@ TEST_F(DialogTest, AssignmentDialogRefusesPointsAbove200) {
 // Each score dialog names the next student in roster order; Cancel leaves that student without
 // a score and goes on.
 TEST_F(DialogTest, NewAssignmentAsksEveryStudentsScoreInRosterOrder) {
-  MakeClass();
+  MakeClass(Open);
   ClassRec.Term(1).Score(2, 2) = 55;  // left in the slot by an assignment dropped earlier
   const int16_t a = NewAssignmentSlot(ClassRec, CurrentTerm);
   ASSERT_EQ(a, 2);
@@ -160,33 +160,33 @@ TEST_F(DialogTest, NewAssignmentAsksEveryStudentsScoreInRosterOrder) {
       Play({T(name[0] == 'A' ? "9" : "7"), K(kbEnter)});
     }
   }
-  EditAssignment(host, a);
+  EditAssignment(host, Open, a);
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(1).NumAssignments, 2);
   EXPECT_EQ(ClassRec.Term(1).Assignment(2).Name.Str(), "Quiz 2");
   EXPECT_EQ(ClassRec.Term(1).Assignment(2).Category, 1);
-  EXPECT_EQ(Column(1, 2), (std::vector<int16_t>{9, NoScore, 7}));
+  EXPECT_EQ(Column(ClassRec, 1, 2), (std::vector<int16_t>{9, NoScore, 7}));
   EXPECT_EQ(host.Log, std::vector<std::string>{"UpdateCommands"});
   EXPECT_TRUE(ClassChanged);
 }
 
 TEST_F(DialogTest, NewAssignmentWithEmptyPointsIsABonus) {
-  MakeClass();
+  MakeClass(Open);
   Play({T("Extra"), K(kbTab), K(kbDel), K(kbEnter)});
   for (int s = 0; s < 3; ++s) {
     term.Then([&] { EXPECT_EQ(DialogRows(36, 13)[6], "║  Score            (Bonus)        ║"); });
     term.Key(kbEnter);
   }
-  EditAssignment(host, NewAssignmentSlot(ClassRec, CurrentTerm));
+  EditAssignment(host, Open, NewAssignmentSlot(ClassRec, CurrentTerm));
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(1).Assignment(2).PointsPossible, 0);
-  EXPECT_EQ(Column(1, 2), (std::vector<int16_t>{NoScore, NoScore, NoScore}));
+  EXPECT_EQ(Column(ClassRec, 1, 2), (std::vector<int16_t>{NoScore, NoScore, NoScore}));
 }
 
 TEST_F(DialogTest, NewAssignmentCancelledIsNotCounted) {
-  MakeClass();
+  MakeClass(Open);
   Play({T("Quiz 2"), K(kbEsc)});
-  EditAssignment(host, NewAssignmentSlot(ClassRec, CurrentTerm));
+  EditAssignment(host, Open, NewAssignmentSlot(ClassRec, CurrentTerm));
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(1).NumAssignments, 1);
   EXPECT_FALSE(ClassChanged);
@@ -194,26 +194,26 @@ TEST_F(DialogTest, NewAssignmentCancelledIsNotCounted) {
 }
 
 TEST_F(DialogTest, NewAssignmentWithoutStudentsAsksNoScore) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   Play({T("Quiz 1"), K(kbEnter)});
-  EditAssignment(host, NewAssignmentSlot(ClassRec, CurrentTerm));
+  EditAssignment(host, Open, NewAssignmentSlot(ClassRec, CurrentTerm));
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(1).NumAssignments, 1);
   EXPECT_TRUE(ClassChanged);
 }
 
 TEST_F(DialogTest, AssignmentOfSlotZeroShowsNothing) {
-  MakeClass();
+  MakeClass(Open);
   term.Key(kbEnter);
-  EditAssignment(host, 0);
+  EditAssignment(host, Open, 0);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_TRUE(host.Log.empty());
 }
 
 // The assignments of a term with five, in a class on its second term.
-TClassBuilder MakeFive() {
-  TClassBuilder build = MakeClass();
-  CurrentTerm = 2;
+TClassBuilder MakeFive(TOpenClass& open) {
+  TClassBuilder build = MakeClass(open);
+  open.CurrentTerm = 2;
   for (int16_t a = 1; a <= 5; ++a) {
     build.Assignment(2, "Test " + std::to_string(a), 50, 1);
     for (int16_t s = 1; s <= 3; ++s) build.Score(2, s, a, static_cast<int16_t>(10 * a + s));
@@ -223,7 +223,7 @@ TClassBuilder MakeFive() {
 }
 
 TEST_F(DialogTest, AssignmentListShowsTheTermsAssignmentsInOrder) {
-  MakeFive();
+  MakeFive(Open);
   term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[0], "╔═[■]═══ Assignments ════════╗");
@@ -234,7 +234,7 @@ TEST_F(DialogTest, AssignmentListShowsTheTermsAssignmentsInOrder) {
     EXPECT_EQ(Hint(), "Use cursor keys to select an assignment");
   });
   Play({K(kbDown), K(kbEnter)});
-  EXPECT_EQ(PickAssignment(), 2);
+  EXPECT_EQ(PickAssignment(Open), 2);
   ExpectScriptDone();
 }
 
@@ -253,23 +253,23 @@ TEST(AssignmentList, AnswersTheHighlightedAssignmentOrNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeFive();
+    MakeFive(bench.Open);
     bench.Play(c.script);
-    EXPECT_EQ(PickAssignment(), c.assignment);
+    EXPECT_EQ(PickAssignment(bench.Open), c.assignment);
     bench.ExpectScriptDone();
   }
 }
 
 TEST_F(DialogTest, AssignmentListOfAnEmptyTermShowsNothing) {
-  MakeClass();
+  MakeClass(Open);
   CurrentTerm = 2;
   term.Key(kbEnter);
-  EXPECT_EQ(PickAssignment(), 0);
+  EXPECT_EQ(PickAssignment(Open), 0);
   EXPECT_EQ(term.Pending(), 1u);
 }
 
 TEST_F(DialogTest, DropAssignmentAsksWithTwoCentredLines) {
-  MakeFive();
+  MakeFive(Open);
   term.Then([&] {
     ExpectDialog(30, {
                          "╔═[■]════════════════════════╗",
@@ -286,7 +286,7 @@ TEST_F(DialogTest, DropAssignmentAsksWithTwoCentredLines) {
     EXPECT_EQ(Hint(), "Press Y to drop, or N to cancel");
   });
   term.Key(kbEsc);
-  ConfirmDropAssignment(host, 2);
+  ConfirmDropAssignment(host, Open, 2);
   ExpectScriptDone();
 }
 
@@ -305,35 +305,36 @@ TEST(DropAssignment, OnlyYesDropsAndTheLaterOnesMoveUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeFive();
-    const TClassRecord before = ClassRec;
+    MakeFive(bench.Open);
+    const TClassRecord before = bench.ClassRec;
     bench.Play({c.answer});
-    ConfirmDropAssignment(bench.host, 2);
+    ConfirmDropAssignment(bench.host, bench.Open, 2);
     bench.ExpectScriptDone();
-    const TTermRecord& term = ClassRec.Term(2);
+    const TTermRecord& term = bench.ClassRec.Term(2);
     if (c.dropped) {
       ASSERT_EQ(term.NumAssignments, 4);
       for (int a = 2; a <= 4; ++a) {
         EXPECT_EQ(term.Assignment(a).Name.Str(), "Test " + std::to_string(a + 1));
         for (int s = 1; s <= 3; ++s) EXPECT_EQ(term.Score(s, a), 10 * (a + 1) + s);
       }
-      EXPECT_EQ(Column(2, 1), (std::vector<int16_t>{11, 12, 13}));
+      EXPECT_EQ(Column(bench.ClassRec, 2, 1), (std::vector<int16_t>{11, 12, 13}));
       for (int t : {1, 3, 4}) {
-        EXPECT_EQ(std::memcmp(&before.Term(t), &ClassRec.Term(t), sizeof(TTermRecord)), 0) << t;
+        EXPECT_EQ(std::memcmp(&before.Term(t), &bench.ClassRec.Term(t), sizeof(TTermRecord)), 0)
+            << t;
       }
       EXPECT_EQ(bench.host.Log, std::vector<std::string>{"UpdateCommands"});
     } else {
-      EXPECT_TRUE(TDialogsBench::RecordIs(before));
+      EXPECT_TRUE(bench.RecordIs(before));
       EXPECT_TRUE(bench.host.Log.empty());
     }
-    EXPECT_EQ(ClassChanged, c.dropped);
+    EXPECT_EQ(bench.ClassChanged, c.dropped);
   }
 }
 
 TEST_F(DialogTest, DropAssignmentOfNoneShowsNothing) {
-  MakeFive();
+  MakeFive(Open);
   term.Type("y");
-  ConfirmDropAssignment(host, 0);
+  ConfirmDropAssignment(host, Open, 0);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_EQ(ClassRec.Term(2).NumAssignments, 5);
 }

@@ -14,20 +14,20 @@ namespace {
 
 using TCategories = std::vector<std::pair<std::string, int16_t>>;
 
-void MakeClass() {
-  TClassBuilder("Algebra I").Category(1, "Homework", 20).Category(2, "Tests", 80);
+void MakeClass(TOpenClass& open) {
+  TClassBuilder(open, "Algebra I").Category(1, "Homework", 20).Category(2, "Tests", 80);
 }
 
-TCategories Categories() {
+TCategories Categories(const TClassRecord& record) {
   TCategories all;
-  for (const TCategoryRec& c : ClassRec.Categories) all.emplace_back(c.Name.Str(), c.Weight);
+  for (const TCategoryRec& c : record.Categories) all.emplace_back(c.Name.Str(), c.Weight);
   return all;
 }
 
 const TCategories kBefore = {{"Homework", 20}, {"Tests", 80}, {"", 0}, {"", 0}};
 
 TEST_F(DialogTest, CategoriesDialogShowsFourRowsWithAHintForEachField) {
-  MakeClass();
+  MakeClass(Open);
   term.Then([&] {
     ExpectDialog(40, {
                          "╔═[■]═════════ Categories ═════════════╗",
@@ -58,7 +58,7 @@ TEST_F(DialogTest, CategoriesDialogShowsFourRowsWithAHintForEachField) {
   term.Key(kbTab);
   term.Then([&] { EXPECT_EQ(Hint(), "Press ENTER to accept, ESC to cancel"); });
   term.Key(kbEsc);
-  EditCategories();
+  EditCategories(Open);
   ExpectScriptDone();
 }
 
@@ -91,18 +91,18 @@ TEST(CategoriesDialog, OkStoresNamesAndWeightsAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeClass();
+    MakeClass(bench.Open);
     bench.Play(c.script);
-    EditCategories();
+    EditCategories(bench.Open);
     bench.ExpectScriptDone();
-    EXPECT_EQ(Categories(), c.after);
-    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(Categories(bench.ClassRec), c.after);
+    EXPECT_TRUE(bench.ClassChanged);
   }
 }
 
 // The lowest offending row is reported first, since the later fields are asked first.
 TEST_F(DialogTest, CategoriesDialogRefusesAWeightAboveAHundred) {
-  MakeClass();
+  MakeClass(Open);
   Play({K(kbTab), T("101"), K(kbTab), K(kbTab), K(kbTab), K(kbTab), T("150"), K(kbEnter)});
   term.Then([&] {
     EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen();
@@ -117,31 +117,31 @@ TEST_F(DialogTest, CategoriesDialogRefusesAWeightAboveAHundred) {
   Play({T("10"), K(kbEnter)});
   term.Then([&] {
     EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen();
-    EXPECT_EQ(Categories(), kBefore);
+    EXPECT_EQ(Categories(ClassRec), kBefore);
   });
   term.Key(kbEnter);
   term.Then([&] { EXPECT_EQ(Focused()->Origin, (TPoint{27, 3})); });
   term.Key(kbEsc);
-  EditCategories();
+  EditCategories(Open);
   ExpectScriptDone();
-  EXPECT_EQ(Categories(), kBefore);
+  EXPECT_EQ(Categories(ClassRec), kBefore);
   EXPECT_FALSE(ClassChanged);
 }
 
 TEST_F(DialogTest, CategoriesDialogCancelledKeepsTheCategories) {
-  MakeClass();
+  MakeClass(Open);
   Play({T("Quizzes"), K(kbTab), T("5"), K(kbEsc)});
-  EditCategories();
+  EditCategories(Open);
   ExpectScriptDone();
-  EXPECT_EQ(Categories(), kBefore);
+  EXPECT_EQ(Categories(ClassRec), kBefore);
   EXPECT_FALSE(ClassChanged);
 }
 
 TEST_F(DialogTest, CategoriesDialogNeedsAnOpenClass) {
-  MakeClass();
+  MakeClass(Open);
   ClassOpen = false;
   term.Key(kbEnter);
-  EditCategories();
+  EditCategories(Open);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_FALSE(ClassChanged);
 }

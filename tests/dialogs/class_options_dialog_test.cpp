@@ -13,14 +13,20 @@ namespace {
 // Notes what the grade sheet's new title would be made of at the moment it is asked for.
 class TTitleHost : public TRecordingHost {
  public:
+  explicit TTitleHost(const TOpenClass& open) : open_(open) {}
+
   void RetitleGradeSheet() override {
-    Log.push_back("Retitle " + ClassRec.ClassName.Str() + " " + std::to_string(CurrentTerm) + "/" +
-                  std::to_string(ClassRec.TermsPerYear));
+    const TClassRecord& record = open_.ClassRec;
+    Log.push_back("Retitle " + record.ClassName.Str() + " " + std::to_string(open_.CurrentTerm) +
+                  "/" + std::to_string(record.TermsPerYear));
   }
+
+ private:
+  const TOpenClass& open_;
 };
 
 TEST_F(DialogTest, ClassDialogShowsTheClassWithAHintForEachField) {
-  TClassBuilder("Algebra I", 3);
+  TClassBuilder(Open, "Algebra I", 3);
   ClassRec.GradingMethod = gmCategoryWeights;
   term.Then([&] {
     ExpectDialog(40, {
@@ -60,12 +66,12 @@ TEST_F(DialogTest, ClassDialogShowsTheClassWithAHintForEachField) {
     term.Then([&, hint = hint] { EXPECT_EQ(Hint(), hint); });
   }
   term.Key(kbEsc);
-  EditClassOptions(host);
+  EditClassOptions(host, Open);
   ExpectScriptDone();
 }
 
 TEST_F(DialogTest, ClassDialogShowsAnyMethodButZeroAsTotalPoints) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   ClassRec.GradingMethod = 2;
   term.Then([&] {
     const std::vector<std::string> rows = DialogRows(40, 18);
@@ -73,7 +79,7 @@ TEST_F(DialogTest, ClassDialogShowsAnyMethodButZeroAsTotalPoints) {
     EXPECT_EQ(rows[11], "║         ( ) Category weights         ║");
   });
   term.Key(kbEnter);
-  EditClassOptions(host);
+  EditClassOptions(host, Open);
   EXPECT_EQ(ClassRec.GradingMethod, gmTotalPoints);
 }
 
@@ -112,18 +118,18 @@ TEST(ClassDialog, OkStoresTheOptionsKeepsTheTermInTheYearAndRetitles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    TClassBuilder("Algebra I", c.terms);
-    ClassRec.GradingMethod = c.method;
-    CurrentTerm = c.term;
-    TTitleHost host;
+    TClassBuilder(bench.Open, "Algebra I", c.terms);
+    bench.ClassRec.GradingMethod = c.method;
+    bench.CurrentTerm = c.term;
+    TTitleHost host(bench.Open);
     bench.Play(c.script);
-    EditClassOptions(host);
+    EditClassOptions(host, bench.Open);
     bench.ExpectScriptDone();
-    EXPECT_EQ(ClassRec.ClassName.Str(), c.name);
-    EXPECT_EQ(ClassRec.TermsPerYear, c.termsAfter);
-    EXPECT_EQ(ClassRec.GradingMethod, c.methodAfter);
-    EXPECT_EQ(CurrentTerm, c.termAfter);
-    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(bench.ClassRec.ClassName.Str(), c.name);
+    EXPECT_EQ(bench.ClassRec.TermsPerYear, c.termsAfter);
+    EXPECT_EQ(bench.ClassRec.GradingMethod, c.methodAfter);
+    EXPECT_EQ(bench.CurrentTerm, c.termAfter);
+    EXPECT_TRUE(bench.ClassChanged);
     const std::string title = "Retitle " + c.name + " " + std::to_string(c.termAfter) + "/" +
                               std::to_string(c.termsAfter);
     EXPECT_EQ(host.Log, (std::vector<std::string>{title, "UpdateCommands"}));
@@ -131,11 +137,11 @@ TEST(ClassDialog, OkStoresTheOptionsKeepsTheTermInTheYearAndRetitles) {
 }
 
 TEST_F(DialogTest, ClassDialogCancelledAfterEditingEveryFieldChangesNothing) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   CurrentTerm = 4;
   const TClassRecord before = ClassRec;
   Play({T("Geometry"), K(kbTab), K(kbUp), K(kbTab), K(kbDown), K(kbEsc)});
-  EditClassOptions(host);
+  EditClassOptions(host, Open);
   ExpectScriptDone();
   EXPECT_TRUE(RecordIs(before));
   EXPECT_EQ(CurrentTerm, 4);
@@ -144,10 +150,10 @@ TEST_F(DialogTest, ClassDialogCancelledAfterEditingEveryFieldChangesNothing) {
 }
 
 TEST_F(DialogTest, ClassDialogNeedsAnOpenClass) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   ClassOpen = false;
   term.Key(kbEnter);
-  EditClassOptions(host);
+  EditClassOptions(host, Open);
   EXPECT_EQ(term.Pending(), 1u);  // nothing was shown to read the key
   EXPECT_EQ(ClassRec.ClassName.Str(), "Algebra I");
   EXPECT_FALSE(ClassChanged);

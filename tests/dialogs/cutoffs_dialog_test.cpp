@@ -14,9 +14,9 @@ namespace {
 
 using TCutoffs = std::array<int16_t, NumCutoffs>;  // D- .. A+
 
-TCutoffs Cutoffs() {
+TCutoffs Cutoffs(const TClassRecord& record) {
   TCutoffs all{};
-  for (int k = 1; k <= NumCutoffs; ++k) all[k - 1] = ClassRec.Cutoff(k);
+  for (int k = 1; k <= NumCutoffs; ++k) all[k - 1] = record.Cutoff(k);
   return all;
 }
 
@@ -36,7 +36,7 @@ std::vector<TStep> operator+(std::vector<TStep> a, const std::vector<TStep>& b) 
 }
 
 TEST_F(DialogTest, CutoffsDialogShowsANewClassInFourColumns) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   term.Then([&] {
     ExpectDialog(43, {
                          "╔═[■]═════ Letter Grade Cutoffs ══════════╗",
@@ -58,16 +58,16 @@ TEST_F(DialogTest, CutoffsDialogShowsANewClassInFourColumns) {
   Play(Tabs(12));
   term.Then([&] { EXPECT_EQ(Hint(), "Enter a cutoff for each letter grade"); });  // on OK
   term.Key(kbEsc);
-  EditCutoffs();
+  EditCutoffs(Open);
   ExpectScriptDone();
 }
 
 // Tab runs down the A column, then the B, C and D columns; field j holds cutoff 13 - j.
 TEST_F(DialogTest, CutoffsDialogTabOrderRunsDownEachColumn) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   for (int j = 1; j <= NumCutoffs; ++j) Play({T(std::to_string(j)), K(kbTab)});
   term.Key(kbEnter);  // on OK
-  EditCutoffs();
+  EditCutoffs(Open);
   ExpectScriptDone();
   for (int j = 1; j <= NumCutoffs; ++j) EXPECT_EQ(ClassRec.Cutoff(13 - j), j) << "field " << j;
 }
@@ -89,26 +89,26 @@ TEST(CutoffsDialog, OkStoresEveryFieldAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    TClassBuilder("Algebra I");
+    TClassBuilder(bench.Open, "Algebra I");
     bench.Play(c.script);
-    EditCutoffs();
+    EditCutoffs(bench.Open);
     bench.ExpectScriptDone();
-    EXPECT_EQ(Cutoffs(), c.cutoffs);
-    EXPECT_TRUE(ClassChanged);
+    EXPECT_EQ(Cutoffs(bench.ClassRec), c.cutoffs);
+    EXPECT_TRUE(bench.ClassChanged);
   }
 }
 
 TEST_F(DialogTest, CutoffsDialogShowsALetterOutOfUseEmpty) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   ClassRec.Cutoff(12) = NoCutoff;
   term.Then(
       [&] { EXPECT_EQ(DialogRows(43, 13)[2], "║  A+        B+ 87     C+ 77     D+ 67    ║"); });
   term.Key(kbEsc);
-  EditCutoffs();
+  EditCutoffs(Open);
 }
 
 TEST_F(DialogTest, CutoffsDialogRefusesAPercentAboveAHundred) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   const TClassRecord before = ClassRec;
   Play(Tabs(7) + std::vector{T("150"), K(kbEnter)});
   term.Then([&] {
@@ -124,30 +124,30 @@ TEST_F(DialogTest, CutoffsDialogRefusesAPercentAboveAHundred) {
     EXPECT_TRUE(RecordIs(before));
   });
   term.Key(kbEsc);
-  EditCutoffs();
+  EditCutoffs(Open);
   ExpectScriptDone();
   EXPECT_TRUE(RecordIs(before));
   EXPECT_FALSE(ClassChanged);
 }
 
 TEST_F(DialogTest, CutoffsDialogCancelledKeepsTheCutoffs) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   const TClassRecord before = ClassRec;
   Play({T("50"), K(kbTab), K(kbDel), K(kbEsc)});
-  EditCutoffs();
+  EditCutoffs(Open);
   ExpectScriptDone();
   EXPECT_TRUE(RecordIs(before));
   EXPECT_FALSE(ClassChanged);
 }
 
 TEST_F(DialogTest, CutoffsDialogNeedsAnOpenClass) {
-  TClassBuilder("Algebra I");
+  TClassBuilder(Open, "Algebra I");
   ClassOpen = false;
   term.Key(kbDel);
   term.Key(kbEnter);
-  EditCutoffs();
+  EditCutoffs(Open);
   EXPECT_EQ(term.Pending(), 2u);
-  EXPECT_EQ(Cutoffs(), DefaultCutoffs);
+  EXPECT_EQ(Cutoffs(ClassRec), DefaultCutoffs);
   EXPECT_FALSE(ClassChanged);
 }
 

@@ -1,5 +1,5 @@
 // A dialog on the headless terminal of an application with the gradebook's hint status line,
-// over an open class in the program-wide record. A test builds the class, scripts keys and
+// over an open class of the bench's own. A test builds the class, scripts keys and
 // looks, runs one dialog function and reads the record.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/hint_status_line.h"
-#include "data/class_record.h"
 #include "data/recording_host.h"
 #include "fixtures/class_state.h"
 #include "support/key_script.h"
@@ -19,14 +18,13 @@
 #include "ui/group.h"
 #include "ui/keys.h"
 
-class TDialogsBench {
+class TDialogsBench : protected TOwnClass, public TClassUnderTest {
  public:
   static constexpr int kStatusRow = 24;
   static constexpr int kHintColumn = 33;
 
-  TDialogsBench() {
+  TDialogsBench() : TClassUnderTest(Owned) {
     app.SetStatusLine(InitStatusLine());
-    ResetClassState();
     ClassOpen = true;
   }
 
@@ -64,7 +62,9 @@ class TDialogsBench {
   }
 
   // Whether the class record holds exactly the bytes of `before`.
-  static bool RecordIs(const TClassRecord& before) { return RecordBytes(before) == RecordBytes(); }
+  bool RecordIs(const TClassRecord& before) const {
+    return RecordBytes(before) == RecordBytes(ClassRec);
+  }
 
   // The hint after the status line's keys, without the blanks after it.
   std::string Hint() const {

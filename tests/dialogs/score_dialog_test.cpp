@@ -12,18 +12,18 @@
 namespace {
 
 // Baker, Ann and Cole in term 2; assignment 1 is "Quiz 1" of the Tests category.
-void MakeClass(int16_t pointsPossible, int16_t cell) {
-  TClassBuilder build("Algebra I");
+void MakeClass(TOpenClass& open, int16_t pointsPossible, int16_t cell) {
+  TClassBuilder build(open, "Algebra I");
   build.Category(1, "Homework", 20).Category(2, "Tests", 80);
   build.Student("Baker, Ann");
   build.Student("Cole");
   build.Assignment(2, "Quiz 1", pointsPossible, 2);
   build.Score(2, 1, 1, cell);
-  CurrentTerm = 2;
+  open.CurrentTerm = 2;
 }
 
 TEST_F(DialogTest, ScoreDialogNamesTheStudentCategoryAndAssignment) {
-  MakeClass(25, NoScore);
+  MakeClass(Open, 25, NoScore);
   term.Then([&] {
     ExpectDialog(36, {
                          "╔═[■]═════ Student Score ══════════╗",
@@ -43,7 +43,7 @@ TEST_F(DialogTest, ScoreDialogNamesTheStudentCategoryAndAssignment) {
     EXPECT_EQ(Hint(), "Enter a score for this student");
   });
   term.Key(kbEsc);
-  EditScore(1, 1);
+  EditScore(Open, 1, 1);
   ExpectScriptDone();
 }
 
@@ -61,7 +61,7 @@ TEST(ScoreDialog, SaysWhatTheAssignmentIsWorthAndShowsTheScoreSelected) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     TDialogsBench bench;
-    MakeClass(c.points, c.cell);
+    MakeClass(bench.Open, c.points, c.cell);
     bench.term.Then([&] {
       EXPECT_EQ(bench.DialogRows(36, 13)[6], c.row);
       auto* line = dynamic_cast<TInputLine*>(bench.Focused());
@@ -70,7 +70,7 @@ TEST(ScoreDialog, SaysWhatTheAssignmentIsWorthAndShowsTheScoreSelected) {
       EXPECT_EQ(line->SelEnd(), static_cast<int>(line->Text().size()));
     });
     bench.term.Key(kbEsc);
-    EditScore(1, 1);
+    EditScore(bench.Open, 1, 1);
   }
 }
 
@@ -97,34 +97,34 @@ TEST(ScoreDialog, OkStoresTheScoreOrNoScore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeClass(c.points, c.before);
+    MakeClass(bench.Open, c.points, c.before);
     bench.Play(c.script);
-    EditScore(1, 1);
+    EditScore(bench.Open, 1, 1);
     bench.ExpectScriptDone();
-    EXPECT_EQ(ClassRec.Term(2).Score(1, 1), c.after);
-    EXPECT_EQ(ClassRec.Term(2).Score(2, 1), NoScore);
-    EXPECT_EQ(ClassChanged, c.changed);
+    EXPECT_EQ(bench.ClassRec.Term(2).Score(1, 1), c.after);
+    EXPECT_EQ(bench.ClassRec.Term(2).Score(2, 1), NoScore);
+    EXPECT_EQ(bench.ClassChanged, c.changed);
   }
 }
 
 TEST_F(DialogTest, ScoreDialogRefusesAScoreAbove200) {
-  MakeClass(25, 15);
+  MakeClass(Open, 25, 15);
   Play({T("201"), K(kbEnter)});
   term.Then([&] {
     EXPECT_NE(term.Find("Points cannot exceed 200"), (TPoint{-1, -1})) << Screen();
   });
   Play({K(kbEnter), T("20"), K(kbEnter)});
-  EditScore(1, 1);
+  EditScore(Open, 1, 1);
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.Term(2).Score(1, 1), 20);
 }
 
 TEST_F(DialogTest, ScoreDialogOfNoStudentOrAssignmentShowsNothing) {
-  MakeClass(25, 15);
+  MakeClass(Open, 25, 15);
   term.Type("9");
   term.Key(kbEnter);
-  EditScore(0, 1);
-  EditScore(1, 0);
+  EditScore(Open, 0, 1);
+  EditScore(Open, 1, 0);
   EXPECT_EQ(term.Pending(), 2u);
   EXPECT_EQ(ClassRec.Term(2).Score(1, 1), 15);
   EXPECT_FALSE(ClassChanged);

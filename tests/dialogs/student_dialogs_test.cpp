@@ -13,15 +13,15 @@ namespace {
 const std::vector<std::string> kTwelve = {"Adams", "Baker", "Clark", "Davis", "Evans", "Ford",
                                           "Gray",  "Hill",  "Irwin", "Jones", "King",  "Lopez"};
 
-void MakeClass(const std::vector<std::string>& names) {
-  TClassBuilder build("Algebra I");
+void MakeClass(TOpenClass& open, const std::vector<std::string>& names) {
+  TClassBuilder build(open, "Algebra I");
   for (const std::string& name : names) build.Student(name);
 }
 
 // Adams, Baker and Cole in a class of three trimesters, with 10, 20 and 30 on term 1's quiz and
 // 11, 21 and 31 on the quiz of the hidden fourth term.
-void MakeAdamsBakerCole() {
-  TClassBuilder build("Algebra I", 3);
+void MakeAdamsBakerCole(TOpenClass& open) {
+  TClassBuilder build(open, "Algebra I", 3);
   build.Assignment(1, "Quiz", 40, 1);
   build.Assignment(4, "Hidden", 40, 1);
   for (const char* name : {"Adams", "Baker", "Cole"}) {
@@ -31,9 +31,9 @@ void MakeAdamsBakerCole() {
   }
 }
 
-std::vector<std::string> Roster() {
+std::vector<std::string> Roster(const TClassRecord& record) {
   std::vector<std::string> names;
-  for (int s = 1; s <= ClassRec.NumStudents; ++s) names.push_back(ClassRec.StudentName(s).Str());
+  for (int s = 1; s <= record.NumStudents; ++s) names.push_back(record.StudentName(s).Str());
   return names;
 }
 
@@ -43,7 +43,7 @@ std::string ListRow(const std::string& name, const std::string& bar) {
 }
 
 TEST_F(DialogTest, StudentListShowsTenNamesAndScrolls) {
-  MakeClass(kTwelve);
+  MakeClass(Open, kTwelve);
   term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[0], "╔═[■]═════ Students ═════════╗");
@@ -62,7 +62,7 @@ TEST_F(DialogTest, StudentListShowsTenNamesAndScrolls) {
     EXPECT_EQ(rows[11], ListRow("Lopez", "▼"));
   });
   term.Key(kbEnter);
-  EXPECT_EQ(PickStudent(), 12);
+  EXPECT_EQ(PickStudent(Open), 12);
   ExpectScriptDone();
 }
 
@@ -84,23 +84,23 @@ TEST(StudentList, AnswersTheHighlightedStudentOrNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeClass(kTwelve);
+    MakeClass(bench.Open, kTwelve);
     bench.Play(c.script);
-    EXPECT_EQ(PickStudent(), c.student);
+    EXPECT_EQ(PickStudent(bench.Open), c.student);
     bench.ExpectScriptDone();
-    EXPECT_FALSE(ClassChanged);
+    EXPECT_FALSE(bench.ClassChanged);
   }
 }
 
 TEST_F(DialogTest, StudentListWithNoStudentsShowsNothing) {
-  MakeClass({});
+  MakeClass(Open, {});
   term.Key(kbEnter);
-  EXPECT_EQ(PickStudent(), 0);
+  EXPECT_EQ(PickStudent(Open), 0);
   EXPECT_EQ(term.Pending(), 1u);
 }
 
 TEST_F(DialogTest, StudentDialogShowsTheNameAndStoresItsBytes) {
-  MakeClass({"Baker, Ann"});
+  MakeClass(Open, {"Baker, Ann"});
   term.Then([&] {
     ExpectDialog(30, {
                          "╔═[■]═════ Student ══════════╗",
@@ -121,7 +121,7 @@ TEST_F(DialogTest, StudentDialogShowsTheNameAndStoresItsBytes) {
       "ber, J\x94rg");  // Über, Jörg in the code page
   term.Then([&] { EXPECT_EQ(DialogRows(30, 10)[3], "║     Über, Jörg             ║"); });
   term.Key(kbEnter);
-  EditStudentName(1);
+  EditStudentName(Open, 1);
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.StudentName(1).Str(),
             "\x9A"
@@ -130,18 +130,18 @@ TEST_F(DialogTest, StudentDialogShowsTheNameAndStoresItsBytes) {
 }
 
 TEST_F(DialogTest, StudentDialogCancelledKeepsTheName) {
-  MakeClass({"Baker, Ann"});
+  MakeClass(Open, {"Baker, Ann"});
   Play({T("Cole"), K(kbEsc)});
-  EditStudentName(1);
+  EditStudentName(Open, 1);
   ExpectScriptDone();
   EXPECT_EQ(ClassRec.StudentName(1).Str(), "Baker, Ann");
   EXPECT_FALSE(ClassChanged);
 }
 
 TEST_F(DialogTest, StudentDialogOfSlotZeroShowsNothing) {
-  MakeClass({"Baker, Ann"});
+  MakeClass(Open, {"Baker, Ann"});
   term.Key(kbEnter);
-  EditStudentName(0);
+  EditStudentName(Open, 0);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_FALSE(ClassChanged);
 }
@@ -161,37 +161,37 @@ TEST(AddStudent, CountsANamedStudentAtItsPlaceWithoutScores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    TClassBuilder build("Algebra I", 3);
+    TClassBuilder build(bench.Open, "Algebra I", 3);
     build.Student("Baker");
     build.Student("Davis");
     build.Assignment(1, "Quiz", 10, 1);
     build.Assignment(4, "Hidden", 10, 1);
     build.Score(1, 1, 1, 7).Score(1, 2, 1, 8).Score(4, 2, 1, 9);
     // What an earlier, dropped student left in the slot.
-    ClassRec.StudentName(3) = "Old";
-    ClassRec.Term(1).Score(3, 1) = 99;
-    ClassRec.Term(4).Score(3, 1) = 99;
+    bench.ClassRec.StudentName(3) = "Old";
+    bench.ClassRec.Term(1).Score(3, 1) = 99;
+    bench.ClassRec.Term(4).Score(3, 1) = 99;
     bench.Play(c.script);
-    AddStudent(bench.host);
+    AddStudent(bench.host, bench.Open);
     bench.ExpectScriptDone();
-    EXPECT_EQ(Roster(), c.roster);
-    EXPECT_EQ(ClassChanged, c.changed);
+    EXPECT_EQ(Roster(bench.ClassRec), c.roster);
+    EXPECT_EQ(bench.ClassChanged, c.changed);
     EXPECT_EQ(bench.host.Log, std::vector<std::string>{"UpdateCommands"});
     const int davis = static_cast<int>(c.roster.size());
-    EXPECT_EQ(ClassRec.Term(1).Score(davis, 1), 8);
-    EXPECT_EQ(ClassRec.Term(4).Score(davis, 1), 9);
+    EXPECT_EQ(bench.ClassRec.Term(1).Score(davis, 1), 8);
+    EXPECT_EQ(bench.ClassRec.Term(4).Score(davis, 1), 9);
     if (c.roster.size() == 3) {
-      EXPECT_EQ(ClassRec.Term(1).Score(2, 1), NoScore);
-      EXPECT_EQ(ClassRec.Term(4).Score(2, 1), NoScore);
+      EXPECT_EQ(bench.ClassRec.Term(1).Score(2, 1), NoScore);
+      EXPECT_EQ(bench.ClassRec.Term(4).Score(2, 1), NoScore);
     }
   }
 }
 
 TEST_F(DialogTest, AddStudentToAFullRosterOnlyUpdatesTheCommands) {
-  TClassBuilder build("Algebra I");
+  TClassBuilder build(Open, "Algebra I");
   for (int s = 1; s <= MaxStudents; ++s) build.Student("S" + std::to_string(100 + s));
   term.Key(kbEnter);
-  AddStudent(host);
+  AddStudent(host, Open);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_EQ(ClassRec.NumStudents, MaxStudents);
   EXPECT_EQ(host.Log, std::vector<std::string>{"UpdateCommands"});
@@ -223,30 +223,30 @@ TEST(EditStudent, RenamedStudentSortsToItsNewPlaceWithItsScores) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeAdamsBakerCole();
+    MakeAdamsBakerCole(bench.Open);
     bench.Play(c.script);
-    EditStudent();
+    EditStudent(bench.Open);
     bench.ExpectScriptDone();
-    EXPECT_EQ(Roster(), c.roster);
+    EXPECT_EQ(Roster(bench.ClassRec), c.roster);
     for (int s = 1; s <= 3; ++s) {
-      EXPECT_EQ(ClassRec.Term(1).Score(s, 1), c.scores[s - 1]) << s;
-      EXPECT_EQ(ClassRec.Term(4).Score(s, 1), c.scores[s - 1] + 1) << s;
+      EXPECT_EQ(bench.ClassRec.Term(1).Score(s, 1), c.scores[s - 1]) << s;
+      EXPECT_EQ(bench.ClassRec.Term(4).Score(s, 1), c.scores[s - 1] + 1) << s;
     }
-    EXPECT_EQ(ClassChanged, c.changed);
+    EXPECT_EQ(bench.ClassChanged, c.changed);
   }
 }
 
 TEST_F(DialogTest, EditStudentWithNoStudentsShowsNothing) {
-  MakeClass({});
+  MakeClass(Open, {});
   term.Key(kbEnter);
-  EditStudent();
+  EditStudent(Open);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_EQ(ClassRec.NumStudents, 0);
   EXPECT_FALSE(ClassChanged);
 }
 
 TEST_F(DialogTest, DropStudentAsksWithTwoCentredLines) {
-  MakeClass({"Adams", "Baker, Ann"});
+  MakeClass(Open, {"Adams", "Baker, Ann"});
   term.Then([&] {
     ExpectDialog(40, {
                          "╔═[■]══════════════════════════════════╗",
@@ -263,7 +263,7 @@ TEST_F(DialogTest, DropStudentAsksWithTwoCentredLines) {
     EXPECT_EQ(Hint(), "Press Y to drop, or N to cancel");
   });
   term.Key(kbEnter);
-  ConfirmDropStudent(host, 2);
+  ConfirmDropStudent(host, Open, 2);
   ExpectScriptDone();
 }
 
@@ -281,24 +281,24 @@ TEST(DropStudent, OnlyYesDrops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeAdamsBakerCole();
+    MakeAdamsBakerCole(bench.Open);
     bench.Play({c.answer});
-    ConfirmDropStudent(bench.host, 2);
+    ConfirmDropStudent(bench.host, bench.Open, 2);
     bench.ExpectScriptDone();
     const std::vector<std::string> roster =
         c.dropped ? std::vector<std::string>{"Adams", "Cole"}
                   : std::vector<std::string>{"Adams", "Baker", "Cole"};
-    EXPECT_EQ(Roster(), roster);
-    EXPECT_EQ(ClassRec.Term(1).Score(2, 1), c.dropped ? 30 : 20);
-    EXPECT_EQ(ClassChanged, c.dropped);
+    EXPECT_EQ(Roster(bench.ClassRec), roster);
+    EXPECT_EQ(bench.ClassRec.Term(1).Score(2, 1), c.dropped ? 30 : 20);
+    EXPECT_EQ(bench.ClassChanged, c.dropped);
     EXPECT_EQ(bench.host.Log.size(), c.dropped ? 1u : 0u);  // UpdateCommands
   }
 }
 
 TEST_F(DialogTest, DropStudentOfNoneShowsNothing) {
-  MakeClass({"Adams"});
+  MakeClass(Open, {"Adams"});
   term.Type("y");
-  ConfirmDropStudent(host, 0);
+  ConfirmDropStudent(host, Open, 0);
   EXPECT_EQ(term.Pending(), 1u);
   EXPECT_EQ(ClassRec.NumStudents, 1);
 }

@@ -7,21 +7,26 @@
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/ending_signals.h"
-#include "platform/file_faults.h"
 #include "platform/file_stamp.h"
 #include "platform/io_result.h"
 #include "support/child_process.h"
 #include "support/deep_folder.h"
 #include "support/file_fault_cases.h"
+#include "support/file_faults.h"
 #include "support/file_size_limit.h"
+#include "support/recording_file_calls.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -128,13 +133,19 @@ TEST_F(RecordFileTest, OpeningFailuresGiveDosCodes) {
 // lasting effect: a terminal does not become the controlling terminal of a session without one.
 TEST_F(RecordFileTest, AnythingButARegularFileIsRefusedAndLeavesNoTrace) {
   ASSERT_EQ(mkfifo("FIFO.TY", 0600), 0);
+  // A socket cannot even be opened; it is no class all the same, and not a drive that is not ready.
+  const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, "SOCK.TY");
+  ASSERT_EQ(bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   for (const TFileAccess access : {TFileAccess::ReadWrite, TFileAccess::ReadOnly}) {
     const int code = RunInChild([&] {
       const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
       if (setsid() < 0 || terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
         return 254;
       }
-      const std::string paths[] = {"FIFO.TY", "/dev/null", ptsname(terminal)};
+      const std::string paths[] = {"FIFO.TY", "SOCK.TY", "/dev/null", ptsname(terminal)};
       for (const std::string& path : paths) {
         TRecordFile file(Size);
         std::string buffer(Size, '\0');
@@ -151,6 +162,7 @@ TEST_F(RecordFileTest, AnythingButARegularFileIsRefusedAndLeavesNoTrace) {
     if (code == 254) GTEST_SKIP() << "no terminal to be had here";
     EXPECT_EQ(code, 0) << (access == TFileAccess::ReadWrite ? "read-write" : "read-only");
   }
+  close(socketFd);
 }
 
 TEST_F(RecordFileTest, ReadOnlyAccessReadsAReadOnlyFile) {
@@ -267,6 +279,77 @@ TEST_F(RecordFileTest, ReplacingKeepsTheOwner) {
   EXPECT_EQ(info.st_gid, 65534u);
   EXPECT_EQ(info.st_mode & 07777, 06640u);
   EXPECT_EQ(ReadFile("THEIRS.TY"), Record);
+}
+
+// A member of a shared class's group may not give the file back to its owner, but keeps it in the
+// group, or the owner could not save it any more.
+TEST_F(RecordFileTest, ASaveThatMayNotKeepTheOwnerKeepsTheGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user here";
+  // As the kernel answers a user who is not root: no file given away, a group of theirs kept.
+  class TMemberCalls : public TRecordingFileCalls {
+   public:
+    int ChangeOwner(int fd, uid_t owner, gid_t group) override {
+      if (owner == static_cast<uid_t>(-1))
+        return TRecordingFileCalls::ChangeOwner(fd, owner, group);
+      Log.emplace_back("chown refused");
+      errno = EPERM;
+      return -1;
+    }
+  };
+  WriteFile("SHARED.TY", Old);
+  ASSERT_EQ(chown("SHARED.TY", 65534, 4321), 0);
+  chmod("SHARED.TY", 0664);
+  TMemberCalls calls;
+  {
+    const TFileCallsStandIn standIn(calls);
+    EXPECT_EQ(Replace("SHARED.TY"), 0);
+  }
+  struct stat info {};
+  ASSERT_EQ(stat("SHARED.TY", &info), 0);
+  EXPECT_EQ(info.st_gid, 4321u);
+  EXPECT_EQ(info.st_mode & 07777, 0664u);
+  EXPECT_EQ(std::count(calls.Log.begin(), calls.Log.end(), "chown refused"), 1);
+  EXPECT_EQ(std::count(calls.Log.begin(), calls.Log.end(), "chown"), 1);
+}
+
+// The steps of a save in their order: the new content written and synced under a name of its
+// own, the old file given a second name, the new one renamed over it, the folder synced so that
+// the rename lasts, and only then the second name let go. A new file gets its name by a link.
+TEST_F(RecordFileTest, ASaveSyncsTheFileRenamesItThenSyncsTheFolder) {
+  WriteFile("OLD.TY", Old);
+  TRecordingFileCalls calls;
+  {
+    const TFileCallsStandIn standIn(calls);
+    EXPECT_EQ(Replace("OLD.TY"), 0);
+  }
+  EXPECT_EQ(calls.Log, (std::vector<std::string>{"create", "write", "sync", "link", "rename",
+                                                 "sync folder", "unlink", "sync folder"}));
+  calls.Log.clear();
+  {
+    const TFileCallsStandIn standIn(calls);
+    EXPECT_EQ(Create("NEW.TY.save"), 0);
+  }
+  EXPECT_EQ(calls.Log,
+            (std::vector<std::string>{"create", "write", "sync", "link", "unlink", "sync folder"}));
+  EXPECT_EQ(ListDir(), (std::vector<std::string>{"NEW.TY.save", "OLD.TY"}));
+}
+
+// A program killed while it writes a new file, as an emergency save cut short by a second signal
+// is, leaves nothing under the file's name: only a whole file ever gets it.
+TEST_F(RecordFileTest, AProgramKilledWhileWritingANewFileLeavesNothingUnderItsName) {
+  const int code = RunInChild([&] {
+    TRecordFile file(Size);
+    file.Assign("NEW.TY.save");
+    file.CreateNew();
+    file.Write(Record.data());
+    // Killed here, before Close: nothing of the program runs any more.
+    _exit(IOResult());
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<std::string> left = ListDir();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].starts_with("NEW.TY.save.tmp")) << left[0];
 }
 
 // DOS opened a file on a write-protected disk for reading and writing; only a write failed. So a

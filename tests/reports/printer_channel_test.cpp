@@ -28,7 +28,7 @@ class PrinterChannel : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    BuildBiology();
+    BuildBiology(Open);
   }
 
   // A stand-in for the spooler, first on PATH: it keeps what it reads, then exits as told.
@@ -133,7 +133,7 @@ TEST_F(PrinterChannel, RefusedOrMissingSpoolerIsOffLine) {
 
 TEST_F(PrinterChannel, PrinterThatStopsMidReportIsReportedOnce) {
   // Far more than a pipe holds, so the writes are still going when the reader has gone.
-  TClassBuilder b("Big");
+  TClassBuilder b(Open, "Big");
   for (int s = 0; s < MaxStudents; ++s) b.Student("Student");
   for (int a = 0; a < MaxAssignments; ++a) b.Assignment(1, "Assignment", 10, 1);
   SetPrinter("|head -c 1 >/dev/null");

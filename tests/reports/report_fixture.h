@@ -11,12 +11,15 @@
 
 #include "data/recording_host.h"
 #include "fixtures/biology_class.h"
+#include "fixtures/class_state.h"
 #include "platform/io_result.h"
 #include "support/saved_variable.h"
 #include "support/scratch_dir.h"
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public ::testing::Test, protected TOwnClass, public TClassUnderTest {
  protected:
+  ReportTest() : TClassUnderTest(Owned) {}
+
   void SetUp() override {
     ASSERT_TRUE(Scratch.Ready);
     IOResult();
@@ -47,7 +50,7 @@ class ReportTest : public ::testing::Test {
     EXPECT_TRUE(print());
     return ReadFile(out);
   }
-  // The same for a report of the class in the program-wide record, and its current term.
+  // The same for a report of the test's class, and its current term.
   std::string PrintToFile(bool (*report)(TClassHost&, const TClassRecord&, int16_t)) {
     return PrintToFile([&] { return report(Host, ClassRec, CurrentTerm); });
   }

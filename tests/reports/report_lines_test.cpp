@@ -44,7 +44,7 @@ class Distribution : public ReportTest, public ::testing::WithParamInterface<TDi
 
 TEST_P(Distribution, BlankCutoffsFallThrough) {
   const TDistributionCase& c = GetParam();
-  TClassBuilder b("Class");
+  TClassBuilder b(Open, "Class");
   for (int16_t k : c.BlankCutoffs) ClassRec.Cutoff(k) = NoCutoff;
   b.Score(1, b.Student("Student"), b.Assignment(1, "Test", 100, 1), c.Percent);
   const TLines lines = Body(PrintToFile(PrintTermSummary));
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Distribution,
                          [](const auto& instance) { return instance.param.Name; });
 
 TEST_F(ReportLines, TermSummaryStudentWithoutGradeIsCountedNowhere) {
-  TClassBuilder b("Art");
+  TClassBuilder b(Open, "Art");
   b.Score(1, b.Student("Doe, Jo"), b.Assignment(1, "Bonus", 0, 1), 5);
   EXPECT_EQ(
       Body(PrintToFile(PrintTermSummary)),
@@ -78,7 +78,7 @@ TEST_F(ReportLines, TermSummaryStudentWithoutGradeIsCountedNowhere) {
 }
 
 TEST_F(ReportLines, YearSummaryOfTrimesters) {
-  TClassBuilder b("Chemistry", 3);
+  TClassBuilder b(Open, "Chemistry", 3);
   const int16_t abel = b.Student("Abel, Ann");
   b.Student("Brook, Ben");
   b.Score(1, abel, b.Assignment(1, "Test", 100, 1), 93);
@@ -96,7 +96,7 @@ TEST_F(ReportLines, YearSummaryOfTrimesters) {
 }
 
 TEST_F(ReportLines, StudentGradesWithoutScoresOrRegularWork) {
-  TClassBuilder b("Art", 3);
+  TClassBuilder b(Open, "Art", 3);
   b.Category(1, "Projects", 0).Category(2, "", 50);
   b.Student("Doe, Jo");
   b.Assignment(1, "Mural", 50, 1);
@@ -114,7 +114,7 @@ TEST_F(ReportLines, StudentGradesWithoutScoresOrRegularWork) {
 }
 
 TEST_F(ReportLines, StudentGradesOfAnAllBonusTerm) {
-  TClassBuilder b("Art");
+  TClassBuilder b(Open, "Art");
   b.Category(1, "Extras", 10);
   b.Student("Doe, Jo");
   b.Score(1, 1, b.Assignment(1, "Poster", 0, 1), 12);
@@ -130,7 +130,7 @@ TEST_F(ReportLines, StudentGradesOfAnAllBonusTerm) {
 }
 
 TEST_F(ReportLines, StudentGradesAboveFullMarks) {
-  TClassBuilder b("Art");
+  TClassBuilder b(Open, "Art");
   b.Category(1, "Labs", 0);
   b.Score(1, b.Student("Doe, Jo"), b.Assignment(1, "Lab", 10, 1), 12);
   const TLines lines = Body(PrintToFile(PrintStudentGrades));
@@ -141,7 +141,7 @@ TEST_F(ReportLines, StudentGradesAboveFullMarks) {
 
 // The program-wide record holds another class on another term, which no line may show.
 TEST_F(ReportLines, ReportsPrintTheClassAndTermTheyAreGiven) {
-  BuildBiology();
+  BuildBiology(Open);
   TClassRecord record;
   TClassBuilder b(record, "Art", 3);
   const int16_t s = b.Student("Doe, Jo");
@@ -174,7 +174,7 @@ TEST_F(ReportLines, ReportsPrintTheClassAndTermTheyAreGiven) {
 }
 
 TEST_F(ReportLines, MissingWorkWhenNothingIsMissing) {
-  TClassBuilder b("Art");
+  TClassBuilder b(Open, "Art");
   const int16_t s = b.Student("Doe, Jo");
   b.Score(1, s, b.Assignment(1, "Mural", 50, 1), 0);
   b.Assignment(1, "Bonus", 0, 1);

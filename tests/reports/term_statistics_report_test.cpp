@@ -5,26 +5,29 @@
 #include <sstream>
 
 #include "fixtures/biology_class.h"
+#include "fixtures/class_test.h"
 #include "text/code_page.h"
 
 namespace {
 
-std::string Table(int16_t term) {
+class TermStatisticsReport : public ClassTest {};
+
+std::string Table(const TClassRecord& record, int16_t term) {
   std::ostringstream out;
-  EXPECT_TRUE(WriteTermStatistics(ClassRec, term, out));
+  EXPECT_TRUE(WriteTermStatistics(record, term, out));
   return out.str();
 }
 
-std::string Csv(int16_t term) {
+std::string Csv(const TClassRecord& record, int16_t term) {
   std::ostringstream out;
-  EXPECT_TRUE(WriteTermStatisticsCsv(ClassRec, term, out));
+  EXPECT_TRUE(WriteTermStatisticsCsv(record, term, out));
   return out.str();
 }
 
-TEST(TermStatisticsReport, AlignedTableForATerminal) {
-  BuildBiology();
+TEST_F(TermStatisticsReport, AlignedTableForATerminal) {
+  BuildBiology(Open);
   ClassRec.Term(2).Assignment(3).Name = Utf8ToCodePage("Übung 2");
-  EXPECT_EQ(Table(2),
+  EXPECT_EQ(Table(ClassRec, 2),
             "Biology (2nd Quarter), 2 students\n"
             "\n"
             "Assignment            Points  Scores  Missing  Mean  Median  Low  High  Mean %\n"
@@ -38,10 +41,10 @@ TEST(TermStatisticsReport, AlignedTableForATerminal) {
             "Students   0   1   0   0   0   0   0   0   0   1   0   0   0   0\n");
 }
 
-TEST(TermStatisticsReport, CsvForASpreadsheet) {
-  BuildBiology();
+TEST_F(TermStatisticsReport, CsvForASpreadsheet) {
+  BuildBiology(Open);
   ClassRec.Term(2).Assignment(1).Name = "=Test, part 1";
-  EXPECT_EQ(Csv(2),
+  EXPECT_EQ(Csv(ClassRec, 2),
             "Assignment,Points,Scores,Missing,Mean,Median,Lowest,Highest,Mean Percent\r\n"
             "\"'=Test, part 1\",100,2,0,81,81,71,92,81\r\n"
             "Worksheet 1,10,1,1,10,10,10,10,100\r\n"
@@ -55,11 +58,11 @@ TEST(TermStatisticsReport, CsvForASpreadsheet) {
 }
 
 // A letter the cutoffs do not give is left out; a term without scores leaves its figures blank.
-TEST(TermStatisticsReport, LettersNotGivenAndTermsWithoutScores) {
-  BuildBiology();
+TEST_F(TermStatisticsReport, LettersNotGivenAndTermsWithoutScores) {
+  BuildBiology(Open);
   for (int k : {1, 3, 4, 6, 7, 9, 10, 12}) ClassRec.Cutoff(k) = NoCutoff;
-  TClassBuilder().Assignment(1, "Quiz", 10, 1);
-  EXPECT_EQ(Table(1),
+  TClassBuilder(ClassRec).Assignment(1, "Quiz", 10, 1);
+  EXPECT_EQ(Table(ClassRec, 1),
             "Biology (1st Quarter), 2 students\n"
             "\n"
             "Assignment            Points  Scores  Missing  Mean  Median  Low  High  Mean %\n"
@@ -68,7 +71,7 @@ TEST(TermStatisticsReport, LettersNotGivenAndTermsWithoutScores) {
             "\n"
             "Grade      A   B   C   D   F  --\n"
             "Students   0   0   0   0   2   0\n");
-  EXPECT_EQ(Csv(1),
+  EXPECT_EQ(Csv(ClassRec, 1),
             "Assignment,Points,Scores,Missing,Mean,Median,Lowest,Highest,Mean Percent\r\n"
             "Quiz,10,0,2,,,,,\r\n"
             "Term percentage,,2,0,0,0,0,0,\r\n"

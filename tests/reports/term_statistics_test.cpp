@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixtures/biology_class.h"
+#include "fixtures/class_test.h"
 
 namespace {
 
@@ -39,10 +40,12 @@ TEST(TermStatistics, FiguresOfTheValuesThatAreThere) {
   }
 }
 
+class TermStatisticsOfAClass : public ClassTest {};
+
 // Biology's second quarter: Abel 92, 10, 9 and a bonus 3 (95%, A); Brook 71, none, 10, none
 // (67%, D+).
-TEST(TermStatistics, EveryAssignmentTheTermPercentagesAndTheLetters) {
-  BuildBiology();
+TEST_F(TermStatisticsOfAClass, EveryAssignmentTheTermPercentagesAndTheLetters) {
+  BuildBiology(Open);
   const TTermStatistics statistics = TermStatistics(ClassRec, 2);
   ASSERT_EQ(statistics.Assignments.size(), 4u);
   struct Want {

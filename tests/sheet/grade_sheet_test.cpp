@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/class_record.h"
 #include "fixtures/biology_class.h"
 #include "fixtures/class_builder.h"
+#include "fixtures/class_state.h"
 #include "sheet/score_pane.h"
 #include "sheet/student_pane.h"
 #include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
+#include "ui/desktop.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
 
@@ -23,12 +25,14 @@ constexpr TPoint StudentLine{3, 3};
 constexpr TPoint ScoreRows{3, 7};
 constexpr int ScoreColumnWidth = 37;
 
-// The grade sheet of the class in the record on a headless application; a test scripts keys
-// and looks, then plays the script.
-class GradeSheetTest : public testing::Test {
+// The grade sheet of the test's class on a headless application; a test scripts keys and looks,
+// then plays the script.
+class GradeSheetTest : public testing::Test, protected TOwnClass, public TClassUnderTest {
  protected:
+  GradeSheetTest() : TClassUnderTest(Owned) {}
+
   void Play() {
-    OpenGradeSheet();
+    sheet = app.DeskTop()->Insert(std::make_unique<TGradeSheetWindow>(Open));
     app.Run();
   }
 
@@ -52,10 +56,11 @@ class GradeSheetTest : public testing::Test {
 
   THeadlessTerminal term;
   TTestApp app{term};
+  TGradeSheetWindow* sheet = nullptr;
 };
 
 TEST_F(GradeSheetTest, ShowsTheTitleOneStudentAndTheTermsScoresAtTheirPlaces) {
-  BuildBiology();
+  BuildBiology(Open);
   term.Then([&] {
     EXPECT_TRUE(ShowsAt(term.Screen(), {0, 1},
                         {"╔═══════════════════════════ Biology (2nd Quarter) "
@@ -84,7 +89,7 @@ TEST_F(GradeSheetTest, ShowsTheTitleOneStudentAndTheTermsScoresAtTheirPlaces) {
 }
 
 TEST_F(GradeSheetTest, AllTextInTheWindowColourAndTheBarOnlyInTheSelectedScorePane) {
-  BuildBiology();
+  BuildBiology(Open);
   term.Then([&] {
     EXPECT_EQ(term.AttrAt(StudentLine.x + 1, StudentLine.y), Entry(8));
     EXPECT_EQ(term.AttrAt(ScoreRows.x + 1, ScoreRows.y), Entry(8));
@@ -111,7 +116,7 @@ struct KeyStep {
 };
 
 TEST_F(GradeSheetTest, StudentPaneKeysMoveByOneByFiveAndToTheEndsAndTakeEveryKey) {
-  TClassBuilder b("Keys");
+  TClassBuilder b(Open, "Keys");
   for (int s = 1; s <= 12; ++s) b.Student("S" + std::to_string(100 + s).substr(1));
   b.Assignment(1, "Essay", 10, 1);
   const KeyStep steps[] = {
@@ -133,7 +138,7 @@ TEST_F(GradeSheetTest, StudentPaneKeysMoveByOneByFiveAndToTheEndsAndTakeEveryKey
 }
 
 TEST_F(GradeSheetTest, TabStaysInTheStudentPaneWhileTheTermHasNoAssignments) {
-  TClassBuilder b("Empty term");
+  TClassBuilder b(Open, "Empty term");
   b.Student("Ann");
   term.Key(kbTab);
   term.Then([&] {
@@ -145,7 +150,7 @@ TEST_F(GradeSheetTest, TabStaysInTheStudentPaneWhileTheTermHasNoAssignments) {
 }
 
 TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColumns) {
-  TClassBuilder b("Forty");
+  TClassBuilder b(Open, "Forty");
   b.Student("Ann");
   for (int a = 1; a <= 40; ++a) {
     b.Assignment(1, "A" + std::to_string(100 + a).substr(1), 10, 1);
@@ -179,7 +184,7 @@ TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColum
 }
 
 TEST_F(GradeSheetTest, EnterOpensTheScoreDialogAndTheSheetShowsTheNewScoreAtOnce) {
-  BuildBiology();
+  BuildBiology(Open);
   ClassChanged = false;
   term.Key(kbTab);
   term.Key(kbDown);
@@ -207,8 +212,26 @@ TEST_F(GradeSheetTest, EnterOpensTheScoreDialogAndTheSheetShowsTheNewScoreAtOnce
   Play();
 }
 
+// Every student's score opens, the last one's and the last assignment's too.
+TEST_F(GradeSheetTest, EnterOpensTheLastStudentsScoreOnTheLastAssignment) {
+  BuildBiology(Open);
+  term.Key(kbEnd);
+  term.Key(kbTab);
+  term.Key(kbEnd);
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_TRUE(ShowsAt(term.Screen(), {24, 8}, {"Student:    Brook, Ben"}))
+        << ScreenPicture(term.Screen());
+    EXPECT_TRUE(ShowsAt(term.Screen(), {24, 10}, {"Assignment: Extra credit"}));
+  });
+  term.Type("4");
+  term.Key(kbEnter);
+  term.Then([&] { EXPECT_EQ(ClassRec.Term(2).Score(2, 4), 4); });
+  Play();
+}
+
 TEST_F(GradeSheetTest, EnterOpensNothingWithoutAStudentOrAnAssignment) {
-  TClassBuilder b("Nobody");
+  TClassBuilder b(Open, "Nobody");
   b.Assignment(1, "Quiz", 10, 1);
   ClassChanged = false;
   term.Key(kbTab);
@@ -221,7 +244,7 @@ TEST_F(GradeSheetTest, EnterOpensNothingWithoutAStudentOrAnAssignment) {
 }
 
 TEST_F(GradeSheetTest, ClickingTheBarsMovesTheHighlightAndFocusesThePane) {
-  BuildBiology();
+  BuildBiology(Open);
   // The right arrow of the student bar, then the score bar's right arrow (a column of 15 on).
   term.Click({78, 5});
   term.Then([&] { EXPECT_EQ(ShownStudent(), "Bro"); });
@@ -234,16 +257,16 @@ TEST_F(GradeSheetTest, ClickingTheBarsMovesTheHighlightAndFocusesThePane) {
 }
 
 TEST_F(GradeSheetTest, RefreshKeepsAHighlightStillInRangeAndElseGoesBackToTheFirst) {
-  BuildBiology();
+  BuildBiology(Open);
   term.Key(kbEnd);
   term.Then([&] {
     ClassRec.NumStudents = 3;
     ClassRec.StudentName(3) = "Cole, Cy";
-    RefreshGradeSheet();
+    sheet->Refresh();
     app.Update();
     EXPECT_EQ(ShownStudent(), "Bro");
     ClassRec.NumStudents = 1;
-    RefreshGradeSheet();
+    sheet->Refresh();
     app.Update();
     EXPECT_EQ(ShownStudent(), "Abe");
   });
@@ -251,52 +274,36 @@ TEST_F(GradeSheetTest, RefreshKeepsAHighlightStillInRangeAndElseGoesBackToTheFir
 }
 
 TEST_F(GradeSheetTest, TheMessageLineShowsAtOnceAndCutsWhatPassesItsRightEdge) {
-  BuildBiology();
+  BuildBiology(Open);
   term.Then([&] {
-    SetSheetMessage("Saving " + std::string(30, 'N'));
+    sheet->SetMessage("Saving " + std::string(30, 'N'));
     // Shown before the loop draws again, as a long save needs.
     EXPECT_TRUE(ShowsAt(term.Screen(), {40, 3}, {" Saving " + std::string(28, 'N') + "   ║"}));
-    SetSheetMessage("");
+    sheet->SetMessage("");
     EXPECT_TRUE(ShowsAt(term.Screen(), {40, 3}, {std::string(36, ' ') + "   ║"}));
   });
   Play();
 }
 
 TEST_F(GradeSheetTest, RetitleAndFirstScoreFollowTheTerm) {
-  BuildBiology();
+  BuildBiology(Open);
   term.Key(kbTab);
   term.Key(kbDown);
   term.Then([&] {
     CurrentTerm = 3;
     ClassRec.Term(3).NumAssignments = 0;
-    RetitleGradeSheet();
-    FocusFirstScore();
-    RefreshGradeSheet();
+    sheet->Retitle();
+    sheet->ScorePane().FocusItem(0);
+    sheet->Refresh();
     app.Update();
     EXPECT_NE(term.Find("Biology (3rd Quarter)"), (TPoint{-1, -1}));
     EXPECT_EQ(term.Find("Biology (2nd Quarter)"), (TPoint{-1, -1}));
     CurrentTerm = 2;
-    RefreshGradeSheet();
+    sheet->Refresh();
     app.Update();
     EXPECT_EQ(HighlightedScore(), "Cha");
   });
   Play();
-}
-
-TEST(GradeSheetWindow, IsForgottenWhenClosedAndWhenTheApplicationGoes) {
-  BuildBiology();
-  {
-    THeadlessTerminal term;
-    TTestApp app(term);
-    OpenGradeSheet();
-    ASSERT_NE(GradeSheet(), nullptr);
-    CloseGradeSheet();
-    EXPECT_EQ(GradeSheet(), nullptr);
-    SetSheetMessage("nothing to show it");
-    OpenGradeSheet();
-    EXPECT_NE(GradeSheet(), nullptr);
-  }
-  EXPECT_EQ(GradeSheet(), nullptr);
 }
 
 struct ScoreLineCase {
@@ -307,7 +314,12 @@ struct ScoreLineCase {
 
 // The score line of one assignment for the highlighted student: score, points possible, and
 // the truncated percentage only when both are there.
-TEST(ScorePaneText, ScorePointsAndPercentage) {
+class ScorePaneText : public testing::Test, protected TOwnClass, public TClassUnderTest {
+ protected:
+  ScorePaneText() : TClassUnderTest(Owned) {}
+};
+
+TEST_F(ScorePaneText, ScorePointsAndPercentage) {
   const ScoreLineCase cases[] = {
       {8, 7, "Quiz                   7/  8   87%"},
       {3, 2, "Quiz                   2/  3   66%"},
@@ -319,24 +331,21 @@ TEST(ScorePaneText, ScorePointsAndPercentage) {
       {1, 200, "Quiz                 200/  120000%"},
   };
   for (const ScoreLineCase& c : cases) {
-    TClassBuilder b("Lines");
+    TClassBuilder b(Open, "Lines");
     const int16_t s = b.Student("Ann");
     const int16_t a = b.Assignment(1, "Quiz", c.Points, 1);
     b.Score(1, s, a, c.Score);
-    TStudentPane students(TRect(0, 0, 31, 1), nullptr);
-    students.SetRange(1);
-    TScorePane scores(TRect(0, 0, 73, 15), nullptr, students);
-    EXPECT_EQ(scores.GetText(0, 35), c.Line) << c.Points << " " << c.Score;
+    const TGradeSheetWindow sheet(Open);
+    EXPECT_EQ(sheet.ScorePane().GetText(0, 35), c.Line) << c.Points << " " << c.Score;
   }
 }
 
-TEST(ScorePaneText, NoStudentsMeansNoScores) {
-  TClassBuilder b("Nobody");
+TEST_F(ScorePaneText, NoStudentsMeansNoScores) {
+  TClassBuilder b(Open, "Nobody");
   b.Assignment(1, "Quiz", 10, 1);
-  TStudentPane students(TRect(0, 0, 31, 1), nullptr);
-  TScorePane scores(TRect(0, 0, 73, 15), nullptr, students);
-  EXPECT_EQ(scores.GetText(0, 35), "Quiz                    / 10");
-  EXPECT_EQ(students.GetText(0, 30), "");
+  const TGradeSheetWindow sheet(Open);
+  EXPECT_EQ(sheet.ScorePane().GetText(0, 35), "Quiz                    / 10");
+  EXPECT_EQ(sheet.StudentPane().GetText(0, 30), "");
 }
 
 }  // namespace

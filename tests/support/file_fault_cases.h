@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_faults.h"
 #include "platform/io_result.h"
+#include "support/file_faults.h"
 
 struct TFaultCase {
   TFileStep Step;

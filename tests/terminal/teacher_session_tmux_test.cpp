@@ -16,7 +16,7 @@
 
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
-#include "fixtures/class_state.h"
+#include "fixtures/class_test.h"
 #include "support/scratch_dir.h"
 #include "support/shell_command.h"
 #include "tmux_pane.h"
@@ -26,8 +26,8 @@ namespace {
 constexpr const char* kColourTerminal = "TERM=tmux-256color";
 
 // Biology: three students, two quizzes in the first quarter and a test in the second.
-std::string BiologyClass() {
-  TClassBuilder b("Biology");
+std::string BiologyClass(TClassRecord& record) {
+  TClassBuilder b(record, "Biology");
   const int16_t abel = b.Student("Abel, Ann");
   const int16_t brook = b.Student("Brook, Ben");
   b.Student("Cole, Cy");
@@ -35,7 +35,7 @@ std::string BiologyClass() {
   b.Assignment(1, "Quiz 2", 10, 1);
   const int16_t test = b.Assignment(2, "Test", 100, 1);
   b.Score(1, abel, quiz1, 9).Score(1, brook, quiz1, 8).Score(2, abel, test, 91);
-  return RecordBytes();
+  return RecordBytes(record);
 }
 
 // Waits, boundedly, until `done` holds; saving and printing finish before the screen settles,
@@ -49,7 +49,7 @@ bool Eventually(const std::function<bool()>& done) {
   return true;
 }
 
-class TeacherSession : public testing::Test {
+class TeacherSession : public ClassTest {
  protected:
   void Start(const std::string& environment,
              const std::function<void(const std::string&)>& prepare) {
@@ -79,7 +79,7 @@ class TeacherSession : public testing::Test {
 };
 
 TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
-  const std::string original = BiologyClass();
+  const std::string original = BiologyClass(ClassRec);
   std::string printed;
   Start(std::string(kColourTerminal) + " TALLYRA_PRINTER=../printed", [&](const std::string& dir) {
     WriteFile(dir + "/BIO.TY", original);
@@ -101,7 +101,7 @@ TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
   ASSERT_TRUE(Eventually([&] { return ReadFile(printed).find('\f') != std::string::npos; }));
   pane->SendKeys("F2");
   ClassRec.Term(1).Score(2, 2) = 7;
-  const std::string expected = RecordBytes();
+  const std::string expected = RecordBytes(ClassRec);
   ASSERT_TRUE(Eventually([&] { return File("BIO.TY") == expected; }));
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
   // One score changed, every other byte as it was; the other class untouched.
@@ -168,7 +168,7 @@ TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {
 }
 
 TEST_F(TeacherSession, AFailedSaveKeepsTheClassAndAsksAgainOnTheWayOut) {
-  const std::string original = BiologyClass();
+  const std::string original = BiologyClass(ClassRec);
   Start(kColourTerminal, [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", original); });
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology (2nd Quarter)"));

@@ -29,9 +29,9 @@ class UnsavedWork : public testing::Test {
     // A quit may dump core; no core file belongs in the class folder.
     const rlimit noCore = {0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    ResetClassState();
-    BuildBiology();
-    original = RecordBytes();
+    ResetClassState(Expected);
+    BuildBiology(Expected);
+    original = RecordBytes(Expected.ClassRec);
   }
 
   // The program in a pane, started in a folder that holds BIO.TY, or in `shared` when given.
@@ -70,7 +70,7 @@ class UnsavedWork : public testing::Test {
     pane.SendBytes(score);
     ASSERT_NO_FATAL_FAILURE(
         Press(pane, "Enter", "Chapter 1 test        " + score + "/100   " + score + "%"));
-    ClassRec.Term(2).Score(1, 1) = static_cast<int16_t>(std::stoi(score));
+    Expected.ClassRec.Term(2).Score(1, 1) = static_cast<int16_t>(std::stoi(score));
   }
 
   void OpenAndScore(TTmuxPane& pane) {
@@ -99,10 +99,10 @@ class UnsavedWork : public testing::Test {
     EXPECT_EQ(record.Term(2).Assignment(1).Name.Str(), "Chapter 1 test");
     EXPECT_EQ(record.Term(2).Score(1, 1), 88);
     EXPECT_EQ(record.Term(2).Score(2, 1), 71);
-    EXPECT_EQ(saved, RecordBytes());
+    EXPECT_EQ(saved, RecordBytes(Expected.ClassRec));
     EXPECT_EQ(ReadFile(folder + "/BIO.TY"), original);
     const TScratchDir expected(false);
-    WriteFile(expected.Path + "/BIO.TY", RecordBytes());
+    WriteFile(expected.Path + "/BIO.TY", RecordBytes(Expected.ClassRec));
     int status = -1;
     const std::string report = ShellOutput(
         std::string(TALLYRA_REPORT_PROGRAM) + " csv " + ShellQuoted(folder + "/BIO.TY.save"),
@@ -113,6 +113,8 @@ class UnsavedWork : public testing::Test {
     EXPECT_EQ(ListDir(folder), (std::vector<std::string>{"BIO.TY", "BIO.TY.save"}));
   }
 
+  // The class as the program should have it, which the test changes as it makes the program do.
+  TOpenClass Expected;
   std::string original;
   std::string screen;
 };
@@ -164,8 +166,8 @@ TEST_F(UnsavedWork, ClosingTheTerminalLeavesTheUnsavedClassAndEndsTheProgram) {
   const std::string ignoringHangUps =
       "-c " + ShellQuoted("trap '' HUP; exec " + ShellQuoted(TALLYRA_PROGRAM));
   for (const bool ignored : {false, true}) {
-    ResetClassState();
-    BuildBiology();
+    ResetClassState(Expected);
+    BuildBiology(Expected);
     const std::unique_ptr<TTmuxPane> pane =
         ignored ? std::make_unique<TTmuxPane>(
                       80, 25, "/bin/sh", ignoringHangUps, kColourTerminal,
@@ -197,14 +199,14 @@ TEST_F(UnsavedWork, TwoProgramsOnOneClassFile) {
   ASSERT_NO_FATAL_FAILURE(Open(*second));
   ASSERT_NO_FATAL_FAILURE(EnterScore(*second, "75"));
   second->SendKeys("F2");
-  const std::string theirs = RecordBytes();
+  const std::string theirs = RecordBytes(Expected.ClassRec);
   ASSERT_TRUE(second->WaitUntil(
       [&](const std::string&) { return ReadFile(first->Folder() + "/BIO.TY") == theirs; }, screen))
       << screen;
   ASSERT_NO_FATAL_FAILURE(Press(*second, "M-x", "tallyra ended: status 0"));
 
-  ResetClassState();
-  BuildBiology();
+  ResetClassState(Expected);
+  BuildBiology(Expected);
   // The first program has the class as it was, and enters a score of its own.
   ASSERT_NO_FATAL_FAILURE(EnterScore(*first));
   ASSERT_NO_FATAL_FAILURE(Press(*first, "F2", "BIO.TY was changed by another program."));
@@ -216,7 +218,7 @@ TEST_F(UnsavedWork, TwoProgramsOnOneClassFile) {
   ASSERT_NO_FATAL_FAILURE(Press(*first, "M-x", "Biology has been changed!!"));
   ASSERT_NO_FATAL_FAILURE(Press(*first, "y", "BIO.TY was changed by another program."));
   ASSERT_NO_FATAL_FAILURE(Press(*first, "y", "tallyra ended: status 0, tty restored"));
-  EXPECT_EQ(ReadFile(first->Folder() + "/BIO.TY"), RecordBytes());
+  EXPECT_EQ(ReadFile(first->Folder() + "/BIO.TY"), RecordBytes(Expected.ClassRec));
   EXPECT_EQ(ListDir(first->Folder()), std::vector<std::string>{"BIO.TY"});
 }
 

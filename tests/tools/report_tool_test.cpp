@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "fixtures/biology_class.h"
-#include "fixtures/class_state.h"
+#include "fixtures/class_test.h"
 #include "fixtures/year_example_class.h"
 #include "support/deep_folder.h"
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
 #include "tool_run.h"
-#include "tools/csv_reader.h"
+#include "tools/roster/csv_reader.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string PrinterBytes(std::initializer_list<const char*> lines) {
   return bytes + "\f\r\n";
 }
 
-class ReportTool : public ::testing::Test {
+class ReportTool : public ClassTest {
  protected:
   void SetUp() override { ASSERT_TRUE(Scratch.Ready); }
 
@@ -40,7 +40,7 @@ class ReportTool : public ::testing::Test {
 
   // The class in the record, as its 26,200-byte file.
   std::string SaveRecord(const std::string& name) {
-    WriteFile(Path(name), RecordBytes());
+    WriteFile(Path(name), RecordBytes(ClassRec));
     return Path(name);
   }
 
@@ -56,7 +56,7 @@ class ReportTool : public ::testing::Test {
 };
 
 TEST_F(ReportTool, TermSummaryExample) {
-  TClassBuilder b("Biology");
+  TClassBuilder b(Open, "Biology");
   const int16_t scores[] = {95, 67, 0};
   const int16_t test = b.Assignment(2, "Test", 100, 1);
   const char* names[] = {"Abel, Ann", "Brook, Ben", "Cole, Cy"};
@@ -74,7 +74,7 @@ TEST_F(ReportTool, TermSummaryExample) {
 }
 
 TEST_F(ReportTool, YearSummaryExample) {
-  TClassBuilder b("Biology");
+  TClassBuilder b(Open, "Biology");
   BuildYearExample(b);
   const TRun run = Run("year " + SaveRecord("BIOLOGY.TY"));
   EXPECT_EQ(run.Status, 0);
@@ -89,7 +89,7 @@ TEST_F(ReportTool, YearSummaryExample) {
 }
 
 TEST_F(ReportTool, StudentGradesExample) {
-  BuildBiology();
+  BuildBiology(Open);
   const TRun run = Run("grades " + SaveRecord("BIOLOGY.TY"));
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out, PrinterBytes({"     2nd Quarter student grades",
@@ -124,8 +124,8 @@ TEST_F(ReportTool, StudentGradesExample) {
 }
 
 TEST_F(ReportTool, MissingWorkExample) {
-  BuildBiology();
-  TClassBuilder().Student("Cole, Cy");
+  BuildBiology(Open);
+  TClassBuilder(ClassRec).Student("Cole, Cy");
   const TRun run = Run("missing " + SaveRecord("BIOLOGY.TY"));
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(
@@ -139,8 +139,8 @@ TEST_F(ReportTool, MissingWorkExample) {
 }
 
 TEST_F(ReportTool, TermChosenOrAsTheProgramOpensIt) {
-  BuildBiology();
-  TClassBuilder().Assignment(1, "Early quiz", 10, 1);
+  BuildBiology(Open);
+  TClassBuilder(ClassRec).Assignment(1, "Early quiz", 10, 1);
   const std::string file = SaveRecord("BIOLOGY.TY");
   EXPECT_EQ(Run("missing " + file).Out.substr(6, 25), "     2nd Quarter missing ");
   EXPECT_EQ(Run("--term 1 missing " + file).Out.substr(6, 25), "     1st Quarter missing ");
@@ -148,7 +148,7 @@ TEST_F(ReportTool, TermChosenOrAsTheProgramOpensIt) {
 }
 
 TEST_F(ReportTool, PrintSendsTheSameBytesToThePrinter) {
-  BuildBiology();
+  BuildBiology(Open);
   const std::string file = SaveRecord("BIOLOGY.TY");
   const TRun shown = Run("grades " + file);
   const TRun printed = Run("--print grades " + file, "TALLYRA_PRINTER='" + Path("lp0") + "'");
@@ -163,7 +163,7 @@ TEST_F(ReportTool, PrintSendsTheSameBytesToThePrinter) {
 // On a terminal the report is shown as the screen shows the class: in UTF-8, every control byte
 // of a name as its picture, the report's own line ends and form feed as they are.
 TEST_F(ReportTool, ReportOnATerminalIsShownAsTheScreenShowsIt) {
-  TClassBuilder b("Bio\x1B[2J");
+  TClassBuilder b(Open, "Bio\x1B[2J");
   b.Student("M\x81ller\x1B]0;x\x07");
   const std::string file = SaveRecord("BIO.TY");
   const TRawTerminal terminal;
@@ -179,7 +179,7 @@ TEST_F(ReportTool, ReportOnATerminalIsShownAsTheScreenShowsIt) {
 }
 
 TEST_F(ReportTool, GradeSheetAsCsv) {
-  BuildBiology();
+  BuildBiology(Open);
   const TRun run = Run("csv " + SaveRecord("BIOLOGY.TY"));
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
@@ -299,7 +299,7 @@ TEST_F(ReportTool, StatsAgreeWithTheGradeSheetOnTheSampleClass) {
 }
 
 TEST_F(ReportTool, StatsForATerminalOnTheTermAsked) {
-  BuildBiology();
+  BuildBiology(Open);
   const std::string file = SaveRecord("BIOLOGY.TY");
   struct Case {
     const char* Args;
@@ -345,10 +345,10 @@ TEST_F(ReportTool, FileErrorsNameTheProgramAndTheFile) {
 
 // A relative name works in a working directory longer than the system's path limit.
 TEST_F(ReportTool, RelativeClassFileInAFolderOfAnyPathLength) {
-  BuildBiology();
+  BuildBiology(Open);
   const TDeepFolder deep;
   ASSERT_TRUE(deep.Ready);
-  deep.WriteFile("BIOLOGY.TY", RecordBytes());
+  deep.WriteFile("BIOLOGY.TY", RecordBytes(ClassRec));
   const TRun run = Tool.Run({"term", "BIOLOGY.TY"}, deep.Fd);
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
@@ -358,7 +358,7 @@ TEST_F(ReportTool, RelativeClassFileInAFolderOfAnyPathLength) {
 // Output that cannot be written is said to be so, with the reason, for a report, the CSV and
 // the help alike.
 TEST_F(ReportTool, OutputThatCannotBeWrittenIsSaidInWords) {
-  BuildBiology();
+  BuildBiology(Open);
   const std::string file = SaveRecord("BIOLOGY.TY");
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
@@ -377,7 +377,7 @@ TEST_F(ReportTool, OutputThatCannotBeWrittenIsSaidInWords) {
 // A pipe closed by its reader (`| head`) ends every report and the CSV quietly: by SIGPIPE as
 // other tools end, or, where that signal is ignored, with a failure and no word.
 TEST_F(ReportTool, ClosedPipeEndsEveryOutputQuietly) {
-  BuildBiology();
+  BuildBiology(Open);
   const std::string file = SaveRecord("BIOLOGY.TY");
   for (const bool ignored : {false, true}) {
     for (const char* report : {"term", "year", "grades", "missing", "csv", "year-csv", "stats"}) {
@@ -393,7 +393,7 @@ TEST_F(ReportTool, ClosedPipeEndsEveryOutputQuietly) {
 }
 
 TEST_F(ReportTool, ReadOnlyClassFileIsFine) {
-  BuildBiology();
+  BuildBiology(Open);
   const std::string file = SaveRecord("BIOLOGY.TY");
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
   const TRun run = Run("term " + file);
@@ -402,23 +402,15 @@ TEST_F(ReportTool, ReadOnlyClassFileIsFine) {
 }
 
 TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
-  BuildBiology();
+  BuildBiology(Open);
   const std::string file = SaveRecord("BIOLOGY.TY");
-  const std::string lines[] = {"",
-                               "term",
-                               "term ''",
-                               "summary " + file,
-                               "term " + file + " extra",
-                               "--term " + file,
-                               "--term 5 term " + file,
-                               "--term 0 term " + file,
-                               "--term x term " + file,
-                               "--print csv " + file,
-                               "--print year-csv " + file,
-                               "--print stats " + file,
-                               "--csv term " + file,
-                               "--csv year-csv " + file,
-                               "--colour term " + file};
+  const std::string lines[] = {
+      "", "term", "term ''", "summary " + file, "term " + file + " extra", "--term " + file,
+      "--term 5 term " + file, "--term 0 term " + file, "--term x term " + file,
+      "--print csv " + file, "--print year-csv " + file, "--print stats " + file,
+      "--csv term " + file, "--csv year-csv " + file, "--colour term " + file,
+      // Options are known as they are spelled, never shortened.
+      "--pr grades " + file, "--ter 2 term " + file};
   for (const std::string& line : lines) {
     ExpectUsageError(Run(line), "tallyra-report", "usage: tallyra-report", line);
   }
@@ -428,6 +420,21 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
   EXPECT_EQ(term4.Status, 2);
   EXPECT_TRUE(term4.Err.starts_with("tallyra-report: CHEM.TY: this class has terms 1 to 3; "))
       << term4.Err;
+}
+
+// "-" alone is a name, and after "--" every word is one, so that a file may begin with "-".
+TEST_F(ReportTool, NamesThatLookLikeOptions) {
+  BuildBiology(Open);
+  SaveRecord("-BIO.TY");
+  const int folder = open(Scratch.Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  const TRun dash = Tool.Run({"term", "-"}, folder);
+  EXPECT_EQ(dash.Status, 1);
+  EXPECT_EQ(dash.Err, "tallyra-report: -: MS/DOS Error 2\n");
+  const TRun ended = Tool.Run({"--term", "1", "term", "--", "-BIO.TY"}, folder);
+  EXPECT_EQ(ended.Status, 0) << ended.Err;
+  EXPECT_TRUE(ended.Out.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n")) << ended.Out;
+  close(folder);
 }
 
 TEST_F(ReportTool, VersionAndHelp) {

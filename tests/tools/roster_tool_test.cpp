@@ -11,17 +11,18 @@
 #include "data/class_record.h"
 #include "data/quiet_host.h"
 #include "fixtures/biology_class.h"
-#include "fixtures/class_state.h"
+#include "fixtures/class_test.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "tool_run.h"
 
 namespace {
 
-class RosterTool : public ::testing::Test {
+class RosterTool : public ClassTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Scratch.Ready);
-    ResetClassState();
+    ResetClassState(Open);
   }
 
   std::string Path(const std::string& name) const { return Scratch.Path + "/" + name; }
@@ -32,8 +33,7 @@ class RosterTool : public ::testing::Test {
   bool Load(const std::string& name) {
     TQuietHost host;
     ClassFileName = Path(name);
-    LoadClass(host);
-    return ClassOpen;
+    return LoadClass(host, Open).Done();
   }
 
   std::vector<std::string> Names() const {
@@ -79,8 +79,8 @@ TEST_F(RosterTool, ARosterMakesANewClass) {
 // Students join a class as the program adds them: the ones it has keep their scores, and a new
 // one has no score in any assignment in use. A name it has is the same student.
 TEST_F(RosterTool, StudentsJoinAClassThatHasWork) {
-  BuildBiology();
-  WriteFile(Path("BIOLOGY.TY"), RecordBytes());
+  BuildBiology(Open);
+  WriteFile(Path("BIOLOGY.TY"), RecordBytes(ClassRec));
   WriteFile(Path("roster.csv"),
             "Name,Email\r\n\"Cole, Cy\",c@school\r\n\"Abel, Ann\",a@school\r\n");
   const TRun dry = Run({"import", "--dry-run", "roster.csv", "BIOLOGY.TY"});
@@ -90,7 +90,7 @@ TEST_F(RosterTool, StudentsJoinAClassThatHasWork) {
             "line 3: \"Abel, Ann\" is in the class already\n"
             "BIOLOGY.TY: would add 1 student, 1 in the class already; the class would have 3 "
             "students; nothing written\n");
-  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes());
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes(ClassRec));
 
   const TRun run = Run({"import", "roster.csv", "BIOLOGY.TY"});
   EXPECT_EQ(run.Status, 0) << run.Err;
@@ -123,8 +123,8 @@ std::string RosterOf(int students) {
 // A roster with a name too long or a student too many is refused, each offending line named,
 // and nothing is written: the class file stays byte for byte, and no new class is made.
 TEST_F(RosterTool, RefusedRostersLeaveEverythingAsItWas) {
-  BuildBiology();
-  WriteFile(Path("BIOLOGY.TY"), RecordBytes());
+  BuildBiology(Open);
+  WriteFile(Path("BIOLOGY.TY"), RecordBytes(ClassRec));
   struct Case {
     const char* What;
     const char* File;
@@ -160,7 +160,7 @@ TEST_F(RosterTool, RefusedRostersLeaveEverythingAsItWas) {
     EXPECT_EQ(run.Status, 1) << c.What;
     EXPECT_EQ(run.Out, "") << c.What;
     EXPECT_EQ(run.Err, c.Err) << c.What;
-    EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes()) << c.What;
+    EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes(ClassRec)) << c.What;
     EXPECT_EQ(ListDir(Scratch.Path),
               (std::vector<std::string>{"BIOLOGY.TY", "roster.csv", "stderr", "stdout"}))
         << c.What;
@@ -177,10 +177,31 @@ TEST_F(RosterTool, ARosterInTheDosCodePageWithTabs) {
 }
 
 // Every error line names the program and the file it is about, then the reason.
+// A save that fails is the import's failure: the tool says why, claims nothing, and ends with 1.
+TEST_F(RosterTool, ASaveThatFailsIsSaidAndNothingIsClaimed) {
+  BuildBiology(Open);
+  const std::string biology = RecordBytes(ClassRec);
+  WriteFile(Path("BIOLOGY.TY"), biology);
+  WriteFile(Path("roster.csv"), "Name\nCole, Cy\n");
+  const std::vector<std::string> imports[] = {
+      {"import", "roster.csv", "BIOLOGY.TY"},
+      {"import", "--new", "Biology - Period 3", "roster.csv", "PERIOD3.TY"}};
+  for (const std::vector<std::string>& args : imports) {
+    // A disk that takes no whole class file, for whoever runs the test.
+    const int status = RunWithFileSizeLimit(ClassRecordSize / 2, [&] { return Run(args).Status; });
+    EXPECT_EQ(status, 1) << args.back();
+    EXPECT_EQ(ReadFile(Path("stdout")), "") << args.back();
+    EXPECT_EQ(ReadFile(Path("stderr")), "tallyra-roster: " + args.back() + ": MS/DOS Error 101\n");
+  }
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), biology);
+  EXPECT_EQ(ListDir(Scratch.Path),
+            (std::vector<std::string>{"BIOLOGY.TY", "roster.csv", "stderr", "stdout"}));
+}
+
 TEST_F(RosterTool, FileErrorsNameTheFile) {
-  BuildBiology();
-  WriteFile(Path("BIOLOGY.TY"), RecordBytes());
-  WriteFile(Path("LOCKED.TY"), RecordBytes());
+  BuildBiology(Open);
+  WriteFile(Path("BIOLOGY.TY"), RecordBytes(ClassRec));
+  WriteFile(Path("LOCKED.TY"), RecordBytes(ClassRec));
   std::filesystem::permissions(Path("LOCKED.TY"), std::filesystem::perms::owner_read);
   WriteFile(Path("DAMAGED.TY"), std::string(ClassRecordSize, '\0'));
   WriteFile(Path("roster.csv"), "Name\nCole, Cy\n");
@@ -208,7 +229,7 @@ TEST_F(RosterTool, FileErrorsNameTheFile) {
     EXPECT_EQ(run.Err, c.Err);
     EXPECT_EQ(run.Out, "");
   }
-  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes());
+  EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), RecordBytes(ClassRec));
 }
 
 TEST_F(RosterTool, WrongCommandLinesAreUsageErrors) {
@@ -231,6 +252,8 @@ TEST_F(RosterTool, WrongCommandLinesAreUsageErrors) {
       {"import", "--last", "Last", "roster.csv", "A.TY"},
       {"import", "--column", "Name", "--last", "L", "--first", "F", "roster.csv", "A.TY"},
       {"import", "--quiet", "roster.csv", "A.TY"},
+      {"import", "--dry", "roster.csv", "A.TY"},
+      {"import", "--col=Name", "roster.csv", "A.TY"},
       {"import", "roster.csv", "A.TY", "--new"},
   };
   for (const std::vector<std::string>& line : lines) {

@@ -8,23 +8,22 @@
 #include "data/class_file.h"
 #include "data/class_record.h"
 #include "data/quiet_host.h"
-#include "fixtures/class_state.h"
+#include "fixtures/class_test.h"
 #include "grading/term_grades.h"
 #include "support/scratch_dir.h"
 #include "tool_run.h"
 
 namespace {
 
-class SampleClass : public testing::Test {
+class SampleClass : public ClassTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Scratch.Ready);
-    ResetClassState();
+    ResetClassState(Open);
     ASSERT_EQ(Write("SAMPLE.TY"), 0);
     TQuietHost host;
     ClassFileName = Scratch.Path + "/SAMPLE.TY";
-    LoadClass(host, TClassAccess::ReadOnly);
-    ASSERT_TRUE(ClassOpen);
+    ASSERT_TRUE(LoadClass(host, Open, TClassAccess::ReadOnly).Done());
   }
 
   int Write(const std::string& name) const { return Tool.Run({Scratch.Path + "/" + name}).Status; }

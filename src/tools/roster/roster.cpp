@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,16 +16,17 @@
 #include <vector>
 
 #include "data/class_file.h"
-#include "data/class_record.h"
+#include "platform/class_file_lock.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
+#include "platform/io_error_text.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
-#include "tools/command_line.h"
-#include "tools/roster_file.h"
-#include "tools/roster_import.h"
-#include "tools/tool_console.h"
+#include "tools/console/command_line.h"
+#include "tools/console/tool_console.h"
+#include "tools/roster/roster_file.h"
+#include "tools/roster/roster_import.h"
 
 namespace {
 
@@ -104,46 +106,52 @@ std::optional<TRosterEncoding> EncodingNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// The Take of an option whose value is a column's heading.
+std::function<std::string(std::optional<std::string_view>)> HeadingOption(std::string_view option,
+                                                                          std::string& heading) {
+  return [option, &heading](std::optional<std::string_view> value) {
+    if (!value || value->empty()) return std::string(option) + " needs a heading";
+    heading = *value;
+    return std::string();
+  };
+}
+
 // The import a command line asks for, or the exit status of a line that is answered at once:
 // help, the version, or a usage error.
 std::variant<TImport, int> ParseImport(int argc, char** argv) {
   TImport import;
-  std::vector<std::string_view> words;
-  std::optional<std::string_view> value;
-  for (TCommandLine line(argc, argv); line.Next();) {
-    const std::string_view arg = line.Word();
-    if (const std::optional<int> answered = Console.Answer(arg, Help)) return *answered;
-    if (arg == "--dry-run") {
-      import.DryRun = true;
-    } else if (line.TakeOption("--new", value)) {
-      if (!value) return Console.UsageError("--new needs a class name");
-      std::string name;
-      const std::string problem = ClassNameProblem(*value, name);
-      if (!problem.empty()) return Console.UsageError(problem);
-      import.NewClassName = name;
-    } else if (line.TakeOption("--encoding", value)) {
-      const std::optional<TRosterEncoding> encoding = value ? EncodingNamed(*value) : std::nullopt;
-      if (!encoding) return Console.UsageError("--encoding is utf-8 or cp437");
-      import.Options.Encoding = *encoding;
-    } else if (line.TakeOption("--delimiter", value)) {
-      import.Options.Delimiter = value ? DelimiterNamed(*value) : std::nullopt;
-      if (!import.Options.Delimiter) return Console.UsageError("--delimiter is , or ; or tab");
-    } else if (line.TakeOption("--column", value) || line.TakeOption("--last", value) ||
-               line.TakeOption("--first", value)) {
-      const std::string option(arg.substr(0, arg.find('=')));
-      if (!value || value->empty()) return Console.UsageError(option + " needs a heading");
-      std::string& heading = option == "--column" ? import.Options.Column
-                             : option == "--last" ? import.Options.LastColumn
-                                                  : import.Options.FirstColumn;
-      heading = *value;
-    } else if (line.IsOption()) {
-      return Console.UsageError("unknown option " + std::string(arg));
-    } else if (words.size() < 3) {
-      words.push_back(arg);
-    } else {
-      return Console.UsageError("one roster and one class file only, not " + std::string(arg));
-    }
-  }
+  TRosterOptions& roster = import.Options;
+  const TCommandOption options[] = {
+      Switch("--dry-run", import.DryRun),
+      {"--new", true,
+       [&](std::optional<std::string_view> value) {
+         if (!value) return std::string("--new needs a class name");
+         std::string name;
+         std::string problem = ClassNameProblem(*value, name);
+         if (problem.empty()) import.NewClassName = name;
+         return problem;
+       }},
+      {"--encoding", true,
+       [&](std::optional<std::string_view> value) {
+         const std::optional<TRosterEncoding> encoding =
+             value ? EncodingNamed(*value) : std::nullopt;
+         if (!encoding) return std::string("--encoding is utf-8 or cp437");
+         roster.Encoding = *encoding;
+         return std::string();
+       }},
+      {"--delimiter", true,
+       [&](std::optional<std::string_view> value) {
+         roster.Delimiter = value ? DelimiterNamed(*value) : std::nullopt;
+         return std::string(roster.Delimiter ? "" : "--delimiter is , or ; or tab");
+       }},
+      {"--column", true, HeadingOption("--column", roster.Column)},
+      {"--last", true, HeadingOption("--last", roster.LastColumn)},
+      {"--first", true, HeadingOption("--first", roster.FirstColumn)},
+  };
+  const std::variant<std::vector<std::string_view>, int> line = ReadCommandLine(
+      argc, argv, options, {3, "one roster and one class file only, not "}, Console, Help);
+  if (const int* status = std::get_if<int>(&line)) return *status;
+  const std::vector<std::string_view>& words = std::get<std::vector<std::string_view>>(line);
   if (words.empty()) return Console.UsageError("no command named");
   if (words[0] != "import") return Console.UsageError("unknown command " + std::string(words[0]));
   if (words.size() == 1) return Console.UsageError("no roster named");
@@ -155,11 +163,10 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
   if (!HasClassExtension(words[2])) {
     return Console.UsageError("the class file's name must end in .TY");
   }
-  const TRosterOptions& options = import.Options;
-  if (options.LastColumn.empty() != options.FirstColumn.empty()) {
+  if (roster.LastColumn.empty() != roster.FirstColumn.empty()) {
     return Console.UsageError("--last and --first go together");
   }
-  if (!options.Column.empty() && !options.LastColumn.empty()) {
+  if (!roster.Column.empty() && !roster.LastColumn.empty()) {
     return Console.UsageError("--column, or --last and --first, not both");
   }
   import.RosterFile = words[1];
@@ -186,13 +193,13 @@ std::string ReadRosterFile(const std::string& path, std::string& bytes) {
 }
 
 // A class as the program's Make class begins it, named; the save gives it its file.
-void MakeClass(const TImport& import) {
-  ResetClassRecord();
-  ClassRec.ClassName = *import.NewClassName;
-  CurrentTerm = 1;
-  ClassFileName = import.ClassFile;
-  ClassOpen = true;
-  ClassChanged = true;
+void MakeClass(const TImport& import, TOpenClass& open) {
+  ResetClassRecord(open.ClassRec);
+  open.ClassRec.ClassName = *import.NewClassName;
+  open.CurrentTerm = 1;
+  open.ClassFileName = import.ClassFile;
+  open.ClassOpen = true;
+  open.ClassChanged = true;
 }
 
 void ListPlan(const TRosterImport& plan) {
@@ -210,18 +217,19 @@ void ListPlan(const TRosterImport& plan) {
   }
 }
 
-std::string Summary(const TImport& import, const TRosterImport& plan, bool made) {
+std::string Summary(const TImport& import, const TClassRecord& record, const TRosterImport& plan,
+                    bool made) {
   const std::string already =
       plan.Present.empty() ? ""
                            : ", " + std::to_string(plan.Present.size()) + " in the class already";
   const std::string students = Counted(plan.Added.size(), "student");
   // A dry run has added nothing, so the class has its new students only in the plan.
-  const std::size_t total = ClassRec.NumStudents + (import.DryRun ? plan.Added.size() : 0);
+  const std::size_t total = record.NumStudents + (import.DryRun ? plan.Added.size() : 0);
   const std::string has =
       (import.DryRun ? "; the class would have " : "; the class has ") + Counted(total, "student");
   if (made) {
     return (import.DryRun ? "would make the class " : "made the class ") +
-           ShownName(ClassRec.ClassName.View()) + " with " + students + already;
+           ShownName(record.ClassName.View()) + " with " + students + already;
   }
   if (plan.Added.empty()) return "every student of the roster is in the class already";
   return (import.DryRun ? "would add " : "added ") + students + already + has;
@@ -236,20 +244,27 @@ int RunImport(const TImport& import) {
   }
   TConsoleHost host(Console);
   host.AboutFile(import.ClassFile);
+  // The class is held from its load to its save, so that no save of another program comes
+  // between them and is lost.
+  const TClassFileLock lock(import.ClassFile, ClassFileLockPatience);
+  if (!lock.Held()) {
+    Console.Error(import.ClassFile, IOErrorText(lock.Code()));
+    return ExitFailure;
+  }
   const bool made = !PathExists(import.ClassFile);
+  TOpenClass open;
   if (!made) {
-    ClassFileName = import.ClassFile;
-    LoadClass(host);
-    if (!ClassOpen) return ExitFailure;
+    open.ClassFileName = import.ClassFile;
+    if (!LoadClass(host, open).Done()) return ExitFailure;
   } else if (import.NewClassName) {
-    MakeClass(import);
+    MakeClass(import, open);
   } else {
     Console.Error(import.ClassFile, "there is no such class file; --new \"Class name\" makes it");
     return ExitFailure;
   }
 
   const TRoster roster = ReadRoster(bytes, import.Options);
-  const TRosterImport plan = PlanRosterImport(ClassRec, roster.Names);
+  const TRosterImport plan = PlanRosterImport(open.ClassRec, roster.Names);
   std::vector<TRosterLine> problems = roster.Problems;
   problems.insert(problems.end(), plan.Problems.begin(), plan.Problems.end());
   if (!problems.empty()) {
@@ -267,19 +282,18 @@ int RunImport(const TImport& import) {
 
   if (import.DryRun) {
     ListPlan(plan);
-    Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
+    Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
                   << "; nothing written\n";
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   // A roster that adds nobody leaves the file untouched, down to its time of change.
   const bool writes = made || !plan.Added.empty();
   if (writes) {
-    AddStudents(ClassRec, plan);
-    ClassChanged = true;
-    SaveClass(host);
-    if (ClassChanged) return ExitFailure;
+    AddStudents(open.ClassRec, plan);
+    open.ClassChanged = true;
+    if (!SaveClass(host, open).Done()) return ExitFailure;
   }
-  Console.Out() << import.ClassFile << ": " << Summary(import, plan, made)
+  Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
                 << (writes ? "\n" : "; nothing written\n");
   return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
 }

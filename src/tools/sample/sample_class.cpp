@@ -12,7 +12,7 @@
 #include "data/class_file.h"
 #include "data/class_record.h"
 #include "data/roster.h"
-#include "tools/tool_console.h"
+#include "tools/console/tool_console.h"
 
 namespace {
 
@@ -78,42 +78,43 @@ int16_t ScoreFor(const TAssignment& assignment, int ability, bool lastOfTerm, TS
 }
 
 template <std::size_t N>
-void AddTerm(int16_t term, const TAssignment (&assignments)[N], TSequence& dice) {
-  TTermRecord& block = ClassRec.Term(term);
+void AddTerm(TClassRecord& record, int16_t term, const TAssignment (&assignments)[N],
+             TSequence& dice) {
+  TTermRecord& block = record.Term(term);
   for (std::size_t i = 0; i < N; ++i) {
-    const int16_t a = NewAssignmentSlot(ClassRec, term);
+    const int16_t a = NewAssignmentSlot(record, term);
     block.Assignment(a).Name = assignments[i].Name;
     block.Assignment(a).PointsPossible = assignments[i].Points;
     block.Assignment(a).Category = assignments[i].Category;
     block.NumAssignments = a;
     const bool lastHomework = i + 3 >= N;
-    for (int16_t s = 1; s <= ClassRec.NumStudents; ++s) {
+    for (int16_t s = 1; s <= record.NumStudents; ++s) {
       block.Score(s, a) = ScoreFor(assignments[i], Ability[s - 1], lastHomework, dice);
     }
   }
 }
 
-void BuildSample() {
-  ClassRec = TClassRecord{};
-  ResetClassRecord(ClassRec);
-  ClassRec.ClassName = "Biology - Period 3";
-  ClassRec.TermsPerYear = 4;
-  ClassRec.GradingMethod = gmCategoryWeights;
+void BuildSample(TClassRecord& record) {
+  record = TClassRecord{};
+  ResetClassRecord(record);
+  record.ClassName = "Biology - Period 3";
+  record.TermsPerYear = 4;
+  record.GradingMethod = gmCategoryWeights;
   constexpr std::string_view Categories[] = {"Tests", "Quizzes", "Homework", "Labs"};
   constexpr int16_t Weights[] = {40, 20, 25, 15};
   for (int16_t c = 1; c <= NumCategories; ++c) {
-    ClassRec.Category(c).Name = Categories[c - 1];
-    ClassRec.Category(c).Weight = Weights[c - 1];
+    record.Category(c).Name = Categories[c - 1];
+    record.Category(c).Weight = Weights[c - 1];
   }
   for (std::string_view name : Students) {
-    const int16_t s = NewStudentSlot(ClassRec);
-    ClassRec.StudentName(s) = name;
-    ClassRec.NumStudents = s;
+    const int16_t s = NewStudentSlot(record);
+    record.StudentName(s) = name;
+    record.NumStudents = s;
   }
   TSequence dice;
-  AddTerm(1, FirstQuarter, dice);
-  AddTerm(2, SecondQuarter, dice);
-  SortStudents(ClassRec);
+  AddTerm(record, 1, FirstQuarter, dice);
+  AddTerm(record, 2, SecondQuarter, dice);
+  SortStudents(record);
 }
 
 }  // namespace
@@ -121,12 +122,12 @@ void BuildSample() {
 int main(int argc, char** argv) {
   const TToolConsole console("tallyra-sample", "usage: tallyra-sample FILE.TY");
   if (argc != 2) return console.UsageError("one file name is needed");
-  BuildSample();
+  TOpenClass open;
+  BuildSample(open.ClassRec);
   TConsoleHost host(console);
   host.AboutFile(argv[1]);
-  ClassFileName = argv[1];
-  ClassOpen = true;
-  ClassChanged = true;
-  SaveClass(host);
-  return ClassChanged ? 1 : 0;
+  open.ClassFileName = argv[1];
+  open.ClassOpen = true;
+  open.ClassChanged = true;
+  return SaveClass(host, open).Done() ? 0 : 1;
 }
