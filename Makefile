@@ -1,5 +1,5 @@
 # The two commands a teacher or a developer needs:
-#   make run    builds Tallyra and starts it in the class folder
+#   make run    builds the programs and starts Tallyra in the class folder
 #   make test   builds everything and passes every test, plain and under the sanitizers
 # and three for a developer, never part of make test:
 #   make bench    builds the benchmarks for release and runs them, then counts the bytes tallyra
@@ -16,14 +16,19 @@ FUZZ_TIME     ?= 60
 CLASSES       ?= $(HOME)/Tallyra
 JOBS          ?= $(shell nproc 2>/dev/null || echo 2)
 
+# What running and the package need: the programs, the help file and the sample
+# class, and none of the tests.
+PROGRAMS := tallyra tallyra-report tallyra-roster tallyra_help tallyra_sample_class
+
 .PHONY: run test build bootstrap bench fuzz package clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
 
+# make run and make test share one build folder and its configuration, so that going from one
+# to the other compiles nothing a second time.
 build: bootstrap
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@bash scripts/build.sh $(BUILD) $(JOBS) $(PROGRAMS)
 
 run: build
 	@bash scripts/run.sh $(BUILD) "$(CLASSES)"
@@ -71,8 +76,7 @@ fuzz:
 # Only what the package holds is built, not the tests; the package is installed under /usr.
 package: bootstrap
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tallyra tallyra-report tallyra-roster tallyra_help \
-	  tallyra_sample_class
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target $(PROGRAMS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 clean:
