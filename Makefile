@@ -1,6 +1,8 @@
-# The two commands a teacher or a developer needs:
-#   make run    builds Tallyra and starts it in the class folder
-#   make test   builds everything and passes every test, plain and under the sanitizers
+# The commands a teacher or a developer needs:
+#   make run      builds the programs and starts Tallyra in the class folder
+#   make install  builds the programs and installs them with their help and manual pages under
+#                 PREFIX, ~/.local unless given, and says whether PREFIX/bin is on the PATH
+#   make test     builds everything and passes every test, plain and under the sanitizers
 # and three for a developer, never part of make test:
 #   make bench    builds the benchmarks for release and runs them, then counts the bytes tallyra
 #                 sends to a terminal and times its answer to Esc
@@ -14,19 +16,28 @@ FUZZ_BUILD    ?= build-fuzz
 PACKAGE_BUILD ?= build-package
 FUZZ_TIME     ?= 60
 CLASSES       ?= $(HOME)/Tallyra
+PREFIX        ?= $(HOME)/.local
 JOBS          ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build bootstrap bench fuzz package clean
+# What running, installing and the package need: the programs, the help file and the sample
+# class, and none of the tests.
+PROGRAMS := tallyra tallyra-report tallyra-roster tallyra_help tallyra_sample_class
+
+.PHONY: run install test build bootstrap bench fuzz package clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
 
+# make run, make install and make test share one build folder and its configuration, so that
+# going from one to another compiles nothing a second time.
 build: bootstrap
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@bash scripts/build.sh $(BUILD) $(JOBS) $(PROGRAMS)
 
 run: build
 	@bash scripts/run.sh $(BUILD) "$(CLASSES)"
+
+install: build
+	@bash scripts/install.sh $(BUILD) "$(PREFIX)"
 
 test: bootstrap
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -71,8 +82,7 @@ fuzz:
 # Only what the package holds is built, not the tests; the package is installed under /usr.
 package: bootstrap
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tallyra tallyra-report tallyra-roster tallyra_help \
-	  tallyra_sample_class
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target $(PROGRAMS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 clean:

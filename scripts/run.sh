@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program in the teacher's class folder. A folder made here, on first use, gets
 # the sample class, so a newcomer's first start has a class to open; a folder that is already
-# there is left as it is. The program finds its help in the build folder.
+# there is left as it is. The program finds its help in the build folder. When it ends, the
+# folder is named again, since the full-screen program has covered what was said before it.
 # Usage: run.sh BUILD_FOLDER CLASS_FOLDER [ARGUMENTS...]
 set -euo pipefail
 build=$1
@@ -23,4 +24,7 @@ if [ ! -d "$classes" ]; then
   fi
 fi
 cd "$classes"
-exec "$program" "${@:3}"
+status=0
+"$program" "${@:3}" || status=$?
+echo "Your classes are in $PWD."
+exit "$status"

@@ -43,6 +43,8 @@ uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette) {
 TGradeApp::TGradeApp(TTerminal& terminal, std::string_view word) : TApplication(terminal) {
   SetStatusLine(InitStatusLine());
   SetMenuBar(InitMenuBar());
+  // F1 with no window open, as on the sign-on box, shows how to begin.
+  DeskTop()->HelpCtx = hcGettingStarted;
   // Only the colours change: shadows and list markers stay as the real video mode set them.
   AppPalette = PaletteForWord(word, AppPalette);
 }

@@ -63,7 +63,8 @@ constexpr THint kHints[] = {
     {hcReplaceFile, hcReplaceChanged, "Press Y to replace it, or N to cancel"},
 };
 
-// Shown for no context, for the error box and for anything without a hint of its own.
+// Shown for no context, for the error box and for anything without a hint of its own: the
+// Getting started context of the sign-on box and the empty desktop keeps the sign-on's hint.
 constexpr std::string_view kDefaultHint = "Tallyra -- Version 1.1";
 
 }  // namespace

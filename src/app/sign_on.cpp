@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "commands/gradebook_commands.h"
 #include "dialogs/modal_dialog.h"
 #include "ui/button.h"
 #include "ui/commands.h"
 #include "ui/static_text.h"
 
 void ShowSignOn() {
-  std::unique_ptr<TDialog> box = CentredDialog(60, 20, "", hcNoContext);
+  std::unique_ptr<TDialog> box = CentredDialog(60, 20, "", hcGettingStarted);
   box->Insert(
       std::make_unique<TStaticText>(TRect(2, 3, 58, 13),
                                     "\x03Tallyra\r\r\x03Version 1.1\r\r\r"

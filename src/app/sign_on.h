@@ -2,5 +2,6 @@
 // for, with an OK button.
 #pragma once
 
-// Shows the box modally on the desktop; Enter, the button and Esc close it.
+// Shows the box modally on the desktop; Enter, the button and Esc close it, and F1 on it shows
+// the help for getting started.
 void ShowSignOn();

@@ -78,3 +78,7 @@ inline constexpr uint16_t hcScorePane = 1048;
 inline constexpr uint16_t hcReplaceFile = 1049;
 // The question before a save replaces a class file that another program changed meanwhile.
 inline constexpr uint16_t hcReplaceChanged = 1050;
+// The help's own topics: the first one a newcomer meets, on the sign-on box and the empty
+// desktop, and the list of every topic. Numbered apart, so that new places go on from 1051.
+inline constexpr uint16_t hcGettingStarted = 1100;
+inline constexpr uint16_t hcHelpContents = 1101;

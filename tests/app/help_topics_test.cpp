@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "commands/gradebook_commands.h"
 #include "ui/help_file.h"
@@ -48,6 +50,56 @@ TEST(HelpTopicsTest, EachTopicOpensWithATitleOfItsOwn) {
     if (texts.insert(text).second) {
       EXPECT_TRUE(titles.insert(title).second) << title;
     }
+  }
+}
+
+// Each topic with every context that shows it, the topics told apart by their text.
+std::map<std::string, std::set<uint16_t>> TopicsWithTheirContexts(THelpFile& help) {
+  std::map<std::string, std::set<uint16_t>> topics;
+  for (uint16_t context : help.Contexts()) topics[help.GetTopic(context).Text].insert(context);
+  return topics;
+}
+
+// A topic added later without its line in the contents fails here, and so does a line whose
+// text is not the title of the topic it leads to.
+TEST(HelpTopicsTest, TheContentsListEveryTopicUnderItsTitle) {
+  THelpFile help = BuiltHelp();
+  const THelpTopic contents = help.GetTopic(hcHelpContents);
+  ASSERT_TRUE(help.HasTopic(hcHelpContents));
+  std::map<uint16_t, std::string> listed;
+  for (const THelpCrossRef& ref : contents.CrossRefs) {
+    listed[ref.Context] = contents.Text.substr(ref.Offset, ref.Length);
+  }
+  for (const auto& [text, contexts] : TopicsWithTheirContexts(help)) {
+    if (contexts.contains(hcHelpContents)) continue;
+    const std::string title = text.substr(0, text.find('\n'));
+    int lines = 0;
+    for (uint16_t context : contexts) {
+      if (!listed.contains(context)) continue;
+      ++lines;
+      EXPECT_EQ(listed[context], title) << context;
+    }
+    EXPECT_EQ(lines, 1) << title;
+  }
+}
+
+// From the help of the sign-on box and the empty desktop, cross references lead to every topic.
+TEST(HelpTopicsTest, GettingStartedLeadsToEveryTopic) {
+  THelpFile help = BuiltHelp();
+  ASSERT_TRUE(help.HasTopic(hcGettingStarted));
+  std::set<uint16_t> reached = {hcGettingStarted};
+  std::vector<uint16_t> next = {hcGettingStarted};
+  while (!next.empty()) {
+    const uint16_t context = next.back();
+    next.pop_back();
+    for (const THelpCrossRef& ref : help.GetTopic(context).CrossRefs) {
+      if (reached.insert(ref.Context).second) next.push_back(ref.Context);
+    }
+  }
+  for (const auto& [text, contexts] : TopicsWithTheirContexts(help)) {
+    bool found = false;
+    for (uint16_t context : contexts) found = found || reached.contains(context);
+    EXPECT_TRUE(found) << text.substr(0, text.find('\n'));
   }
 }
 

@@ -66,7 +66,7 @@ TEST(HintStatusLine, EveryContextHasItsHint) {
 
 TEST(HintStatusLine, AnyOtherContextGivesTheDefault) {
   auto line = InitStatusLine();
-  for (uint16_t context : {0, 1, 999, 1023, 1051, 2000, 65535}) {
+  for (uint16_t context : {0, 1, 999, 1023, 1051, 1100, 1101, 2000, 65535}) {
     EXPECT_EQ(line->Hint(context), "Tallyra -- Version 1.1") << context;
   }
 }

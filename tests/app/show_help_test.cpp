@@ -122,6 +122,18 @@ TEST_F(ShowHelpTest, OnTheScorePane) {
   app.Run();
 }
 
+// A newcomer's first F1, before any class is open, shows how to begin.
+TEST_F(ShowHelpTest, OnTheSignOnBoxAndTheEmptyDesktopGettingStarted) {
+  ASSERT_EQ(Title(hcGettingStarted), "Getting started");
+  HelpAndBack(hcGettingStarted);
+  term.Key(kbEnter);
+  term.Key(kbEsc);  // the Open Class dialog
+  term.Then([&] { EXPECT_EQ(app.TopView(), &app) << ScreenPicture(term.Screen()); });
+  HelpAndBack(hcGettingStarted);
+  app.StartUp();
+  app.Run();
+}
+
 TEST_F(ShowHelpTest, OnTheMakeClassItemTheMenuStaysOpen) {
   term.Key(kbAltC);
   HelpAndBack(hcMakeClass);

@@ -76,6 +76,10 @@ TEST_F(InstalledProgram, FirstRunMakesTheClassFolderWithTheSampleClassToOpen) {
               "║   Quiz 4                17/ 20   85% │                                       ║"});
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0"));
   EXPECT_EQ(ListDir(pane->Folder() + "/Tallyra"), std::vector<std::string>{"SAMPLE.TY"});
+  // Said again once the program has given the screen back.
+  EXPECT_NE(screen.find("\nYour classes are in " + pane->Folder() + "/Tallyra.\ntallyra ended"),
+            std::string::npos)
+      << screen;
 }
 
 TEST_F(InstalledProgram, RunLeavesAClassFolderThatIsThereAsItIs) {
