@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/ending_signals.h"
+#include "platform/folder_walk.h"
 #include "platform/io_result.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
@@ -157,15 +158,7 @@ void TPrinterDevice::Rewrite() {
       if (fd_ < 0) SetIOResult(ioFileNotOpen);
       break;
     case TPrinterTarget::TKind::File:
-      // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than
-      // a program that hangs.
-      fd_ =
-          open(target_.Where.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno == ENXIO) {
-        SetIOResult(ioPrinterOutOfPaper);
-      } else if (fd_ < 0) {
-        SetIOResult(IOCodeFromCreateErrno(errno));
-      }
+      OpenFile();
       break;
     case TPrinterTarget::TKind::Command:
       // A command of blanks would read nothing and succeed.
@@ -182,6 +175,23 @@ void TPrinterDevice::Rewrite() {
   if (fd_ < 0) return Release(false);
   // A terminal, like a spooler, takes UTF-8; the code page's bytes would show as other letters.
   utf8_ = IsPipe() || (target_.Kind == TPrinterTarget::TKind::Stream && isatty(fd_));
+}
+
+// A printer file lies where a class file may, in a folder others write to, so its path is
+// walked under the class file's link rule, and the grades it gets are for the user's eyes alone.
+void TPrinterDevice::OpenFile() {
+  const TFolderEntry entry = WalkToEntry(target_.Where, TLinkRule::FollowTrusted);
+  if (entry.Error() != 0) return SetIOResult(IOCodeFromCreateErrno(entry.Error()));
+  // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than a
+  // program that hangs; a last name that turned into a link after the walk is not followed.
+  fd_ =
+      openat(entry.Folder(), entry.Name().c_str(),
+             O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd_ < 0 && errno == ENXIO) {
+    SetIOResult(ioPrinterOutOfPaper);
+  } else if (fd_ < 0) {
+    SetIOResult(IOCodeFromCreateErrno(errno));
+  }
 }
 
 void TPrinterDevice::StartChild() {
