@@ -81,6 +81,14 @@ void UnguardJob() {
   }
 }
 
+std::string ControlsAsBlanks(std::string_view text) {
+  std::string printed(text);
+  for (char& c : printed) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  }
+  return printed;
+}
+
 }  // namespace
 
 TPrinterTarget PrnTarget() {
@@ -255,11 +263,12 @@ void TPrinterDevice::StartChild() {
 
 void TPrinterDevice::Write(std::string_view text) {
   if (!Ready()) return;
-  // Text in UTF-8 is shown as the screen shows it, so that no byte of a name acts as a control.
+  // No byte of a name may act as a control: text in UTF-8 is shown as the screen shows it, and
+  // in the code page, where a printer would obey the control bytes, each goes as a blank.
   if (utf8_) {
     WriteAll(CodePageGlyphsToUtf8(text));
   } else {
-    WriteAll(text);
+    WriteAll(ControlsAsBlanks(text));
   }
 }
 

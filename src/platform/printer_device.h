@@ -46,7 +46,8 @@ class TPrinterDevice {
   // Opens the bound target for output: opens the file or starts the spooler or command.
   void Rewrite();
   // Text in the code page; each write goes out at once. Where the target takes UTF-8, every
-  // byte goes as the character the screen shows for it, control bytes as their pictures.
+  // byte goes as the character the screen shows for it, control bytes as their pictures; where
+  // it takes the code page, a control byte (0 to 31, 127) goes as a blank.
   void Write(std::string_view text);
   // The printer's own line ends and form feeds, which every target gets as they are.
   void WriteControl(std::string_view codes);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -152,9 +153,11 @@ TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   TPrinterTarget target{TPrinterTarget::TKind::File, File("out"), -1};
   Device.Bind(target);
   Device.Rewrite();
-  Device.Write("first\r\n");
+  Device.Write("first");
+  Device.WriteControl("\r\n");
   SetIOResult(ioWriteFault);
-  Device.Write("second\r\n");
+  Device.Write("second");
+  Device.WriteControl("\r\n");
   Device.Finish();
   EXPECT_EQ(IOResult(), ioWriteFault);
   EXPECT_EQ(ReadFile(File("out")), "first\r\n");
@@ -233,7 +236,8 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
   ASSERT_EQ(pipe(ends), 0);
   Device.Bind({TPrinterTarget::TKind::Stream, "", ends[1]});
   Device.Rewrite();
-  Device.Write("M\x81ller\f");
+  Device.Write("M\x81ller");
+  Device.WriteControl("\f");
   Device.Finish();
   EXPECT_EQ(IOResult(), 0);
   ASSERT_EQ(write(ends[1], "!", 1), 1) << "the descriptor is still open";
@@ -242,6 +246,34 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
   EXPECT_EQ(read(ends[0], got, sizeof got), 8);
   EXPECT_STREQ(got, "M\x81ller\f!");
   close(ends[0]);
+}
+
+// Where the printer gets the code page's bytes, a control byte of the text would drive the
+// printer, so it goes as a blank; the printer's own controls go as they are.
+TEST_F(PrinterDevice, CodePageTargetsGetTheTextsControlBytesAsBlanks) {
+  std::string text = "M\x81ller ";
+  for (int byte = 0; byte < 32; ++byte) text += static_cast<char>(byte);
+  text += "\x7F\xB0~";
+  const std::string printed = "M\x81ller " + std::string(33, ' ') + "\xB0~\r\n\f";
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const TPrinterTarget targets[] = {{TPrinterTarget::TKind::File, File("out"), -1},
+                                    {TPrinterTarget::TKind::Stream, "", ends[1]}};
+  for (const TPrinterTarget& target : targets) {
+    Device.Bind(target);
+    Device.Rewrite();
+    Device.Write(text);
+    Device.WriteControl("\r\n\f");
+    Device.Finish();
+    EXPECT_EQ(IOResult(), 0);
+  }
+  close(ends[1]);
+  std::string streamed(printed.size() + 1, '\0');
+  streamed.resize(static_cast<std::size_t>(
+      std::max<ssize_t>(read(ends[0], streamed.data(), streamed.size()), 0)));
+  close(ends[0]);
+  EXPECT_EQ(ReadFile(File("out")), printed);
+  EXPECT_EQ(streamed, printed);
 }
 
 // A stream that is a terminal shows the text as the screen does, in UTF-8, as the spooler gets
