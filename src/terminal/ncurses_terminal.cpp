@@ -118,6 +118,11 @@ void AppendBytes(std::string_view bytes) {
   gRestore.Length += bytes.size();
 }
 
+bool HasCapability(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
 void AppendCapability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
@@ -205,7 +210,14 @@ bool TNcursesTerminal::Open(std::string& error) {
   sigaction(SIGWINCH, &resize, &gPreviousWinch);
   handlersInstalled_ = true;
 
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
+  SCREEN* const screen = newterm(nullptr, stdout, stdin);
+  // A terminal that cannot place the cursor (TERM=dumb) would run the screen together into a
+  // garble; to the program it is as unknown as a type without a description.
+  if (screen == nullptr || !HasCapability("cup")) {
+    if (screen != nullptr) {
+      endwin();
+      delscreen(screen);
+    }
     error = "Tallyra does not know this terminal type (TERM).";
     Close();
     return false;

@@ -24,6 +24,31 @@ TEST(NcursesTerminal, EscDelayIsWholeMillisecondsOrTheDefault) {
   }
 }
 
+// A terminal that cannot place the cursor would show the screen as a garble: it is refused with
+// the words for a terminal the program does not know.
+TEST(NcursesTerminal, OnlyATerminalThatPlacesTheCursorOpens) {
+  struct TCase {
+    const char* Term;
+    bool Opens;
+  };
+  for (const TCase& c : {TCase{"xterm", true}, TCase{"vt100", true}, TCase{"dumb", false},
+                         TCase{"no-such-terminal", false}}) {
+    TPtyProgram child([&] {
+      setenv("TERM", c.Term, 1);
+      TNcursesTerminal terminal;
+      std::string error;
+      const bool opened = terminal.Open(error);
+      terminal.Close();
+      if (opened) return c.Opens ? 0 : 1;
+      return !c.Opens && error == "Tallyra does not know this terminal type (TERM)." ? 0 : 2;
+    });
+    ASSERT_TRUE(child.Started());
+    const int status = child.Reap(5000);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << c.Term << ": " << status << " (1: opened, 2: refused with other words or opened not)";
+  }
+}
+
 // Keys read before an ending signal came must not go on answering the dialogs that the
 // ending closes: once the signal is noted, no further event comes, although some are read.
 TEST(NcursesTerminal, NoEventComesAfterAnEndingSignalEvenWhenKeysWereRead) {
