@@ -303,6 +303,7 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
     if (gEndingSignal != 0) return false;
     if (gResized) FollowResize();
     if (TakeEvent(event)) return true;
+    RingPendingBell();
     const int64_t now = NowMs();
     if (mouse_.Auto(now, event)) return true;
     if (decoder_.Waiting() && now - lastByteAt_ >= escDelayMs_) {
@@ -444,5 +445,13 @@ short TNcursesTerminal::PairOf(const TCellLook& look) {
 }
 
 void TNcursesTerminal::Beep() {
+  bellPending_ = true;
+}
+
+// Rung once the keys read so far are all taken: the refusals of keys that came together, a paste
+// refused key by key, ring once instead of costing a bell, and a write, for each byte.
+void TNcursesTerminal::RingPendingBell() {
+  if (!bellPending_) return;
+  bellPending_ = false;
   beep();
 }
