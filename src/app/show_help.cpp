@@ -35,8 +35,10 @@ std::string InstalledHelp() {
 
 }  // namespace
 
+// Anyone who may write to the class folder could put a help file there, so the folder is the
+// last resort, for a program that has no help of its own.
 std::vector<std::string> HelpFilePlaces() {
-  return {ExpandPath("TALYRA.HLP"), InstalledHelp(), TALLYRA_BUILT_HELP};
+  return {InstalledHelp(), TALLYRA_BUILT_HELP, ExpandPath("TALYRA.HLP")};
 }
 
 void ShowHelpWindow(const std::vector<std::string>& places) {

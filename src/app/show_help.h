@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Where the help file TALYRA.HLP is looked for, in this order: the current directory, the
-// data directory of the installed program, and the build tree that compiled the file.
+// Where the help file TALYRA.HLP is looked for, in this order: the data directory of the
+// installed program, the build tree that compiled the file, and the current directory.
 std::vector<std::string> HelpFilePlaces();
 
 // Shows the topic of the application's current help context in a modal help window on the

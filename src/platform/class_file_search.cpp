@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether the entry at `i` of the sorted list lists as nothing or as its neighbour does.
+bool ListsAmbiguously(const std::vector<TClassFileEntry>& entries, std::size_t i) {
+  const std::string& name = entries[i].ListName;
+  return name.empty() || (i > 0 && entries[i - 1].ListName == name) ||
+         (i + 1 < entries.size() && entries[i + 1].ListName == name);
+}
+
+}  // namespace
+
 bool HasClassExtension(std::string_view name) {
   if (name.size() < 3) return false;
   const std::string_view ext = name.substr(name.size() - 3);
@@ -17,17 +28,24 @@ std::vector<TClassFileEntry> FindClassFiles() {
   while (const dirent* entry = readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (!HasClassExtension(name)) continue;
-    entries.push_back({std::string(name.substr(0, name.find('.'))), std::string(name)});
+    entries.push_back({std::string(name.substr(0, name.size() - 3)), std::string(name)});
   }
   closedir(dir);
 
-  // Directory order is arbitrary; of names that list alike the byte-wise first one stays, so
-  // the same directory always gives the same list.
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    return a.ListName != b.ListName ? a.ListName < b.ListName : a.FileName < b.FileName;
-  });
-  entries.erase(std::unique(entries.begin(), entries.end(),
-                            [](const auto& a, const auto& b) { return a.ListName == b.ListName; }),
-                entries.end());
-  return entries;
+  // Every class must be reachable: an entry that would list as nothing or as another does (one
+  // ".TY" in another letter case) lists as its whole file name. File names differ, so each round
+  // settles at least one entry for good.
+  for (;;) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+      return a.ListName != b.ListName ? a.ListName < b.ListName : a.FileName < b.FileName;
+    });
+    std::vector<std::size_t> ambiguous;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (ListsAmbiguously(entries, i) && entries[i].ListName != entries[i].FileName) {
+        ambiguous.push_back(i);
+      }
+    }
+    if (ambiguous.empty()) return entries;
+    for (const std::size_t i : ambiguous) entries[i].ListName = entries[i].FileName;
+  }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct TClassFileEntry {
-  std::string ListName;  // the name before its first dot, as the list shows it
+  std::string ListName;  // the name without its ".TY", as the list shows it
   std::string FileName;  // the entry's real name, which is the file to open
 };
 
@@ -14,5 +14,6 @@ struct TClassFileEntry {
 bool HasClassExtension(std::string_view name);
 
 // Every entry of the current directory whose name ends in ".TY" in any letter case, files and
-// subdirectories, hidden ones too; sorted by list name in byte order, one entry per list name.
+// subdirectories, hidden ones too; sorted by list name in byte order, each under a list name of
+// its own: the whole file name where the name without ".TY" is empty or another's too.
 std::vector<TClassFileEntry> FindClassFiles();

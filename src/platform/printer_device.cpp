@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/ending_signals.h"
+#include "platform/folder_walk.h"
 #include "platform/io_result.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
@@ -78,6 +79,14 @@ void UnguardJob() {
     if (JobHandlerInstalled[i]) sigaction(EndingSignals[i], &ActionsBeforeJob[i], nullptr);
     JobHandlerInstalled[i] = false;
   }
+}
+
+std::string ControlsAsBlanks(std::string_view text) {
+  std::string printed(text);
+  for (char& c : printed) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  }
+  return printed;
 }
 
 }  // namespace
@@ -157,15 +166,7 @@ void TPrinterDevice::Rewrite() {
       if (fd_ < 0) SetIOResult(ioFileNotOpen);
       break;
     case TPrinterTarget::TKind::File:
-      // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than
-      // a program that hangs.
-      fd_ =
-          open(target_.Where.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno == ENXIO) {
-        SetIOResult(ioPrinterOutOfPaper);
-      } else if (fd_ < 0) {
-        SetIOResult(IOCodeFromCreateErrno(errno));
-      }
+      OpenFile();
       break;
     case TPrinterTarget::TKind::Command:
       // A command of blanks would read nothing and succeed.
@@ -182,6 +183,23 @@ void TPrinterDevice::Rewrite() {
   if (fd_ < 0) return Release(false);
   // A terminal, like a spooler, takes UTF-8; the code page's bytes would show as other letters.
   utf8_ = IsPipe() || (target_.Kind == TPrinterTarget::TKind::Stream && isatty(fd_));
+}
+
+// A printer file lies where a class file may, in a folder others write to, so its path is
+// walked under the class file's link rule, and the grades it gets are for the user's eyes alone.
+void TPrinterDevice::OpenFile() {
+  const TFolderEntry entry = WalkToEntry(target_.Where, TLinkRule::FollowTrusted);
+  if (entry.Error() != 0) return SetIOResult(IOCodeFromCreateErrno(entry.Error()));
+  // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than a
+  // program that hangs; a last name that turned into a link after the walk is not followed.
+  fd_ =
+      openat(entry.Folder(), entry.Name().c_str(),
+             O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd_ < 0 && errno == ENXIO) {
+    SetIOResult(ioPrinterOutOfPaper);
+  } else if (fd_ < 0) {
+    SetIOResult(IOCodeFromCreateErrno(errno));
+  }
 }
 
 void TPrinterDevice::StartChild() {
@@ -245,11 +263,12 @@ void TPrinterDevice::StartChild() {
 
 void TPrinterDevice::Write(std::string_view text) {
   if (!Ready()) return;
-  // Text in UTF-8 is shown as the screen shows it, so that no byte of a name acts as a control.
+  // No byte of a name may act as a control: text in UTF-8 is shown as the screen shows it, and
+  // in the code page, where a printer would obey the control bytes, each goes as a blank.
   if (utf8_) {
     WriteAll(CodePageGlyphsToUtf8(text));
   } else {
-    WriteAll(text);
+    WriteAll(ControlsAsBlanks(text));
   }
 }
 

@@ -2,7 +2,9 @@
 // or empty, the print spooler `lp` (which follows PRINTER and LPDEST); a path, a file that the
 // exact printer bytes are appended to, as a printer adds pages; "|command", that command's
 // standard input. The spooler and a command get the text in UTF-8, a file the code page bytes;
-// a stream gets UTF-8 when it is a terminal and the code page bytes otherwise.
+// a stream gets UTF-8 when it is a terminal and the code page bytes otherwise. A file's path
+// follows a link only as a class file's does (another user's link is refused with 5), and a file
+// made here is its user's alone; one that is there keeps its mode.
 //
 // Every step works like a DOS file step: a failure leaves its code in the pending I/O result,
 // and a step that finds a code pending does nothing, so the first failing write of a report
@@ -44,7 +46,8 @@ class TPrinterDevice {
   // Opens the bound target for output: opens the file or starts the spooler or command.
   void Rewrite();
   // Text in the code page; each write goes out at once. Where the target takes UTF-8, every
-  // byte goes as the character the screen shows for it, control bytes as their pictures.
+  // byte goes as the character the screen shows for it, control bytes as their pictures; where
+  // it takes the code page, a control byte (0 to 31, 127) goes as a blank.
   void Write(std::string_view text);
   // The printer's own line ends and form feeds, which every target gets as they are.
   void WriteControl(std::string_view codes);
@@ -64,6 +67,7 @@ class TPrinterDevice {
   bool IsPipe() const;
   // Whether a write may go: nothing pending and the output open.
   bool Ready();
+  void OpenFile();
   void StartChild();
   // Ends the command with everything it started, and collects it.
   void StopChild();

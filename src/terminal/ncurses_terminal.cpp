@@ -118,6 +118,11 @@ void AppendBytes(std::string_view bytes) {
   gRestore.Length += bytes.size();
 }
 
+bool HasCapability(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
 void AppendCapability(const char* name) {
   const char* value = tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
@@ -205,7 +210,14 @@ bool TNcursesTerminal::Open(std::string& error) {
   sigaction(SIGWINCH, &resize, &gPreviousWinch);
   handlersInstalled_ = true;
 
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
+  SCREEN* const screen = newterm(nullptr, stdout, stdin);
+  // A terminal that cannot place the cursor (TERM=dumb) would run the screen together into a
+  // garble; to the program it is as unknown as a type without a description.
+  if (screen == nullptr || !HasCapability("cup")) {
+    if (screen != nullptr) {
+      endwin();
+      delscreen(screen);
+    }
     error = "Tallyra does not know this terminal type (TERM).";
     Close();
     return false;
@@ -291,6 +303,7 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
     if (gEndingSignal != 0) return false;
     if (gResized) FollowResize();
     if (TakeEvent(event)) return true;
+    RingPendingBell();
     const int64_t now = NowMs();
     if (mouse_.Auto(now, event)) return true;
     if (decoder_.Waiting() && now - lastByteAt_ >= escDelayMs_) {
@@ -432,5 +445,13 @@ short TNcursesTerminal::PairOf(const TCellLook& look) {
 }
 
 void TNcursesTerminal::Beep() {
+  bellPending_ = true;
+}
+
+// Rung once the keys read so far are all taken: the refusals of keys that came together, a paste
+// refused key by key, ring once instead of costing a bell, and a write, for each byte.
+void TNcursesTerminal::RingPendingBell() {
+  if (!bellPending_) return;
+  bellPending_ = false;
   beep();
 }

@@ -45,12 +45,14 @@ class TNcursesTerminal : public TTerminal {
   // The ending signal that came, 0 while none has.
   int EndingSignal() const;
   void Show(const TScreen& screen) override;
+  // Rings the bell when every key read so far has been fetched.
   void Beep() override;
   TPoint Size() const override { return size_; }
   uint16_t VideoPalette() const override { return videoPalette_; }
 
  private:
   bool TakeEvent(TEvent& event);
+  void RingPendingBell();
   void ReadInput();
   void FollowResize();
   bool TooSmall() const;
@@ -75,4 +77,5 @@ class TNcursesTerminal : public TTerminal {
   TScreen onTerminal_;          // what the cells on the terminal hold now
   bool terminalKnown_ = false;  // false after a resize or the notice: every cell is drawn anew
   bool haveScreen_ = false;
+  bool bellPending_ = false;
 };

@@ -129,15 +129,17 @@ void TInputLine::DeleteSelection() {
   MoveCaret(selStart_, false);
 }
 
+bool TInputLine::HasRoom() const {
+  const int len = static_cast<int>(data_.size());
+  return selEnd_ > selStart_ || (Overwrite() && curPos_ < len) || len < maxLen_;
+}
+
 void TInputLine::InsertChar(char ch) {
   DeleteSelection();
-  const int len = static_cast<int>(data_.size());
-  if (Overwrite() && curPos_ < len) {
+  if (Overwrite() && curPos_ < static_cast<int>(data_.size())) {
     data_[static_cast<size_t>(curPos_)] = ch;
-  } else if (len < maxLen_) {
-    data_.insert(data_.begin() + curPos_, ch);
   } else {
-    return;
+    data_.insert(data_.begin() + curPos_, ch);
   }
   MoveCaret(curPos_ + 1, false);
 }
@@ -238,8 +240,14 @@ void TInputLine::HandleEvent(TEvent& event) {
   if (!GetState(sfSelected)) return;
   if (event.What == evMouseDown) {
     HandleMouse(event);
-  } else if (event.What == evKeyDown && HandleKey(event.KeyDown)) {
-    AdjustView();
-    ClearEvent(event);
+  } else if (event.What == evKeyDown) {
+    // A character without room is dropped before anything would be redrawn for it, so that a
+    // paste of any size into a full line ends at once.
+    if (event.KeyDown.CharCode() >= ' ' && !HasRoom()) {
+      ClearEvent(event);
+    } else if (HandleKey(event.KeyDown)) {
+      AdjustView();
+      ClearEvent(event);
+    }
   }
 }

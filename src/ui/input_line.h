@@ -36,6 +36,10 @@ class TInputLine : public TView {
   // Moves the caret; with `extend` the selection runs from the anchor to the new place.
   void MoveCaret(int pos, bool extend);
   void DeleteSelection();
+  // Whether a typed character has a place: a selection to replace, a character to overwrite, or
+  // room below MaxLen.
+  bool HasRoom() const;
+  // Only when there is room.
   void InsertChar(char ch);
   int WordLeft() const;
   int WordRight() const;

@@ -69,6 +69,22 @@ TEST_F(ClassWorkflowTest, TheListedNameOpensItsOwnFileWhateverItsLetterCase) {
   Play();
 }
 
+// A copy kept beside the class under a longer name is a class of its own in the list, and the
+// class's own entry opens the class.
+TEST_F(ClassWorkflowTest, AClassAndItsCopyAreTwoEntriesEachOpeningItsOwnFile) {
+  WriteSmallClass("PERIOD3.BAK.TY", "Old copy");
+  WriteSmallClass("PERIOD3.TY", "Period 3");
+  term.Key(kbEnter);
+  term.Then([&] { EXPECT_TRUE(Shows(ClassList, {"PERIOD3  ", "PERIOD3.B", "         "})); });
+  term.Key(kbEnter);
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Period 3 (1st Quarter) ")); });
+  term.Key(kbF3);
+  term.Key(kbDown);
+  term.Key(kbEnter);
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Old copy (1st Quarter) ")); });
+  Play();
+}
+
 TEST_F(ClassWorkflowTest, WithoutClassFilesThereIsNoOpenAndNewIsTheDefault) {
   term.Key(kbEnter);
   term.Then([&] {

@@ -200,10 +200,10 @@ TEST_F(ShowHelpTest, AMissingFileGivesTheBoxEveryTime) {
   app.Run();
 }
 
-// The current directory comes first: its file is used even when it is no help file at all.
-TEST_F(ShowHelpTest, AForeignFileInTheCurrentDirectoryShowsTheNoHelpText) {
+// A file that opens but is no help file at all is read as one without topics.
+TEST_F(ShowHelpTest, AForeignFileShowsTheNoHelpText) {
   WriteFile("TALYRA.HLP", "Algebra I\r\nGeometry\r\n");
-  app.places.reset();
+  app.places = {{scratch.Path + "/TALYRA.HLP"}};
   OpenSheet();
   term.Key(kbF1);
   term.Then([&] {
@@ -211,6 +211,16 @@ TEST_F(ShowHelpTest, AForeignFileInTheCurrentDirectoryShowsTheNoHelpText) {
     EXPECT_EQ(HelpRow(1),
               ("No help available in this context." + std::string(46, ' ')).substr(0, 46));
   });
+  app.Run();
+}
+
+// Whoever may write to the class folder must not choose the help texts the teacher reads: the
+// program's own help comes first.
+TEST_F(ShowHelpTest, AFileInTheClassFolderDoesNotReplaceTheProgramsOwnHelp) {
+  WriteFile("TALYRA.HLP", "Algebra I\r\nGeometry\r\n");
+  app.places.reset();
+  OpenSheet();
+  HelpAndBack(hcStudentPane);
   app.Run();
 }
 
@@ -222,14 +232,14 @@ TEST_F(ShowHelpTest, TheFirstPlaceThatHoldsTheFileServes) {
   app.Run();
 }
 
-TEST_F(ShowHelpTest, TheCurrentDirectoryThenTheInstalledThenTheBuiltCopy) {
+TEST_F(ShowHelpTest, TheInstalledThenTheBuiltCopyThenTheCurrentDirectory) {
   const std::vector<std::string> places = HelpFilePlaces();
   ASSERT_EQ(places.size(), 3u);
-  EXPECT_EQ(places[0], scratch.Path + "/TALYRA.HLP");
   // Under the prefix the running program is installed in, whichever that is.
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-  EXPECT_EQ(places[1], (program.parent_path().parent_path() / "share/tallyra/TALYRA.HLP").string());
-  EXPECT_EQ(places[2], TALLYRA_HELP_FILE);
+  EXPECT_EQ(places[0], (program.parent_path().parent_path() / "share/tallyra/TALYRA.HLP").string());
+  EXPECT_EQ(places[1], TALLYRA_HELP_FILE);
+  EXPECT_EQ(places[2], scratch.Path + "/TALYRA.HLP");
 }
 
 TEST_F(ShowHelpTest, EnterFollowsAReferenceToItsTopic) {

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/io_result.h"
@@ -151,12 +153,73 @@ TEST_F(PrinterDevice, WritesDoNothingOnceAWriteFailed) {
   TPrinterTarget target{TPrinterTarget::TKind::File, File("out"), -1};
   Device.Bind(target);
   Device.Rewrite();
-  Device.Write("first\r\n");
+  Device.Write("first");
+  Device.WriteControl("\r\n");
   SetIOResult(ioWriteFault);
-  Device.Write("second\r\n");
+  Device.Write("second");
+  Device.WriteControl("\r\n");
   Device.Finish();
   EXPECT_EQ(IOResult(), ioWriteFault);
   EXPECT_EQ(ReadFile(File("out")), "first\r\n");
+}
+
+// A report is appended where a link leads only when the link is the user's own or the owner's
+// of the folder it stands in: one planted in a shared folder must not steer it into a file of
+// the one who prints.
+TEST_F(PrinterDevice, FileFollowsOnlyLinksOfTrustedOwners) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make links of other users here";
+  struct Case {
+    uid_t FolderOwner;
+    uid_t LinkOwner;
+    bool Followed;
+  };
+  const Case cases[] = {
+      {65534, 65534, true},   // the teacher's own link, printed to by root
+      {0, 0, true},           // root's own link in root's folder
+      {65534, 0, true},       // root's own link in the teacher's folder
+      {0, 65534, false},      // planted in a shared folder of root's
+      {65534, 65533, false},  // planted in the teacher's shared folder by a third user
+  };
+  const std::string shared = File("shared");
+  for (const Case& c : cases) {
+    const std::string where = std::to_string(c.FolderOwner) + "/" + std::to_string(c.LinkOwner);
+    WriteFile(File(".bashrc"), "old\n");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chown(shared.c_str(), c.FolderOwner, c.FolderOwner), 0);
+    ASSERT_EQ(symlink("../.bashrc", (shared + "/g.prn").c_str()), 0);
+    ASSERT_EQ(lchown((shared + "/g.prn").c_str(), c.LinkOwner, c.LinkOwner), 0);
+    Device.Bind({TPrinterTarget::TKind::File, shared + "/g.prn", -1});
+    Device.Rewrite();
+    Device.Write("grades");
+    Device.Finish();
+    EXPECT_EQ(IOResult(), c.Followed ? 0 : ioAccessDenied) << where;
+    EXPECT_EQ(ReadFile(File(".bashrc")), c.Followed ? "old\ngrades" : "old\n") << where;
+    std::filesystem::remove_all(shared);
+  }
+}
+
+// A new printer file holds every grade of the report, so it is the user's alone; a file that is
+// there already keeps the mode its owner gave it.
+TEST_F(PrinterDevice, NewFileIsTheUsersAloneAndAnOldOneKeepsItsMode) {
+  const mode_t savedMask = umask(022);
+  WriteFile(File("old.prn"), "page\f");
+  ASSERT_EQ(chmod(File("old.prn").c_str(), 0644), 0);
+  for (const char* name : {"new.prn", "old.prn"}) {
+    Device.Bind({TPrinterTarget::TKind::File, File(name), -1});
+    Device.Rewrite();
+    Device.Write("grades");
+    Device.Finish();
+    EXPECT_EQ(IOResult(), 0) << name;
+  }
+  umask(savedMask);
+  struct stat made {};
+  ASSERT_EQ(stat(File("new.prn").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & 07777, 0600u);
+  struct stat kept {};
+  ASSERT_EQ(stat(File("old.prn").c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_mode & 07777, 0644u);
+  EXPECT_EQ(ReadFile(File("old.prn")), "page\fgrades");
 }
 
 // A FIFO is a printer like a spooler is: with nobody reading, the printer is off-line.
@@ -173,7 +236,8 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
   ASSERT_EQ(pipe(ends), 0);
   Device.Bind({TPrinterTarget::TKind::Stream, "", ends[1]});
   Device.Rewrite();
-  Device.Write("M\x81ller\f");
+  Device.Write("M\x81ller");
+  Device.WriteControl("\f");
   Device.Finish();
   EXPECT_EQ(IOResult(), 0);
   ASSERT_EQ(write(ends[1], "!", 1), 1) << "the descriptor is still open";
@@ -182,6 +246,34 @@ TEST_F(PrinterDevice, StreamStaysOpenForItsOwner) {
   EXPECT_EQ(read(ends[0], got, sizeof got), 8);
   EXPECT_STREQ(got, "M\x81ller\f!");
   close(ends[0]);
+}
+
+// Where the printer gets the code page's bytes, a control byte of the text would drive the
+// printer, so it goes as a blank; the printer's own controls go as they are.
+TEST_F(PrinterDevice, CodePageTargetsGetTheTextsControlBytesAsBlanks) {
+  std::string text = "M\x81ller ";
+  for (int byte = 0; byte < 32; ++byte) text += static_cast<char>(byte);
+  text += "\x7F\xB0~";
+  const std::string printed = "M\x81ller " + std::string(33, ' ') + "\xB0~\r\n\f";
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const TPrinterTarget targets[] = {{TPrinterTarget::TKind::File, File("out"), -1},
+                                    {TPrinterTarget::TKind::Stream, "", ends[1]}};
+  for (const TPrinterTarget& target : targets) {
+    Device.Bind(target);
+    Device.Rewrite();
+    Device.Write(text);
+    Device.WriteControl("\r\n\f");
+    Device.Finish();
+    EXPECT_EQ(IOResult(), 0);
+  }
+  close(ends[1]);
+  std::string streamed(printed.size() + 1, '\0');
+  streamed.resize(static_cast<std::size_t>(
+      std::max<ssize_t>(read(ends[0], streamed.data(), streamed.size()), 0)));
+  close(ends[0]);
+  EXPECT_EQ(ReadFile(File("out")), printed);
+  EXPECT_EQ(streamed, printed);
 }
 
 // A stream that is a terminal shows the text as the screen does, in UTF-8, as the spooler gets

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "report_fixture.h"
+#include "reports/missing_work.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
+#include "reports/year_summary.h"
 #include "text/code_page.h"
 
 namespace {
@@ -99,14 +103,14 @@ TEST_F(PrinterChannel, SpoolerGetsTheReportInUtf8) {
 }
 
 // A name holding an escape sequence or line ends reaches a spooler or a command as the screen
-// shows it, so that it neither acts on a terminal or printer nor makes lines of its own; a file
-// keeps the exact printer bytes.
+// shows it, and a file with a blank for each control byte, so that it neither acts on a terminal
+// or printer nor makes lines of its own.
 TEST_F(PrinterChannel, ControlBytesInNamesAreShownAsTheirPicturesInUtf8) {
   ClassRec.ClassName = "Bio\x1B[2J\x1B]0;owned\x07";
   ClassRec.StudentName(1) = "Abel\r\n\x0C\x1B[31m";
   const std::string bytes = PrintToFile(PrintTermSummary);
-  EXPECT_NE(bytes.find("     for Bio\x1B[2J\x1B]0;owned\x07\r\n"), std::string::npos);
-  EXPECT_NE(bytes.find("     Abel\r\n\x0C\x1B[31m........"), std::string::npos);
+  EXPECT_NE(bytes.find("     for Bio [2J ]0;owned \r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("     Abel    [31m........"), std::string::npos);
   SetPrinter("|cat > '" + Path("piped") + "'");
   EXPECT_TRUE(PrintTermSummary(Host, ClassRec, CurrentTerm));
   FakeSpooler(0);
@@ -116,8 +120,40 @@ TEST_F(PrinterChannel, ControlBytesInNamesAreShownAsTheirPicturesInUtf8) {
     EXPECT_NE(taken.find("     Abel♪◙♀←[31m........"), std::string::npos) << taken;
     EXPECT_EQ(taken.find('\x1B'), std::string::npos);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), '\n'),
-              std::count(bytes.begin(), bytes.end(), '\n') - 1)
-        << "one line end fewer than the file, which has the name's own";
+              std::count(bytes.begin(), bytes.end(), '\n'));
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+// Whatever control bytes the texts of a class file hold, every report gives the printer only
+// its own: it prints the class as it would with a blank in the place of each.
+TEST_F(PrinterChannel, EveryReportPrintsTheControlBytesOfTheClassAsBlanks) {
+  const auto build = [this](bool blanks) {
+    const auto text = [blanks](std::string_view bytes) {
+      std::string shown(bytes);
+      for (char& c : shown) {
+        if (blanks && (static_cast<unsigned char>(c) < 32 || c == 127)) c = ' ';
+      }
+      return shown;
+    };
+    TClassBuilder b(Open, text("Bio\x1B[2J\x0C\x7F"));
+    b.Category(1, text("Labs\x0C\x09\x1B"), 50);
+    const int16_t abel = b.Student(text("Abel\r\n\x0C\x1B[31m"));
+    b.Student(text(std::string_view("\0Nul\x07\x1A", 6)));
+    const int16_t quiz = b.Assignment(1, text("Quiz\x1B\r\x0A\x7F"), 10, 1);
+    b.Score(1, abel, quiz, 9);
+  };
+  const std::pair<const char*, std::function<bool()>> reports[] = {
+      {"term summary", [&] { return PrintTermSummary(Host, ClassRec, 1); }},
+      {"year summary", [&] { return PrintYearSummary(Host, ClassRec); }},
+      {"student grades", [&] { return PrintStudentGrades(Host, ClassRec, 1); }},
+      {"missing work", [&] { return PrintMissingWork(Host, ClassRec, 1); }},
+  };
+  for (const auto& [name, print] : reports) {
+    build(true);
+    const std::string blanks = PrintToFile(print);
+    build(false);
+    EXPECT_EQ(PrintToFile(print), blanks) << name;
   }
   EXPECT_TRUE(Errors().empty());
 }

@@ -4,6 +4,7 @@
 // object goes while it still runs.
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -78,6 +79,28 @@ class TPtyProgram {
       bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+  }
+
+  // Sends `bytes` at once, as a terminal sends a paste, and reads what the program writes
+  // meanwhile, so that neither side waits on the other; false when the limit passed or the
+  // program closed the terminal before it took every byte.
+  bool Paste(std::string_view bytes, int limitMs) {
+    const int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    const int64_t limit = NowMs() + limitMs;
+    while (!bytes.empty() && !closed_) {
+      const int64_t now = NowMs();
+      if (now >= limit) break;
+      pollfd both{master_, POLLIN | POLLOUT, 0};
+      if (poll(&both, 1, static_cast<int>(limit - now)) <= 0) continue;
+      if ((both.revents & (POLLIN | POLLHUP | POLLERR)) != 0) ReadOnce(0);
+      if ((both.revents & POLLOUT) != 0) {
+        const ssize_t n = write(master_, bytes.data(), bytes.size());
+        if (n > 0) bytes.remove_prefix(static_cast<size_t>(n));
+      }
+    }
+    fcntl(master_, F_SETFL, flags);
+    return bytes.empty();
   }
 
   void Signal(int signal) {

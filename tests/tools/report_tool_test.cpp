@@ -178,6 +178,18 @@ TEST_F(ReportTool, ReportOnATerminalIsShownAsTheScreenShowsIt) {
   EXPECT_EQ(got.find('\x1B'), std::string::npos);
 }
 
+// Into a file or a pipe the report is the printer's bytes, and a control byte of the class
+// would drive the printer: it comes as a blank.
+TEST_F(ReportTool, PrinterBytesHaveABlankForEachControlByteOfTheClass) {
+  TClassBuilder b(Open, "Bio\x1B[2J");
+  b.Student("M\x81ller\x1B]0;x\x07");
+  const TRun run = Run("term " + SaveRecord("BIO.TY"));
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_TRUE(run.Out.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n     for Bio [2J\r\n"))
+      << run.Out;
+  EXPECT_NE(run.Out.find("     M\x81ller ]0;x ..........\r\n"), std::string::npos) << run.Out;
+}
+
 TEST_F(ReportTool, GradeSheetAsCsv) {
   BuildBiology(Open);
   const TRun run = Run("csv " + SaveRecord("BIOLOGY.TY"));

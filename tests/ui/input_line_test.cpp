@@ -121,6 +121,42 @@ TEST(InputLineScriptTest, KeyScripts) {
   }
 }
 
+// A paste of any size into a full line ends at once: each key past the length is taken and
+// dropped, with nothing changed and no screen composed for it, and no button takes its letter.
+TEST(InputLineScriptTest, KeysPastTheLengthChangeNothingAndComposeNothing) {
+  struct Case {
+    const char* What;
+    std::vector<TStep> Fill;
+    int Caret;
+  };
+  const Case cases[] = {
+      {"caret at the end", {T("abcde")}, 5},
+      {"caret inside", {T("abcde"), K(kbHome), K(kbRight)}, 1},
+      {"overwriting at the end", {T("abcde"), K(kbIns)}, 5},
+  };
+  for (const Case& c : cases) {
+    TLineBench b;
+    TInputLine* line = b.MakeLine("", 5);
+    b.Add(std::make_unique<TButton>(TRect(5, 8, 15, 10), "~O~K", cmOK, bfDefault));
+    line->Select();
+    b.Play(c.Fill);
+    auto shows = std::make_shared<int>();
+    auto screen = std::make_shared<TScreen>();
+    b.term.Then([&, shows, screen] {
+      *shows = b.term.Shows();
+      *screen = b.term.Screen();
+    });
+    for (int i = 0; i < 20; ++i) b.term.Type("pasted ok ");
+    b.term.Then([&, shows, screen] {
+      EXPECT_EQ(line->Text(), "abcde") << c.What;
+      EXPECT_EQ(line->CurPos(), c.Caret) << c.What;
+      EXPECT_EQ(b.term.Shows(), *shows) << c.What;
+      EXPECT_TRUE(b.term.Screen() == *screen) << c.What;
+    });
+    EXPECT_EQ(b.Exec(), cmCancel) << c.What;
+  }
+}
+
 TEST_F(InputLineTest, ScrollsWithArrowMarks) {
   // Four characters show between the arrow columns.
   TInputLine* line = MakeLine("", 20, 6);
