@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "data/class_edit.h"
 #include "data/io_check.h"
 #include "platform/class_file_lock.h"
 #include "platform/class_file_search.h"
@@ -101,6 +102,7 @@ TClassFileResult WriteClassFile(TClassHost& host, TOpenClass& open) {
 
   host.SetSheetMessage("");
   open.ClassChanged = false;
+  if (open.Recorder != nullptr) open.Recorder->ClassSaved(open);
   return {};
 }
 
@@ -113,6 +115,8 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
   host.DisableClassCommands();
   open.ClassFileName = ExpandPath(open.ClassFileName);
   open.KnownFile.reset();
+  // The class that was open is gone, whatever comes of the load, and its history with it.
+  if (open.Recorder != nullptr) open.Recorder->ClassReplaced(open);
 
   TRecordFile classFile(ClassRecordSize);
   classFile.Assign(open.ClassFileName);
@@ -139,6 +143,7 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
   }
   open.ClassOpen = true;
   open.ClassChanged = false;
+  if (open.Recorder != nullptr) open.Recorder->ClassReplaced(open);
   host.OpenGradeSheet();
   host.UpdateCommands();
   return {};

@@ -10,6 +10,8 @@
 #include "data/class_record.h"
 #include "platform/file_stamp.h"
 
+class TClassRecorder;
+
 // The class file as the open class last read or wrote it.
 struct TKnownClassFile {
   std::string Path;
@@ -29,6 +31,8 @@ struct TOpenClass {
   // What the class file was when this class last read or wrote it, so that a save can tell
   // whether another program has written or replaced it since; none for a class never saved.
   std::optional<TKnownClassFile> KnownFile;
+  // Who keeps the history of the teacher's changes to this class; none in a tool.
+  TClassRecorder* Recorder = nullptr;
 
   TTermRecord& Term() { return ClassRec.Term(CurrentTerm); }
   const TTermRecord& Term() const { return ClassRec.Term(CurrentTerm); }

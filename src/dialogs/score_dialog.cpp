@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
+#include "data/scores.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
@@ -25,7 +26,7 @@ std::string Worth(int16_t pointsPossible) {
 void EditScore(TOpenClass& open, int16_t s, int16_t a) {
   if (s == 0 || a == 0) return;
   const TClassRecord& record = open.ClassRec;
-  TTermRecord& term = open.Term();
+  const TTermRecord& term = open.Term();
   const TAssignmentRec& assignment = term.Assignment(a);
   // The captions are twelve characters each, so the three values line up.
   const std::string about = "Student:    " + record.StudentName(s).Str() + TStaticText::kBreak +
@@ -50,6 +51,5 @@ void EditScore(TOpenClass& open, int16_t s, int16_t a) {
 
   dialog->GetData(&data);
   // An empty field removes the score.
-  term.Score(s, a) = static_cast<int16_t>(NumberFromText(data.View()).value_or(NoScore));
-  open.ClassChanged = true;
+  SetScore(open, s, a, static_cast<int16_t>(NumberFromText(data.View()).value_or(NoScore)));
 }

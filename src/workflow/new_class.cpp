@@ -1,5 +1,6 @@
 #include "workflow/new_class.h"
 
+#include "data/class_edit.h"
 #include "data/roster.h"
 #include "dialogs/categories_dialog.h"
 #include "dialogs/class_options_dialog.h"
@@ -20,6 +21,8 @@ void NewClass(TClassHost& host, TOpenClass& open) {
   while (NameNewStudent(open)) {
   }
   SortStudents(open.ClassRec);
+  // What making the class took is no change anyone would take back: its history starts here.
+  if (open.Recorder != nullptr) open.Recorder->ClassReplaced(open);
   host.OpenGradeSheet();
   host.UpdateCommands();
 }
