@@ -102,6 +102,7 @@ TClassFileResult WriteClassFile(TClassHost& host, TOpenClass& open) {
 
   host.SetSheetMessage("");
   open.ClassChanged = false;
+  open.SavedRecord = open.ClassRec;
   if (open.Recorder != nullptr) open.Recorder->ClassSaved(open);
   return {};
 }
@@ -115,6 +116,7 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
   host.DisableClassCommands();
   open.ClassFileName = ExpandPath(open.ClassFileName);
   open.KnownFile.reset();
+  open.SavedRecord.reset();
   // The class that was open is gone, whatever comes of the load, and its history with it.
   if (open.Recorder != nullptr) open.Recorder->ClassReplaced(open);
 
@@ -143,6 +145,7 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
   }
   open.ClassOpen = true;
   open.ClassChanged = false;
+  open.SavedRecord = open.ClassRec;
   if (open.Recorder != nullptr) open.Recorder->ClassReplaced(open);
   host.OpenGradeSheet();
   host.UpdateCommands();

@@ -31,6 +31,9 @@ struct TOpenClass {
   // What the class file was when this class last read or wrote it, so that a save can tell
   // whether another program has written or replaced it since; none for a class never saved.
   std::optional<TKnownClassFile> KnownFile;
+  // The record as the class file held it when this class last read or wrote it, to tell what
+  // the teacher has changed since; none for a class never saved.
+  std::optional<TClassRecord> SavedRecord;
   // Who keeps the history of the teacher's changes to this class; none in a tool.
   TClassRecorder* Recorder = nullptr;
 

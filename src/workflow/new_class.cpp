@@ -12,6 +12,7 @@ void NewClass(TClassHost& host, TOpenClass& open) {
   open.CurrentTerm = 1;
   open.ClassFileName.clear();
   open.KnownFile.reset();
+  open.SavedRecord.reset();
   open.ClassOpen = true;
   open.ClassChanged = true;
   // What the teacher cancels keeps the values of a new class.

@@ -290,6 +290,25 @@ TEST_F(ClassFileTest, ValuesAtTheLimitsLoadAsTheyAre) {
   }
 }
 
+// The class as its file holds it is kept beside it, to tell what the teacher changed since.
+TEST_F(ClassFileTest, TheRecordAsItsFileHoldsItIsKeptFromALoadAndASave) {
+  const std::string saved = SampleClass();
+  WriteFile("ALG.TY", saved);
+  ClassFileName = "ALG.TY";
+  Load();
+  ASSERT_TRUE(Open.SavedRecord);
+  EXPECT_EQ(RecordBytes(*Open.SavedRecord), saved);
+  ClassRec.ClassName = "Algebra II";
+  ClassChanged = true;
+  EXPECT_EQ(RecordBytes(*Open.SavedRecord), saved);
+  Save();
+  EXPECT_EQ(RecordBytes(*Open.SavedRecord), ReadFile("ALG.TY"));
+  WriteFile("BAD.TY", "short");
+  ClassFileName = "BAD.TY";
+  Load();
+  EXPECT_FALSE(Open.SavedRecord);
+}
+
 TEST_F(ClassFileTest, OpensOnTheLastTermInUseWithAssignments) {
   struct Case {
     int16_t TermsPerYear;
