@@ -177,6 +177,34 @@ TEST(RosterFile, TheUsualColumnsOfLastAndFirstNames) {
                      "--first"}}));
 }
 
+// A name is quoted up to its first 60 characters, letters rather than bytes, so that a line of
+// megabytes is not echoed whole; a first line of many fields names its first 20.
+TEST(RosterFile, LongNamesAndManyHeadingsAreCut) {
+  std::string letters;
+  for (int i = 0; i < 100; ++i) letters += "Ł";
+  std::string sixtyLetters;
+  for (int i = 0; i < 60; ++i) sixtyLetters += "Ł";
+  const TRoster roster = ReadRoster(
+      "Name\n" + std::string(100000, 'a') + "\n" + std::string(60, 'b') + "\n" + letters + "\n",
+      TRosterOptions{});
+  const std::string most = "; a name has at most 20";
+  EXPECT_EQ(LinesOf(roster.Problems),
+            (TLines{{2, "\"" + std::string(60, 'a') + "…\" has 100000 characters" + most},
+                    {3, "\"" + std::string(60, 'b') + "\" has 60 characters" + most},
+                    {4, "\"" + sixtyLetters + "…\" has 100 characters" + most}}));
+
+  std::string headings = "H1";
+  std::string listed = "\"H1\"";
+  for (int h = 2; h <= 25; ++h) {
+    headings += ",H" + std::to_string(h);
+    if (h <= 20) listed += ", \"H" + std::to_string(h) + "\"";
+  }
+  EXPECT_EQ(LinesOf(ReadRoster(headings + "\n", TRosterOptions{}).Problems),
+            (TLines{{1, "no column reads like a name (the headings are " + listed +
+                            " and 5 more); choose one with --column, or two with --last and "
+                            "--first"}}));
+}
+
 TEST(RosterFile, ARosterInTheDosCodePage) {
   TRosterOptions options;
   options.Encoding = TRosterEncoding::CodePage;

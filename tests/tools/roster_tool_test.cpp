@@ -234,6 +234,28 @@ TEST_F(RosterTool, TwoLinesOfOneNameAreRefused) {
   EXPECT_EQ(ListDir(Scratch.Path), (std::vector<std::string>{"roster.csv", "stderr", "stdout"}));
 }
 
+// A roster of many faults names the first 20 and counts the rest, and a name of a megabyte is
+// quoted at its start.
+TEST_F(RosterTool, AFloodOfFaultsIsCut) {
+  std::string roster = "Name\n" + std::string(1 << 20, 'x') + "\n";
+  std::string err = "tallyra-roster: roster.csv: line 2: \"" + std::string(60, 'x') +
+                    "…\" has 1048576 characters; a name has at most 20\n";
+  for (int line = 3; line <= 26; ++line) {
+    const std::string name = "Twenty-One Chars, " + std::to_string(100 + line);
+    roster += name + "\n";
+    if (line <= 21) {
+      err += "tallyra-roster: roster.csv: line " + std::to_string(line) + ": \"" + name +
+             "\" has 21 characters; a name has at most 20\n";
+    }
+  }
+  WriteFile(Path("roster.csv"), roster);
+  const TRun run = Run({"import", "--new", "Flood", "roster.csv", "FLOOD.TY"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, err +
+                         "tallyra-roster: roster.csv: 5 more faults, not listed\n"
+                         "tallyra-roster: FLOOD.TY: nothing imported; no class file made\n");
+}
+
 TEST_F(RosterTool, ARosterInTheDosCodePageWithTabs) {
   WriteFile(Path("roster.txt"), "Nr\tSch\x81ler\tKlasse\r\n1\tM\x81ller, Zo\x89\t7b\r\n");
   const TRun run = Run({"import", "--new", "Chemie", "--encoding", "CP437", "--delimiter", "tab",

@@ -305,9 +305,15 @@ int RunImport(const TImport& import) {
   if (!problems.empty()) {
     std::stable_sort(problems.begin(), problems.end(),
                      [](const TRosterLine& a, const TRosterLine& b) { return a.Line < b.Line; });
-    for (const TRosterLine& problem : problems) {
+    // Past the first few, a list of faults says no more than their count does.
+    constexpr std::size_t MostListed = 20;
+    for (std::size_t p = 0; p < problems.size() && p < MostListed; ++p) {
       Console.Error(import.RosterFile,
-                    "line " + std::to_string(problem.Line) + ": " + problem.Text);
+                    "line " + std::to_string(problems[p].Line) + ": " + problems[p].Text);
+    }
+    if (problems.size() > MostListed) {
+      Console.Error(import.RosterFile,
+                    std::to_string(problems.size() - MostListed) + " more faults, not listed");
     }
     Console.Error(import.ClassFile,
                   "nothing imported; " +

@@ -1,6 +1,7 @@
 #include "tools/roster/roster_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <type_traits>
@@ -114,10 +115,15 @@ class TRosterReader {
   }
 
   std::string HeadingList() const {
+    // A first line of thousands of fields is no list of headings to read through.
+    constexpr std::size_t MostListed = 20;
     std::string list;
-    for (const std::string& heading : headings_) {
+    for (std::size_t i = 0; i < headings_.size() && i < MostListed; ++i) {
       if (!list.empty()) list += ", ";
-      list += Quoted(Utf8WithControlPictures(heading));
+      list += Quoted(Utf8WithControlPictures(headings_[i]));
+    }
+    if (headings_.size() > MostListed) {
+      list += " and " + std::to_string(headings_.size() - MostListed) + " more";
     }
     return "the headings are " + (list.empty() ? std::string("none") : list);
   }
@@ -245,6 +251,14 @@ std::string ShownName(const TRosterLine& name) {
 }
 
 std::string Quoted(std::string_view shownUtf8) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < shownUtf8.size(); ++i) {
+    // A byte that begins a character, not one that goes on with it.
+    if ((static_cast<uint8_t>(shownUtf8[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == MostQuotedCharacters) {
+      return "\"" + std::string(shownUtf8.substr(0, i)) + "…\"";
+    }
+  }
   return "\"" + std::string(shownUtf8) + "\"";
 }
 

@@ -4,6 +4,7 @@
 // that the code page lacks is folded to its nearest letter, and blanks around a name go.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,7 +59,9 @@ std::string ShownName(std::string_view codePageText);
 // A name of the roster as a message shows it: its roster text quoted, or, when it has none, its
 // text in the code page.
 std::string ShownName(const TRosterLine& name);
-// Text in UTF-8 that shows nothing that acts on a terminal, quoted.
+// Text in UTF-8 that shows nothing that acts on a terminal, quoted; past its first 60
+// characters it is cut, with "…", so that a line of megabytes is not echoed whole.
+constexpr std::size_t MostQuotedCharacters = 60;
 std::string Quoted(std::string_view shownUtf8);
 
 // Whether a heading names a student's last name alone, "Last Name", "Surname", "Family name",
