@@ -168,14 +168,15 @@ TEST_F(RosterTool, RefusedRostersLeaveEverythingAsItWas) {
 }
 
 // The usual columns of last and first names need no options; a letter the code page lacks is
-// folded, in the class name too, and each fold is listed, while --strict refuses them all.
+// folded, in the class name too, and each fold is listed, while --strict refuses them all. The
+// blanks around a name go.
 TEST_F(RosterTool, LettersTheCodePageLacksAreFoldedAndListed) {
   WriteFile(Path("roster.csv"),
             "Student ID,Last Name,First Name\r\n"
             "1041,Wiśniewski,Łukasz\r\n"
             "1042,Ó Briain,Seán\r\n"
             "1043,Abel,Ann\r\n");
-  const std::vector<std::string> import = {"import", "--new", "Klasa – Łódź", "roster.csv",
+  const std::vector<std::string> import = {"import", "--new", " Klasa – Łódź ", "roster.csv",
                                            "KLASA.TY"};
   std::vector<std::string> dryRun = import;
   dryRun.insert(dryRun.begin() + 1, "--dry-run");

@@ -91,11 +91,15 @@ std::string Counted(std::size_t count, std::string_view thing) {
 constexpr std::string_view ClassNameMisfit =
     "the class name has a letter that the DOS code page lacks";
 
+std::string_view WithoutBlanksAround(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
+}
+
 // Why a class name from the command line cannot be one; empty when `name` has it in the code
-// page, its blanks around it gone and its letters folded.
+// page, its letters folded.
 std::string ClassNameProblem(std::string_view utf8, std::string& name, bool& folded) {
-  while (utf8.starts_with(' ')) utf8.remove_prefix(1);
-  while (utf8.ends_with(' ')) utf8.remove_suffix(1);
   if (utf8.empty()) return "--new needs a class name";
   const TFoldedText fold = FoldToCodePage(utf8);
   if (fold.Misfit) return std::string(ClassNameMisfit);
@@ -143,11 +147,12 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
       {"--new", true,
        [&](std::optional<std::string_view> value) {
          if (!value) return std::string("--new needs a class name");
+         const std::string_view given = WithoutBlanksAround(*value);
          std::string name;
-         std::string problem = ClassNameProblem(*value, name, import.ClassNameFolded);
+         std::string problem = ClassNameProblem(given, name, import.ClassNameFolded);
          if (problem.empty()) {
            import.NewClassName = name;
-           import.GivenClassName = Utf8WithControlPictures(*value);
+           import.GivenClassName = Utf8WithControlPictures(given);
          }
          return problem;
        }},
