@@ -111,6 +111,11 @@ bool TPrinterDevice::IsPipe() const {
          target_.Kind == TPrinterTarget::TKind::Command;
 }
 
+bool TPrinterDevice::IsStream() const {
+  return target_.Kind == TPrinterTarget::TKind::Stream ||
+         target_.Kind == TPrinterTarget::TKind::TextStream;
+}
+
 void TPrinterDevice::Bind(const TPrinterTarget& target) {
   if (IOPending()) return;
   Close();
@@ -154,7 +159,7 @@ void TPrinterDevice::Rewrite() {
   writeErrno_ = 0;
   // A printer FIFO whose reader goes away must not end the program with SIGPIPE: its write fails
   // instead. A stream is its owner's, and so is the way a closed pipe ends it.
-  if (target_.Kind != TPrinterTarget::TKind::Stream) {
+  if (!IsStream()) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -162,6 +167,7 @@ void TPrinterDevice::Rewrite() {
   }
   switch (target_.Kind) {
     case TPrinterTarget::TKind::Stream:
+    case TPrinterTarget::TKind::TextStream:
       fd_ = target_.Fd;
       if (fd_ < 0) SetIOResult(ioFileNotOpen);
       break;
@@ -182,7 +188,8 @@ void TPrinterDevice::Rewrite() {
   }
   if (fd_ < 0) return Release(false);
   // A terminal, like a spooler, takes UTF-8; the code page's bytes would show as other letters.
-  utf8_ = IsPipe() || (target_.Kind == TPrinterTarget::TKind::Stream && isatty(fd_));
+  utf8_ = IsPipe() || target_.Kind == TPrinterTarget::TKind::TextStream ||
+          (target_.Kind == TPrinterTarget::TKind::Stream && isatty(fd_));
 }
 
 // A printer file lies where a class file may, in a folder others write to, so its path is
@@ -273,7 +280,19 @@ void TPrinterDevice::Write(std::string_view text) {
 }
 
 void TPrinterDevice::WriteControl(std::string_view codes) {
-  if (Ready()) WriteAll(codes);
+  if (!Ready()) return;
+  if (target_.Kind != TPrinterTarget::TKind::TextStream) return WriteAll(codes);
+  // Plain text has no pages: a line ends in LF alone, and a form feed goes with its line.
+  std::string plain;
+  for (std::string_view rest = codes; !rest.empty();) {
+    if (rest.starts_with("\f\r\n")) {
+      rest.remove_prefix(3);
+      continue;
+    }
+    if (rest[0] != '\r' && rest[0] != '\f') plain += rest[0];
+    rest.remove_prefix(1);
+  }
+  WriteAll(plain);
 }
 
 bool TPrinterDevice::Ready() {
@@ -330,7 +349,7 @@ void TPrinterDevice::Close() {
 }
 
 void TPrinterDevice::Release(bool report) {
-  if (fd_ >= 0 && target_.Kind != TPrinterTarget::TKind::Stream) {
+  if (fd_ >= 0 && !IsStream()) {
     if (close(fd_) != 0 && report && !IsPipe()) SetIOResult(IOCodeFromErrno(errno, true));
   }
   fd_ = -1;

@@ -2,9 +2,10 @@
 // or empty, the print spooler `lp` (which follows PRINTER and LPDEST); a path, a file that the
 // exact printer bytes are appended to, as a printer adds pages; "|command", that command's
 // standard input. The spooler and a command get the text in UTF-8, a file the code page bytes;
-// a stream gets UTF-8 when it is a terminal and the code page bytes otherwise. A file's path
-// follows a link only as a class file's does (another user's link is refused with 5), and a file
-// made here is its user's alone; one that is there keeps its mode.
+// a stream gets UTF-8 when it is a terminal and the code page bytes otherwise, and a text stream
+// plain text for a reader: UTF-8, lines ended by LF alone, no form feed. A file's path follows a
+// link only as a class file's does (another user's link is refused with 5), and a file made here
+// is its user's alone; one that is there keeps its mode.
 //
 // Every step works like a DOS file step: a failure leaves its code in the pending I/O result,
 // and a step that finds a code pending does nothing, so the first failing write of a report
@@ -22,10 +23,10 @@
 #include <string_view>
 
 struct TPrinterTarget {
-  enum class TKind { Spooler, File, Command, Stream };
+  enum class TKind { Spooler, File, Command, Stream, TextStream };
   TKind Kind = TKind::Spooler;
   std::string Where;  // the file's path, or the command line
-  int Fd = -1;        // a Stream: a descriptor that belongs to the caller and stays open
+  int Fd = -1;        // a stream: a descriptor that belongs to the caller and stays open
 };
 
 // The target TALLYRA_PRINTER names at this moment.
@@ -65,6 +66,7 @@ class TPrinterDevice {
 
  private:
   bool IsPipe() const;
+  bool IsStream() const;
   // Whether a write may go: nothing pending and the output open.
   bool Ready();
   void OpenFile();

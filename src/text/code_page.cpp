@@ -38,6 +38,8 @@ struct TAlias {
 };
 constexpr TAlias Aliases[] = {{0x03B2, 0xE1}, {0x03BC, 0xE6}, {0x2126, 0xEA}};
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);
@@ -56,8 +58,6 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
-// Decodes one character at `pos` and moves past it; an ill-formed sequence (overlong, a
-// surrogate, beyond U+10FFFF, cut short) gives nothing and moves past its first byte only.
 std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<uint8_t>(text[pos++]);
   if (lead < 0x80) return lead;
@@ -83,8 +83,6 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos) {
   pos += extra;
   return ch;
 }
-
-}  // namespace
 
 char32_t CodePageToUnicode(uint8_t byte) {
   if (byte < 0x20) return LowGlyphs[byte];
@@ -122,6 +120,23 @@ std::string Utf8ToCodePage(std::string_view text) {
     const std::optional<char32_t> ch = NextUtf8(text, pos);
     const std::optional<uint8_t> byte = ch ? UnicodeToCodePage(*ch) : std::nullopt;
     out += byte ? static_cast<char>(*byte) : '?';
+  }
+  return out;
+}
+
+std::string Utf8WithControlPictures(std::string_view text) {
+  constexpr char32_t Replacement = 0xFFFD;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::optional<char32_t> ch = NextUtf8(text, pos);
+    if (!ch || (*ch >= 0x80 && *ch < 0xA0)) {
+      AppendUtf8(out, Replacement);
+    } else if (*ch < 0x20 || *ch == 0x7F) {
+      AppendUtf8(out, CodePageToUnicode(static_cast<uint8_t>(*ch)));
+    } else {
+      AppendUtf8(out, *ch);
+    }
   }
   return out;
 }

@@ -21,6 +21,16 @@ std::string CodePageGlyphsToUtf8(std::string_view text);
 // becomes "?".
 std::string Utf8ToCodePage(std::string_view text);
 
+// UTF-8 text as a terminal may show it: every control character as the picture the code page
+// shows for its byte, a control of the upper half (U+0080..U+009F) and a byte that is not UTF-8
+// as U+FFFD, so that nothing of it acts on a terminal; every other character as it is.
+std::string Utf8WithControlPictures(std::string_view text);
+
+// Decodes the character at `pos` and moves past it; an ill-formed sequence (overlong, a
+// surrogate, beyond U+10FFFF, cut short) gives none and moves past its first byte only.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& pos);
+void AppendUtf8(std::string& out, char32_t ch);
+
 // What keeps UTF-8 text from going into the code page whole: the first character the code page
 // has no byte for, or the first byte that is not UTF-8.
 struct TCodePageMisfit {

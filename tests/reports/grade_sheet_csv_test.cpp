@@ -33,6 +33,26 @@ TEST(GradeSheetCsv, OneRowPerStudentInUtf8) {
 
 // A spreadsheet gets the names as the screen shows them: a control byte in a name can neither
 // act on a terminal that shows the file nor start a line or a formula of its own.
+// The details are two header rows under the assignments' names: the points possible, 0 for a
+// bonus, and the category, a text cell like any name.
+TEST(GradeSheetCsv, DetailsGiveEachAssignmentsPointsAndCategory) {
+  TClassRecord record;
+  TClassBuilder b(record, "Biology");
+  b.Category(1, "Tests, quizzes", 60).Category(3, "Lab\x07work", 40);
+  const int16_t abel = b.Student("Abel, Ann");
+  const int16_t test = b.Assignment(2, "Test", 100, 1);
+  b.Assignment(2, "Lab", 25, 3);
+  b.Assignment(2, "Extra", 0, 1);
+  b.Score(2, abel, test, 80);
+  std::ostringstream out;
+  EXPECT_TRUE(WriteGradeSheetCsv(record, 2, out, true));
+  EXPECT_EQ(out.str(),
+            "Student,Test,Lab,Extra,Percent,Grade\r\n"
+            "Points possible,100,25,0,,\r\n"
+            "Category,\"Tests, quizzes\",Lab•work,\"Tests, quizzes\",,\r\n"
+            "\"Abel, Ann\",80,,,64,D\r\n");
+}
+
 TEST(GradeSheetCsv, ControlBytesInNamesAreShownAsTheirPictures) {
   TClassRecord record;
   TClassBuilder b(record, "Biology");

@@ -50,6 +50,26 @@ TEST(CodePage, TextAsTheScreenShowsIt) {
   EXPECT_EQ(Utf8ToCodePage(shown), all);
 }
 
+// UTF-8 from elsewhere, a roster's name, shown whole but with nothing in it that acts on a
+// terminal.
+TEST(CodePage, Utf8WithControlPictures) {
+  struct Case {
+    const char* Utf8;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {"Wiśniewski, Łukasz", "Wiśniewski, Łukasz"},
+      {"Smith \x1B[2J\x7F", "Smith ←[2J⌂"},
+      {"Two\nLines\t", "Two◙Lines○"},
+      {"\xC2\x9B"
+       "2J",
+       "\uFFFD"
+       "2J"},  // the one-character CSI of the upper controls
+      {"Caf\xE9", "Caf\uFFFD"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8WithControlPictures(c.Utf8), c.Shown) << c.Utf8;
+}
+
 TEST(CodePage, Utf8ToTheCodePage) {
   struct Case {
     const char* Utf8;

@@ -20,6 +20,7 @@
 #include "support/deep_folder.h"
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
+#include "text/code_page.h"
 #include "tool_run.h"
 #include "tools/roster/csv_reader.h"
 
@@ -190,6 +191,27 @@ TEST_F(ReportTool, PrinterBytesHaveABlankForEachControlByteOfTheClass) {
   EXPECT_NE(run.Out.find("     M\x81ller ]0;x ..........\r\n"), std::string::npos) << run.Out;
 }
 
+// A spreadsheet program on a desktop reads UTF-8 only after a byte-order mark; --bom puts one
+// before any CSV, and --details adds the points and the categories under the assignments.
+TEST_F(ReportTool, CsvWithByteOrderMarkAndDetails) {
+  BuildBiology(Open);
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  for (const char* csv : {"csv ", "year-csv ", "--csv stats "}) {
+    const TRun plain = Run(csv + file);
+    const TRun marked = Run("--bom " + std::string(csv) + file);
+    EXPECT_EQ(marked.Status, 0) << csv;
+    EXPECT_EQ(marked.Out, "\xEF\xBB\xBF" + plain.Out) << csv;
+  }
+  const TRun details = Run("csv --details " + file);
+  EXPECT_EQ(details.Status, 0);
+  EXPECT_EQ(details.Out,
+            "Student,Chapter 1 test,Worksheet 1,Worksheet 2,Extra credit,Percent,Grade\r\n"
+            "Points possible,100,10,10,0,,\r\n"
+            "Category,Tests,Homework,Homework,Homework,,\r\n"
+            "\"Abel, Ann\",92,10,9,3,95,A\r\n"
+            "\"Brook, Ben\",71,,10,,67,D+\r\n");
+}
+
 TEST_F(ReportTool, GradeSheetAsCsv) {
   BuildBiology(Open);
   const TRun run = Run("csv " + SaveRecord("BIOLOGY.TY"));
@@ -198,6 +220,33 @@ TEST_F(ReportTool, GradeSheetAsCsv) {
             "Student,Chapter 1 test,Worksheet 1,Worksheet 2,Extra credit,Percent,Grade\r\n"
             "\"Abel, Ann\",92,10,9,3,95,A\r\n"
             "\"Brook, Ben\",71,,10,,67,D+\r\n");
+}
+
+// Plain text is the printer's report for a reader: the same lines, in UTF-8 with every control
+// byte of a name as its picture (a form feed in a name too) where the printer gets a blank,
+// ended by LF alone, and no form feed of its own.
+TEST_F(ReportTool, TextIsTheReportInUtf8WithLineFeedsAlone) {
+  BuildBiology(Open);
+  ClassRec.StudentName(2) = "M\x81ller\x0C\x0D";
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  for (const char* report : {"term", "year", "grades", "missing"}) {
+    const TRun printer = Run(std::string(report) + " " + file);
+    const TRun text = Run("--text " + std::string(report) + " " + file);
+    EXPECT_EQ(text.Status, 0) << report;
+    EXPECT_EQ(text.Err, "") << report;
+    ASSERT_TRUE(printer.Out.ends_with("\f\r\n")) << report;
+    std::string expected;
+    const std::string lines = printer.Out.substr(0, printer.Out.size() - 3);
+    for (std::size_t at = 0, end; (end = lines.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+      expected += CodePageGlyphsToUtf8(lines.substr(at, end - at)) + "\n";
+    }
+    for (std::size_t at; (at = expected.find("Müller  ")) != std::string::npos;) {
+      expected.replace(at, std::string("Müller  ").size(), "Müller♀♪");
+    }
+    EXPECT_EQ(text.Out, expected) << report;
+    EXPECT_NE(text.Out.find("Müller♀♪"), std::string::npos) << report;
+  }
 }
 
 // The sample class, as the build writes it for a newcomer.
@@ -374,9 +423,14 @@ TEST_F(ReportTool, OutputThatCannotBeWrittenIsSaidInWords) {
   const std::string file = SaveRecord("BIOLOGY.TY");
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
-  const std::vector<std::string> lines[] = {
-      {"term", file},  {"grades", file},         {"csv", file}, {"year-csv", file},
-      {"stats", file}, {"--csv", "stats", file}, {"--help"}};
+  const std::vector<std::string> lines[] = {{"term", file},
+                                            {"grades", file},
+                                            {"csv", file},
+                                            {"year-csv", file},
+                                            {"stats", file},
+                                            {"--csv", "stats", file},
+                                            {"--text", "grades", file},
+                                            {"--help"}};
   for (const std::vector<std::string>& line : lines) {
     const TRun run = RunTo({.Out = full}, line);
     EXPECT_EQ(run.Status, 1) << line[0];
@@ -422,7 +476,10 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
       "--print csv " + file, "--print year-csv " + file, "--print stats " + file,
       "--csv term " + file, "--csv year-csv " + file, "--colour term " + file,
       // Options are known as they are spelled, never shortened.
-      "--pr grades " + file, "--ter 2 term " + file};
+      "--pr grades " + file, "--ter 2 term " + file,
+      // Each of the forms of output only where there is that output.
+      "--text csv " + file, "--text --print grades " + file, "--bom term " + file,
+      "--bom stats " + file, "--details year-csv " + file, "--details stats --csv " + file};
   for (const std::string& line : lines) {
     ExpectUsageError(Run(line), "tallyra-report", "usage: tallyra-report", line);
   }

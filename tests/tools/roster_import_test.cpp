@@ -19,11 +19,39 @@ TEST(RosterImport, ANameTheClassHasIsTheSameStudent) {
   TClassRecord record;
   TClassBuilder b(record, "Biology");
   b.Student("Lee, Ann");
-  const TRosterImport plan = PlanRosterImport(
-      record, {{2, "Abel, Ann"}, {3, "Lee, Ann"}, {4, "lee, ann"}, {5, "Abel, Ann"}});
+  const TRosterImport plan =
+      PlanRosterImport(record, {{2, "Abel, Ann"}, {3, "Lee, Ann"}, {4, "lee, ann"}});
   EXPECT_EQ(LinesOf(plan.Added), (std::vector<int>{2, 4}));
-  EXPECT_EQ(LinesOf(plan.Present), (std::vector<int>{3, 5}));
+  EXPECT_EQ(LinesOf(plan.Present), (std::vector<int>{3}));
   EXPECT_TRUE(plan.Problems.empty());
+}
+
+// A class tells its students apart by name alone, so a second line of a name is refused,
+// naming the first, whether the class has the name or not, and also when only folding made the
+// two names one.
+TEST(RosterImport, TwoLinesOfOneNameAreRefused) {
+  TClassRecord record;
+  TClassBuilder b(record, "Biology");
+  b.Student("Lee, Ann");
+  const TRosterImport plan =
+      PlanRosterImport(record, {{2, "Abel, Ann"},
+                                {3, "Lee, Ann"},
+                                {5, "Abel, Ann"},
+                                {6, "Lee, Ann"},
+                                {7, "Wisniewski, Lukasz", "Wiśniewski, Łukasz", true},
+                                {8, "Wisniewski, Lukasz", "Wisniewski, Lukasz", false}});
+  EXPECT_EQ(LinesOf(plan.Added), (std::vector<int>{2, 7}));
+  EXPECT_EQ(LinesOf(plan.Present), (std::vector<int>{3}));
+  const std::string apart =
+      "; a class tells its students apart by name alone, so add an initial to one of them";
+  ASSERT_EQ(plan.Problems.size(), 3u);
+  EXPECT_EQ(plan.Problems[0].Line, 5);
+  EXPECT_EQ(plan.Problems[0].Text, "\"Abel, Ann\" is on line 2 too" + apart);
+  EXPECT_EQ(plan.Problems[1].Line, 6);
+  EXPECT_EQ(plan.Problems[1].Text, "\"Lee, Ann\" is on line 3 too" + apart);
+  EXPECT_EQ(plan.Problems[2].Line, 8);
+  EXPECT_EQ(plan.Problems[2].Text,
+            "\"Wisniewski, Lukasz\" is on line 7 too, as \"Wiśniewski, Łukasz\"" + apart);
 }
 
 // Every line past the fortieth student is named; a name the class has takes no place.

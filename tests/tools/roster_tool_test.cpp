@@ -147,8 +147,8 @@ TEST_F(RosterTool, RefusedRostersLeaveEverythingAsItWas) {
        "tallyra-roster: roster.csv: line 42: \"Student 41\" would be student 41 of a class that "
        "holds 40\n"
        "tallyra-roster: NEW.TY: nothing imported; no class file made\n"},
-      {"both, in the order of their lines", "BIOLOGY.TY", RosterOf(38) + "Nguyễn, An\nLast One\n",
-       "tallyra-roster: roster.csv: line 40: \"Nguy?n, An\" has a letter, U+1EC5, that the DOS "
+      {"both, in the order of their lines", "BIOLOGY.TY", RosterOf(38) + "Иванов, Иван\nLast One\n",
+       "tallyra-roster: roster.csv: line 40: \"Иванов, Иван\" has a letter, U+0418, that the DOS "
        "code page lacks\n"
        "tallyra-roster: roster.csv: line 41: \"Last One\" would be student 41 of a class that "
        "holds 40\n"
@@ -165,6 +165,96 @@ TEST_F(RosterTool, RefusedRostersLeaveEverythingAsItWas) {
               (std::vector<std::string>{"BIOLOGY.TY", "roster.csv", "stderr", "stdout"}))
         << c.What;
   }
+}
+
+// The usual columns of last and first names need no options; a letter the code page lacks is
+// folded, in the class name too, and each fold is listed, while --strict refuses them all. The
+// blanks around a name go.
+TEST_F(RosterTool, LettersTheCodePageLacksAreFoldedAndListed) {
+  WriteFile(Path("roster.csv"),
+            "Student ID,Last Name,First Name\r\n"
+            "1041,Wiśniewski,Łukasz\r\n"
+            "1042,Ó Briain,Seán\r\n"
+            "1043,Abel,Ann\r\n");
+  const std::vector<std::string> import = {"import", "--new", " Klasa – Łódź ", "roster.csv",
+                                           "KLASA.TY"};
+  std::vector<std::string> dryRun = import;
+  dryRun.insert(dryRun.begin() + 1, "--dry-run");
+  const TRun dry = Run(dryRun);
+  EXPECT_EQ(dry.Status, 0) << dry.Err;
+  EXPECT_EQ(dry.Out,
+            "the class name \"Klasa – Łódź\" folded to \"Klasa - Lódz\"\n"
+            "line 2: would add \"Wisniewski, Lukasz\", folded from \"Wiśniewski, Łukasz\"\n"
+            "line 3: would add \"O Briain, Seán\", folded from \"Ó Briain, Seán\"\n"
+            "line 4: would add \"Abel, Ann\"\n"
+            "KLASA.TY: would make the class \"Klasa - Lódz\" with 3 students; nothing written\n");
+
+  const TRun run = Run(import);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out,
+            "the class name \"Klasa – Łódź\" folded to \"Klasa - Lódz\"\n"
+            "line 2: \"Wiśniewski, Łukasz\" folded to \"Wisniewski, Lukasz\"\n"
+            "line 3: \"Ó Briain, Seán\" folded to \"O Briain, Seán\"\n"
+            "KLASA.TY: made the class \"Klasa - Lódz\" with 3 students\n");
+  ASSERT_TRUE(Load("KLASA.TY"));
+  EXPECT_EQ(ClassRec.ClassName.View(),
+            "Klasa - L\xA2"
+            "dz");
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"Abel, Ann", "O Briain, Se\xA0n", "Wisniewski, Lukasz"}));
+
+  const std::string saved = ReadFile(Path("KLASA.TY"));
+  std::vector<std::string> strict = import;
+  strict.insert(strict.begin() + 1, "--strict");
+  const TRun refused = Run({"import", "--strict", "roster.csv", "KLASA.TY"});
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Out, "");
+  EXPECT_EQ(refused.Err,
+            "tallyra-roster: roster.csv: line 2: \"Wiśniewski, Łukasz\" has a letter, U+015B, "
+            "that the DOS code page lacks\n"
+            "tallyra-roster: roster.csv: line 3: \"Ó Briain, Seán\" has a letter, U+00D3, that "
+            "the DOS code page lacks\n"
+            "tallyra-roster: KLASA.TY: nothing imported; the class file is as it was\n");
+  EXPECT_EQ(ReadFile(Path("KLASA.TY")), saved);
+  ExpectUsageError(Run(strict), "tallyra-roster", "usage: tallyra-roster import ",
+                   "--strict --new");
+}
+
+// Two students of one name would be one student of the class: the roster is refused, both
+// lines named, and nothing is made.
+TEST_F(RosterTool, TwoLinesOfOneNameAreRefused) {
+  WriteFile(Path("roster.csv"), "Name,Student ID\n\"Kim, Ji\",1\n\"Lee, Bo\",2\n\"Kim, Ji\",3\n");
+  const TRun run = Run({"import", "--new", "Korean 1", "roster.csv", "KOREAN.TY"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err,
+            "tallyra-roster: roster.csv: line 4: \"Kim, Ji\" is on line 2 too; a class tells its "
+            "students apart by name alone, so add an initial to one of them\n"
+            "tallyra-roster: KOREAN.TY: nothing imported; no class file made\n");
+  EXPECT_EQ(ListDir(Scratch.Path), (std::vector<std::string>{"roster.csv", "stderr", "stdout"}));
+}
+
+// A roster of many faults names the first 20 and counts the rest, and a name of a megabyte is
+// quoted at its start.
+TEST_F(RosterTool, AFloodOfFaultsIsCut) {
+  std::string roster = "Name\n" + std::string(1 << 20, 'x') + "\n";
+  std::string err = "tallyra-roster: roster.csv: line 2: \"" + std::string(60, 'x') +
+                    "…\" has 1048576 characters; a name has at most 20\n";
+  for (int line = 3; line <= 26; ++line) {
+    const std::string name = "Twenty-One Chars, " + std::to_string(100 + line);
+    roster += name + "\n";
+    if (line <= 21) {
+      err += "tallyra-roster: roster.csv: line " + std::to_string(line) + ": \"" + name +
+             "\" has 21 characters; a name has at most 20\n";
+    }
+  }
+  WriteFile(Path("roster.csv"), roster);
+  const TRun run = Run({"import", "--new", "Flood", "roster.csv", "FLOOD.TY"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, err +
+                         "tallyra-roster: roster.csv: 5 more faults, not listed\n"
+                         "tallyra-roster: FLOOD.TY: nothing imported; no class file made\n");
 }
 
 TEST_F(RosterTool, ARosterInTheDosCodePageWithTabs) {

@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view ProgramName = "tallyra-report";
 
 constexpr std::string_view Usage =
-    "usage: tallyra-report [--term N] [--print] [--csv] "
+    "usage: tallyra-report [--term N] [--print | --text] [--csv] [--bom] [--details] "
     "term|year|grades|missing|csv|year-csv|stats CLASS.TY";
 
 constexpr std::string_view Help =
@@ -50,7 +50,13 @@ constexpr std::string_view Help =
     "  --term N  the term to report on; without it, the term Tallyra opens the class on\n"
     "  --print   send the report to the printer (TALLYRA_PRINTER) instead of standard output,\n"
     "            which gets the exact printer bytes, or UTF-8 text when it is a terminal\n"
-    "  --csv     stats as CSV for a spreadsheet instead of a table\n";
+    "  --text    term, year, grades or missing on standard output as plain text: UTF-8, lines\n"
+    "            ended by LF alone, no form feed; for a pipe, a file or mail\n"
+    "  --csv     stats as CSV for a spreadsheet instead of a table\n"
+    "  --bom     the CSV led by the UTF-8 byte-order mark, which a spreadsheet program on a\n"
+    "            desktop needs to read its letters right; a script does without it\n"
+    "  --details csv with two more header rows, each assignment's points possible and its\n"
+    "            category\n";
 
 // Where the tool's words go.
 TToolConsole Console(ProgramName, Usage);
@@ -72,30 +78,42 @@ class TReportHost : public TConsoleHost {
   bool toOutput_ = false;
 };
 
+// How a text for standard output alone is asked for.
+struct TTextForm {
+  bool Csv = false;      // the CSV form of a report that has two
+  bool Details = false;  // the grade sheet's header rows of points and categories
+};
+
+// Whether a text for standard output is CSV: not at all, always, or when asked for.
+enum class TCsvForm { None, Only, Either };
+
 struct TReportKind {
   std::string_view Name;
   // A printed report of the term, for the printer or as the printer's bytes on standard
   // output; false when it failed, having said why.
   bool (*Print)(TClassHost& host, const TClassRecord& record, int16_t term);
-  // Text for standard output alone; `csv` asks for the CSV form of a report that has two.
-  void (*Write)(const TClassRecord& record, int16_t term, bool csv, std::ostream& out);
-  bool HasCsvForm;
+  // Text for standard output alone.
+  void (*Write)(const TClassRecord& record, int16_t term, const TTextForm& form, std::ostream& out);
+  TCsvForm Csv;
+  bool HasDetails;
 };
 
 bool PrintYear(TClassHost& host, const TClassRecord& record, int16_t) {
   return PrintYearSummary(host, record);
 }
 
-void WriteGradeSheet(const TClassRecord& record, int16_t term, bool, std::ostream& out) {
-  WriteGradeSheetCsv(record, term, out);
+void WriteGradeSheet(const TClassRecord& record, int16_t term, const TTextForm& form,
+                     std::ostream& out) {
+  WriteGradeSheetCsv(record, term, out, form.Details);
 }
 
-void WriteYearGrades(const TClassRecord& record, int16_t, bool, std::ostream& out) {
+void WriteYearGrades(const TClassRecord& record, int16_t, const TTextForm&, std::ostream& out) {
   WriteYearGradesCsv(record, out);
 }
 
-void WriteStatistics(const TClassRecord& record, int16_t term, bool csv, std::ostream& out) {
-  if (csv) {
+void WriteStatistics(const TClassRecord& record, int16_t term, const TTextForm& form,
+                     std::ostream& out) {
+  if (form.Csv) {
     WriteTermStatisticsCsv(record, term, out);
   } else {
     WriteTermStatistics(record, term, out);
@@ -103,11 +121,16 @@ void WriteStatistics(const TClassRecord& record, int16_t term, bool csv, std::os
 }
 
 constexpr TReportKind ReportKinds[] = {
-    {"term", PrintTermSummary, nullptr, false},     {"year", PrintYear, nullptr, false},
-    {"grades", PrintStudentGrades, nullptr, false}, {"missing", PrintMissingWork, nullptr, false},
-    {"csv", nullptr, WriteGradeSheet, false},       {"year-csv", nullptr, WriteYearGrades, false},
-    {"stats", nullptr, WriteStatistics, true},
+    {"term", PrintTermSummary, nullptr, TCsvForm::None, false},
+    {"year", PrintYear, nullptr, TCsvForm::None, false},
+    {"grades", PrintStudentGrades, nullptr, TCsvForm::None, false},
+    {"missing", PrintMissingWork, nullptr, TCsvForm::None, false},
+    {"csv", nullptr, WriteGradeSheet, TCsvForm::Only, true},
+    {"year-csv", nullptr, WriteYearGrades, TCsvForm::Only, false},
+    {"stats", nullptr, WriteStatistics, TCsvForm::Either, false},
 };
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 const TReportKind* ReportNamed(std::string_view name) {
   for (const TReportKind& kind : ReportKinds) {
@@ -121,7 +144,9 @@ struct TRequest {
   std::string ClassFile;
   std::optional<int> Term;
   bool Print = false;
-  bool Csv = false;
+  bool Text = false;
+  bool Bom = false;
+  TTextForm Form;
 };
 
 // The request of a command line, or the exit status of a line that is answered at once: help,
@@ -131,7 +156,10 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   std::optional<std::string_view> termText;
   const TCommandOption options[] = {
       Switch("--print", request.Print),
-      Switch("--csv", request.Csv),
+      Switch("--text", request.Text),
+      Switch("--csv", request.Form.Csv),
+      Switch("--bom", request.Bom),
+      Switch("--details", request.Form.Details),
       {"--term", true,
        [&](std::optional<std::string_view> value) {
          termText = value;
@@ -151,8 +179,22 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   if (request.Print && request.Kind->Print == nullptr) {
     return Console.UsageError(std::string(words[0]) + " is not printed");
   }
-  if (request.Csv && !request.Kind->HasCsvForm) {
-    return Console.UsageError("--csv is for stats, not " + std::string(words[0]));
+  const std::string report(words[0]);
+  if (request.Form.Csv && request.Kind->Csv != TCsvForm::Either) {
+    return Console.UsageError("--csv is for stats, not " + report);
+  }
+  if (request.Text && request.Kind->Print == nullptr) {
+    return Console.UsageError("--text is for term, year, grades and missing, not " + report);
+  }
+  if (request.Text && request.Print) return Console.UsageError("--text or --print, not both");
+  const bool csv = request.Kind->Csv == TCsvForm::Only ||
+                   (request.Kind->Csv == TCsvForm::Either && request.Form.Csv);
+  if (request.Bom && !csv) {
+    return Console.UsageError("--bom is for csv, year-csv and stats --csv, not " + report +
+                              (request.Kind->Csv == TCsvForm::Either ? " without --csv" : ""));
+  }
+  if (request.Form.Details && !request.Kind->HasDetails) {
+    return Console.UsageError("--details is for csv, not " + report);
   }
   request.ClassFile = words[1];
   if (termText) {
@@ -179,12 +221,15 @@ int RunRequest(const TRequest& request) {
     term = static_cast<int16_t>(*request.Term);
   }
   if (request.Kind->Write != nullptr) {
-    request.Kind->Write(record, term, request.Csv, Console.Out());
+    if (request.Bom) Console.Out() << ByteOrderMark;
+    request.Kind->Write(record, term, request.Form, Console.Out());
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   host.AboutNothing();
   if (!request.Print) {
-    RoutePrinter(TPrinterTarget{TPrinterTarget::TKind::Stream, "", STDOUT_FILENO});
+    RoutePrinter(TPrinterTarget{
+        request.Text ? TPrinterTarget::TKind::TextStream : TPrinterTarget::TKind::Stream, "",
+        STDOUT_FILENO});
     host.AboutOutput();
   }
   return request.Kind->Print(host, record, term) ? EXIT_SUCCESS : ExitFailure;

@@ -22,6 +22,7 @@
 #include "platform/io_error_text.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
+#include "text/code_page_fold.h"
 #include "text/descriptor_io.h"
 #include "tools/console/command_line.h"
 #include "tools/console/tool_console.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr std::string_view ProgramName = "tallyra-roster";
 
 constexpr std::string_view Usage =
-    "usage: tallyra-roster import [--dry-run] [--new NAME] [--encoding utf-8|cp437] "
+    "usage: tallyra-roster import [--dry-run] [--strict] [--new NAME] [--encoding utf-8|cp437] "
     "[--delimiter ,|;|tab] [--column HEADING | --last HEADING --first HEADING] ROSTER.csv "
     "CLASS.TY";
 
@@ -46,19 +47,26 @@ constexpr std::string_view Help =
     "\n"
     "  --new NAME   make CLASS.TY first, a new class of that name, when there is no such file\n"
     "  --dry-run    say what would be done, and write nothing\n"
+    "  --strict     refuse a name with a letter that the DOS code page lacks, instead of\n"
+    "               folding the letter to the code page's nearest: s for ś, L for Ł, ö for ő\n"
     "  --encoding E utf-8, with or without a byte-order mark (the default), or cp437 for a\n"
     "               roster in the DOS code page\n"
     "  --delimiter D\n"
     "               , or ; or tab; without it, the one the first line uses\n"
     "  --column H   the names are in the column headed H; without it, in the first whose\n"
-    "               heading reads like a name: Name, Student, Full name, Last, First ...\n"
+    "               heading reads like a name: Name, Student, Full name, Last, First ...;\n"
+    "               else in the columns headed Last Name and First Name, or Surname and\n"
+    "               Given name, Family name and First name, Last and First\n"
     "  --last H, --first H\n"
     "               the last and the first names are in the columns headed so, and are\n"
     "               joined as \"Last, First\"\n"
     "\n"
-    "The first line of the roster names the columns. Nothing is written when a name is longer\n"
-    "than 20 characters, has a letter that the DOS code page lacks, or would take the class past\n"
-    "40 students; each such line is named.\n";
+    "The first line of the roster names the columns. A letter that the DOS code page lacks is\n"
+    "folded to its nearest, and each name folded is listed. Nothing is written when a name is\n"
+    "longer than 20 characters, has a letter that cannot be folded (with --strict, any letter\n"
+    "the code page lacks), is on two lines, or would take the class past 40 students; each such\n"
+    "line is named. A class tells its students apart by name alone: give one of two students\n"
+    "of one name an initial.\n";
 
 // A roster is a few kilobytes; a file of many megabytes is not one, and would only fill memory.
 constexpr std::size_t MaxRosterBytes = 16 << 20;
@@ -72,6 +80,8 @@ struct TImport {
   std::string ClassFile;
   TRosterOptions Options;
   std::optional<std::string> NewClassName;  // in the code page
+  std::string GivenClassName;               // as the command line gave it
+  bool ClassNameFolded = false;
   bool DryRun = false;
 };
 
@@ -79,12 +89,23 @@ std::string Counted(std::size_t count, std::string_view thing) {
   return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
+constexpr std::string_view ClassNameMisfit =
+    "the class name has a letter that the DOS code page lacks";
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
+}
+
 // Why a class name from the command line cannot be one; empty when `name` has it in the code
-// page.
-std::string ClassNameProblem(std::string_view utf8, std::string& name) {
+// page, its letters folded.
+std::string ClassNameProblem(std::string_view utf8, std::string& name, bool& folded) {
   if (utf8.empty()) return "--new needs a class name";
-  if (FirstCodePageMisfit(utf8)) return "the class name has a letter that the DOS code page lacks";
-  name = Utf8ToCodePage(utf8);
+  const TFoldedText fold = FoldToCodePage(utf8);
+  if (fold.Misfit) return std::string(ClassNameMisfit);
+  name = fold.Text;
+  folded = fold.FirstFolded != 0;
   if (HoldsControlCharacter(name)) return "the class name holds a control character";
   if (name.size() > ClassNameCapacity) {
     return "the class name has " + std::to_string(name.size()) +
@@ -123,12 +144,17 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
   TRosterOptions& roster = import.Options;
   const TCommandOption options[] = {
       Switch("--dry-run", import.DryRun),
+      Switch("--strict", roster.Strict),
       {"--new", true,
        [&](std::optional<std::string_view> value) {
          if (!value) return std::string("--new needs a class name");
+         const std::string_view given = WithoutBlanksAround(*value);
          std::string name;
-         std::string problem = ClassNameProblem(*value, name);
-         if (problem.empty()) import.NewClassName = name;
+         std::string problem = ClassNameProblem(given, name, import.ClassNameFolded);
+         if (problem.empty()) {
+           import.NewClassName = name;
+           import.GivenClassName = Utf8WithControlPictures(given);
+         }
          return problem;
        }},
       {"--encoding", true,
@@ -169,6 +195,7 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
   if (!roster.Column.empty() && !roster.LastColumn.empty()) {
     return Console.UsageError("--column, or --last and --first, not both");
   }
+  if (roster.Strict && import.ClassNameFolded) return Console.UsageError(ClassNameMisfit);
   import.RosterFile = words[1];
   import.ClassFile = words[2];
   return import;
@@ -202,19 +229,41 @@ void MakeClass(const TImport& import, TOpenClass& open) {
   open.ClassChanged = true;
 }
 
-void ListPlan(const TRosterImport& plan) {
+// The lines of the roster, in their order, each with what `said` says of it.
+void ListLines(const TRosterImport& plan,
+               const std::function<std::string(const TRosterLine& name, bool added)>& said) {
   std::vector<std::pair<int, std::string>> lines;
-  for (const TRosterLine& name : plan.Added) {
-    lines.emplace_back(name.Line, "would add " + ShownName(name.Text));
-  }
-  for (const TRosterLine& name : plan.Present) {
-    lines.emplace_back(name.Line, ShownName(name.Text) + " is in the class already");
-  }
+  for (const TRosterLine& name : plan.Added) lines.emplace_back(name.Line, said(name, true));
+  for (const TRosterLine& name : plan.Present) lines.emplace_back(name.Line, said(name, false));
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [line, text] : lines) {
-    Console.Out() << "line " << line << ": " << text << '\n';
+    if (!text.empty()) Console.Out() << "line " << line << ": " << text << '\n';
   }
+}
+
+// A class made with a name folded says so first.
+void ListClassNameFold(const TImport& import, bool made) {
+  if (!made || !import.ClassNameFolded) return;
+  Console.Out() << "the class name " << Quoted(import.GivenClassName) << " folded to "
+                << ShownName(*import.NewClassName) << '\n';
+}
+
+void ListPlan(const TImport& import, const TRosterImport& plan, bool made) {
+  ListClassNameFold(import, made);
+  ListLines(plan, [](const TRosterLine& name, bool added) {
+    const std::string folded = name.Folded ? ", folded from " + ShownName(name) : "";
+    return added ? "would add " + ShownName(name.Text) + folded
+                 : ShownName(name.Text) + " is in the class already" + folded;
+  });
+}
+
+// Every name that went into the class, or matched one of it, only once folded.
+void ListFolds(const TImport& import, const TRosterImport& plan, bool made) {
+  ListClassNameFold(import, made);
+  ListLines(plan, [](const TRosterLine& name, bool) {
+    return name.Folded ? ShownName(name) + " folded to " + ShownName(name.Text) : "";
+  });
 }
 
 std::string Summary(const TImport& import, const TClassRecord& record, const TRosterImport& plan,
@@ -270,9 +319,15 @@ int RunImport(const TImport& import) {
   if (!problems.empty()) {
     std::stable_sort(problems.begin(), problems.end(),
                      [](const TRosterLine& a, const TRosterLine& b) { return a.Line < b.Line; });
-    for (const TRosterLine& problem : problems) {
+    // Past the first few, a list of faults says no more than their count does.
+    constexpr std::size_t MostListed = 20;
+    for (std::size_t p = 0; p < problems.size() && p < MostListed; ++p) {
       Console.Error(import.RosterFile,
-                    "line " + std::to_string(problem.Line) + ": " + problem.Text);
+                    "line " + std::to_string(problems[p].Line) + ": " + problems[p].Text);
+    }
+    if (problems.size() > MostListed) {
+      Console.Error(import.RosterFile,
+                    std::to_string(problems.size() - MostListed) + " more faults, not listed");
     }
     Console.Error(import.ClassFile,
                   "nothing imported; " +
@@ -281,7 +336,7 @@ int RunImport(const TImport& import) {
   }
 
   if (import.DryRun) {
-    ListPlan(plan);
+    ListPlan(import, plan, made);
     Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
                   << "; nothing written\n";
     return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
@@ -293,6 +348,7 @@ int RunImport(const TImport& import) {
     open.ClassChanged = true;
     if (!SaveClass(host, open).Done()) return ExitFailure;
   }
+  ListFolds(import, plan, made);
   Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
                 << (writes ? "\n" : "; nothing written\n");
   return Console.Flush() ? EXIT_SUCCESS : ExitFailure;

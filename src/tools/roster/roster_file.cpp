@@ -1,6 +1,7 @@
 #include "tools/roster/roster_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <type_traits>
@@ -8,6 +9,7 @@
 #include "data/class_record.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
+#include "text/code_page_fold.h"
 #include "tools/roster/csv_reader.h"
 
 namespace {
@@ -16,7 +18,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t NameCapacity =
     std::remove_all_extents_t<decltype(TClassRecord::StudentNames)>::Capacity;
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view TrimmedSpaces(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
   return text;
@@ -43,8 +45,25 @@ bool HasAny(const std::set<std::string>& words, std::initializer_list<std::strin
                      [&](std::string_view w) { return words.contains(std::string(w)); });
 }
 
+// A heading's words run together without a "Student" or a "Pupil" among them, so that
+// "Student Last Name", "Last name" and "LastName" are one heading, "lastname". The words come
+// in a set's order, which takes "Name Last" for it too; no roster heads a column so.
+std::string HeadingKey(std::string_view heading) {
+  std::set<std::string> words = WordsOf(heading);
+  for (const char* other : {"student", "pupil", "s"}) words.erase(other);
+  std::string key;
+  for (const std::string& word : words) key += word;
+  return key;
+}
+
+bool HeadingIsOneOf(std::string_view heading, std::initializer_list<std::string_view> wanted) {
+  const std::string key = HeadingKey(heading);
+  return std::any_of(wanted.begin(), wanted.end(),
+                     [&](std::string_view w) { return HeadingKey(w) == key; });
+}
+
 bool SameHeading(std::string_view heading, std::string_view wanted) {
-  return UpperAscii(Trimmed(heading)) == UpperAscii(Trimmed(wanted));
+  return UpperAscii(TrimmedSpaces(heading)) == UpperAscii(TrimmedSpaces(wanted));
 }
 
 std::string UnicodeNumber(char32_t ch) {
@@ -89,11 +108,22 @@ class TRosterReader {
                                                       : CodePageGlyphsToUtf8(field);
   }
 
+  // The roster's text as a message shows it, in UTF-8 and harmless.
+  std::string Shown(std::string_view field) const {
+    return options_.Encoding == TRosterEncoding::Utf8 ? Utf8WithControlPictures(field)
+                                                      : CodePageGlyphsToUtf8(field);
+  }
+
   std::string HeadingList() const {
+    // A first line of thousands of fields is no list of headings to read through.
+    constexpr std::size_t MostListed = 20;
     std::string list;
-    for (const std::string& heading : headings_) {
+    for (std::size_t i = 0; i < headings_.size() && i < MostListed; ++i) {
       if (!list.empty()) list += ", ";
-      list += ShownName(Utf8ToCodePage(heading));
+      list += Quoted(Utf8WithControlPictures(headings_[i]));
+    }
+    if (headings_.size() > MostListed) {
+      list += " and " + std::to_string(headings_.size() - MostListed) + " more";
     }
     return "the headings are " + (list.empty() ? std::string("none") : list);
   }
@@ -102,7 +132,8 @@ class TRosterReader {
     for (std::size_t i = 0; i < headings_.size(); ++i) {
       if (SameHeading(headings_[i], wanted)) return i;
     }
-    Refuse(1, "no column is headed " + ShownName(Utf8ToCodePage(wanted)) + "; " + HeadingList());
+    Refuse(1,
+           "no column is headed " + Quoted(Utf8WithControlPictures(wanted)) + "; " + HeadingList());
     return std::nullopt;
   }
 
@@ -122,18 +153,42 @@ class TRosterReader {
         return true;
       }
     }
+    // Without a column of whole names, the usual columns of the last and the first names.
+    for (std::size_t i = 0; i < headings_.size() && !last_; ++i) {
+      if (ReadsLikeALastName(headings_[i])) last_ = i;
+    }
+    for (std::size_t i = 0; i < headings_.size() && !first_; ++i) {
+      if (ReadsLikeAFirstName(headings_[i])) first_ = i;
+    }
+    if (last_ && first_) return true;
+    last_.reset();
+    first_.reset();
     Refuse(1, "no column reads like a name (" + HeadingList() +
                   "); choose one with --column, or two with --last and --first");
     return false;
   }
 
-  static std::string_view FieldAt(const TCsvRecord& record, std::size_t column) {
+  // Without the blanks around it: spaces, and the no-break space of the roster's encoding.
+  std::string_view Trimmed(std::string_view text) const {
+    const std::string_view noBreak =
+        options_.Encoding == TRosterEncoding::Utf8 ? "\xC2\xA0" : "\xFF";
+    for (bool trimmed = true; trimmed;) {
+      trimmed = false;
+      for (const std::string_view blank : {std::string_view(" "), noBreak}) {
+        if (text.starts_with(blank)) text.remove_prefix(blank.size()), trimmed = true;
+        if (text.ends_with(blank)) text.remove_suffix(blank.size()), trimmed = true;
+      }
+    }
+    return text;
+  }
+
+  std::string_view FieldAt(const TCsvRecord& record, std::size_t column) const {
     return column < record.Fields.size() ? Trimmed(record.Fields[column]) : std::string_view();
   }
 
   void ReadStudent(const TCsvRecord& record) {
     const bool blank = std::all_of(record.Fields.begin(), record.Fields.end(),
-                                   [](const std::string& f) { return Trimmed(f).empty(); });
+                                   [&](const std::string& f) { return Trimmed(f).empty(); });
     if (blank) return;
     std::string name(FieldAt(record, *last_));
     if (first_) {
@@ -142,28 +197,33 @@ class TRosterReader {
       if (!firstName.empty()) name += ", " + std::string(firstName);
     }
     if (name.empty()) return Refuse(record.Line, "has no name");
-    std::string codePage = name;
+    TRosterLine student(record.Line, name, Shown(name), false);
+    const std::string shown = Quoted(student.RosterText);
     if (options_.Encoding == TRosterEncoding::Utf8) {
-      if (const std::optional<TCodePageMisfit> misfit = FirstCodePageMisfit(name)) {
-        if (misfit->NotUtf8) {
-          return Refuse(record.Line,
-                        "is not UTF-8 text; a roster in the DOS code page needs --encoding cp437");
-        }
-        return Refuse(record.Line, ShownName(Utf8ToCodePage(name)) + " has a letter, " +
-                                       UnicodeNumber(misfit->Ch) +
+      const TFoldedText folded = FoldToCodePage(name);
+      if (folded.Misfit && folded.Misfit->NotUtf8) {
+        return Refuse(record.Line,
+                      "is not UTF-8 text; a roster in the DOS code page needs --encoding cp437");
+      }
+      const char32_t lacked = folded.Misfit     ? folded.Misfit->Ch
+                              : options_.Strict ? folded.FirstFolded
+                                                : 0;
+      if (lacked != 0) {
+        return Refuse(record.Line, shown + " has a letter, " + UnicodeNumber(lacked) +
                                        ", that the DOS code page lacks");
       }
-      codePage = Utf8ToCodePage(name);
+      student.Text = folded.Text;
+      student.Folded = folded.FirstFolded != 0;
     }
-    if (HoldsControlCharacter(codePage)) {
-      return Refuse(record.Line, ShownName(codePage) + " holds a control character");
+    if (HoldsControlCharacter(student.Text)) {
+      return Refuse(record.Line, shown + " holds a control character");
     }
-    if (codePage.size() > NameCapacity) {
-      return Refuse(record.Line, ShownName(codePage) + " has " + std::to_string(codePage.size()) +
+    if (student.Text.size() > NameCapacity) {
+      return Refuse(record.Line, shown + " has " + std::to_string(student.Text.size()) +
                                      " characters; a name has at most " +
                                      std::to_string(NameCapacity));
     }
-    roster_.Names.push_back({record.Line, std::move(codePage)});
+    roster_.Names.push_back(std::move(student));
   }
 
   std::string_view bytes_;
@@ -183,7 +243,23 @@ bool HoldsControlCharacter(std::string_view codePageText) {
 }
 
 std::string ShownName(std::string_view codePageText) {
-  return "\"" + CodePageGlyphsToUtf8(codePageText) + "\"";
+  return Quoted(CodePageGlyphsToUtf8(codePageText));
+}
+
+std::string ShownName(const TRosterLine& name) {
+  return name.RosterText.empty() ? ShownName(name.Text) : Quoted(name.RosterText);
+}
+
+std::string Quoted(std::string_view shownUtf8) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < shownUtf8.size(); ++i) {
+    // A byte that begins a character, not one that goes on with it.
+    if ((static_cast<uint8_t>(shownUtf8[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == MostQuotedCharacters) {
+      return "\"" + std::string(shownUtf8.substr(0, i)) + "…\"";
+    }
+  }
+  return "\"" + std::string(shownUtf8) + "\"";
 }
 
 TRoster ReadRoster(std::string_view bytes, const TRosterOptions& options) {
@@ -202,4 +278,12 @@ bool ReadsLikeAName(std::string_view heading) {
                   "num",    "code",    "email",    "mail",      "parent", "guardian", "mother",
                   "father", "teacher", "user",     "username",  "login",  "school",   "class",
                   "course", "grade",   "year",     "gender",    "birth",  "address",  "phone"});
+}
+
+bool ReadsLikeALastName(std::string_view heading) {
+  return HeadingIsOneOf(heading, {"Last name", "Surname", "Family name", "Last"});
+}
+
+bool ReadsLikeAFirstName(std::string_view heading) {
+  return HeadingIsOneOf(heading, {"First name", "Given name", "First", "Forename"});
 }

@@ -1,5 +1,6 @@
 // Importing a roster's names into a class: each student the class does not have yet is added,
-// and a name the class has, byte for byte, is the same student. A class holds 40 students.
+// and a name the class has, byte for byte, is the same student. A class holds 40 students, and
+// tells them apart by name alone, so two lines of the roster with one name cannot both be added.
 #pragma once
 
 #include <vector>
@@ -9,8 +10,9 @@
 
 struct TRosterImport {
   std::vector<TRosterLine> Added;    // in roster order
-  std::vector<TRosterLine> Present;  // on the roster already, or on an earlier line
-  // Each line that would take the class past 40 students.
+  std::vector<TRosterLine> Present;  // in the class already
+  // Each line with the name of an earlier line, and each that would take the class past 40
+  // students.
   std::vector<TRosterLine> Problems;
 };
 
