@@ -255,30 +255,41 @@ TEST_F(ReportTool, StatsAgreeWithTheGradeSheetOnTheSampleClass) {
   const std::size_t assignments = headings.size() - 3;
   ASSERT_EQ(assignments, 11u);
   ASSERT_EQ(statsRows.size(), 1 + assignments + 1 + 1 + 1 + 14);
+  // A quotient to the nearest tenth, with its one decimal.
+  const auto tenths = [](int numerator, int denominator) {
+    const int rounded = (numerator * 20 / denominator + 1) / 2;
+    return std::to_string(rounded / 10) + "." + std::to_string(rounded % 10);
+  };
   // Column c of the grade sheet against row r of the statistics.
   const auto agree = [&](std::size_t c, std::size_t r) {
+    const std::vector<std::string>& row = statsRows[r].Fields;
+    const int points = r <= assignments ? std::stoi(row[1]) : 0;
+    // Nobody owes a bonus assignment; a student without a term grade has none.
+    const bool bonus = r <= assignments && points == 0;
     std::vector<int> values;
     int missing = 0;
     for (std::size_t s = 1; s < sheetRows.size(); ++s) {
       const std::string& cell = sheetRows[s].Fields[c];
-      if (cell.empty()) {
-        ++missing;
-      } else {
+      if (!cell.empty()) {
         values.push_back(std::stoi(cell));
+      } else if (!bonus) {
+        ++missing;
       }
     }
     std::sort(values.begin(), values.end());
     const int sum = std::accumulate(values.begin(), values.end(), 0);
-    const std::size_t n = values.size();
-    const int median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    const std::vector<std::string>& row = statsRows[r].Fields;
-    const std::vector<std::string> figures = {
-        std::to_string(n),      std::to_string(missing),        std::to_string(sum / n),
-        std::to_string(median), std::to_string(values.front()), std::to_string(values.back())};
+    const int n = static_cast<int>(values.size());
+    const std::size_t middle = values.size() / 2;
+    const std::string median =
+        n % 2 == 1 ? tenths(values[middle], 1) : tenths(values[middle - 1] + values[middle], 2);
+    const std::vector<std::string> figures = {std::to_string(n),
+                                              std::to_string(missing),
+                                              tenths(sum, n),
+                                              median,
+                                              std::to_string(values.front()),
+                                              std::to_string(values.back())};
     EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 8), figures) << row[0];
-    const int points = r <= assignments ? std::stoi(row[1]) : 0;
-    EXPECT_EQ(row[8], points > 0 ? std::to_string(sum * 100 / (static_cast<int>(n) * points)) : "")
-        << row[0];
+    EXPECT_EQ(row[8], points > 0 ? tenths(sum * 100, n * points) : "") << row[0];
   };
   for (std::size_t a = 1; a <= assignments; ++a) {
     EXPECT_EQ(statsRows[a].Fields[0], headings[a]);
