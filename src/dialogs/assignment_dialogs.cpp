@@ -7,12 +7,12 @@
 #include "data/class_record.h"
 #include "data/roster.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/score_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
+#include "text/number_text.h"
 #include "ui/input_line.h"
 #include "ui/radio_buttons.h"
 

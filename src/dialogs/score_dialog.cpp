@@ -6,9 +6,9 @@
 #include "commands/gradebook_commands.h"
 #include "data/class_record.h"
 #include "dialogs/modal_dialog.h"
-#include "dialogs/number_text.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/number_text.h"
 #include "ui/label.h"
 #include "ui/static_text.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "dialogs/error_box.h"
-#include "dialogs/number_text.h"
+#include "text/number_text.h"
 #include "ui/application.h"
 
 namespace {

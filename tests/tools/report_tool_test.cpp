@@ -21,7 +21,7 @@
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
 #include "tool_run.h"
-#include "tools/csv_reader.h"
+#include "tools/roster/csv_reader.h"
 
 namespace {
 
@@ -415,21 +415,13 @@ TEST_F(ReportTool, ReadOnlyClassFileIsFine) {
 TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
   BuildBiology();
   const std::string file = SaveRecord("BIOLOGY.TY");
-  const std::string lines[] = {"",
-                               "term",
-                               "term ''",
-                               "summary " + file,
-                               "term " + file + " extra",
-                               "--term " + file,
-                               "--term 5 term " + file,
-                               "--term 0 term " + file,
-                               "--term x term " + file,
-                               "--print csv " + file,
-                               "--print year-csv " + file,
-                               "--print stats " + file,
-                               "--csv term " + file,
-                               "--csv year-csv " + file,
-                               "--colour term " + file};
+  const std::string lines[] = {
+      "", "term", "term ''", "summary " + file, "term " + file + " extra", "--term " + file,
+      "--term 5 term " + file, "--term 0 term " + file, "--term x term " + file,
+      "--print csv " + file, "--print year-csv " + file, "--print stats " + file,
+      "--csv term " + file, "--csv year-csv " + file, "--colour term " + file,
+      // Options are known as they are spelled, never shortened.
+      "--pr grades " + file, "--ter 2 term " + file};
   for (const std::string& line : lines) {
     ExpectUsageError(Run(line), "tallyra-report", "usage: tallyra-report", line);
   }
@@ -439,6 +431,21 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
   EXPECT_EQ(term4.Status, 2);
   EXPECT_TRUE(term4.Err.starts_with("tallyra-report: CHEM.TY: this class has terms 1 to 3; "))
       << term4.Err;
+}
+
+// "-" alone is a name, and after "--" every word is one, so that a file may begin with "-".
+TEST_F(ReportTool, NamesThatLookLikeOptions) {
+  BuildBiology();
+  SaveRecord("-BIO.TY");
+  const int folder = open(Scratch.Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  const TRun dash = Tool.Run({"term", "-"}, folder);
+  EXPECT_EQ(dash.Status, 1);
+  EXPECT_EQ(dash.Err, "tallyra-report: -: MS/DOS Error 2\n");
+  const TRun ended = Tool.Run({"--term", "1", "term", "--", "-BIO.TY"}, folder);
+  EXPECT_EQ(ended.Status, 0) << ended.Err;
+  EXPECT_TRUE(ended.Out.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n")) << ended.Out;
+  close(folder);
 }
 
 TEST_F(ReportTool, VersionAndHelp) {

@@ -1,4 +1,4 @@
-#include "tools/roster_file.h"
+#include "tools/roster/roster_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/roster_import.h"
+#include "tools/roster/roster_import.h"
 
 #include <gtest/gtest.h>
 

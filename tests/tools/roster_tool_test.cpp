@@ -231,6 +231,8 @@ TEST_F(RosterTool, WrongCommandLinesAreUsageErrors) {
       {"import", "--last", "Last", "roster.csv", "A.TY"},
       {"import", "--column", "Name", "--last", "L", "--first", "F", "roster.csv", "A.TY"},
       {"import", "--quiet", "roster.csv", "A.TY"},
+      {"import", "--dry", "roster.csv", "A.TY"},
+      {"import", "--col=Name", "roster.csv", "A.TY"},
       {"import", "roster.csv", "A.TY", "--new"},
   };
   for (const std::vector<std::string>& line : lines) {

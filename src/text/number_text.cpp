@@ -1,4 +1,4 @@
-#include "dialogs/number_text.h"
+#include "text/number_text.h"
 
 #include <charconv>
 

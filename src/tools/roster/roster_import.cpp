@@ -1,10 +1,10 @@
-#include "tools/roster_import.h"
+#include "tools/roster/roster_import.h"
 
 #include <set>
 #include <string>
 
 #include "data/roster.h"
-#include "tools/roster_file.h"
+#include "tools/roster/roster_file.h"
 
 TRosterImport PlanRosterImport(const TClassRecord& record, const std::vector<TRosterLine>& names) {
   std::set<std::string, std::less<>> known;

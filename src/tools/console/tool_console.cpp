@@ -1,4 +1,4 @@
-#include "tools/tool_console.h"
+#include "tools/console/tool_console.h"
 
 #include <unistd.h>
 
@@ -34,13 +34,12 @@ bool TToolConsole::Flush() {
   return false;
 }
 
-std::optional<int> TToolConsole::Answer(std::string_view word, std::string_view help) {
-  if (word == "--help") {
-    out_ << usage_ << "\n\n" << help;
-  } else if (word == "--version") {
-    out_ << program_ << " 1.1\n";
-  } else {
-    return std::nullopt;
-  }
+int TToolConsole::ShowHelp(std::string_view help) {
+  out_ << usage_ << "\n\n" << help;
+  return Flush() ? EXIT_SUCCESS : ExitFailure;
+}
+
+int TToolConsole::ShowVersion() {
+  out_ << program_ << " 1.1\n";
   return Flush() ? EXIT_SUCCESS : ExitFailure;
 }

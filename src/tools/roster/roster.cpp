@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,10 @@
 #include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
-#include "tools/command_line.h"
-#include "tools/roster_file.h"
-#include "tools/roster_import.h"
-#include "tools/tool_console.h"
+#include "tools/console/command_line.h"
+#include "tools/console/tool_console.h"
+#include "tools/roster/roster_file.h"
+#include "tools/roster/roster_import.h"
 
 namespace {
 
@@ -104,46 +105,52 @@ std::optional<TRosterEncoding> EncodingNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// The Take of an option whose value is a column's heading.
+std::function<std::string(std::optional<std::string_view>)> HeadingOption(std::string_view option,
+                                                                          std::string& heading) {
+  return [option, &heading](std::optional<std::string_view> value) {
+    if (!value || value->empty()) return std::string(option) + " needs a heading";
+    heading = *value;
+    return std::string();
+  };
+}
+
 // The import a command line asks for, or the exit status of a line that is answered at once:
 // help, the version, or a usage error.
 std::variant<TImport, int> ParseImport(int argc, char** argv) {
   TImport import;
-  std::vector<std::string_view> words;
-  std::optional<std::string_view> value;
-  for (TCommandLine line(argc, argv); line.Next();) {
-    const std::string_view arg = line.Word();
-    if (const std::optional<int> answered = Console.Answer(arg, Help)) return *answered;
-    if (arg == "--dry-run") {
-      import.DryRun = true;
-    } else if (line.TakeOption("--new", value)) {
-      if (!value) return Console.UsageError("--new needs a class name");
-      std::string name;
-      const std::string problem = ClassNameProblem(*value, name);
-      if (!problem.empty()) return Console.UsageError(problem);
-      import.NewClassName = name;
-    } else if (line.TakeOption("--encoding", value)) {
-      const std::optional<TRosterEncoding> encoding = value ? EncodingNamed(*value) : std::nullopt;
-      if (!encoding) return Console.UsageError("--encoding is utf-8 or cp437");
-      import.Options.Encoding = *encoding;
-    } else if (line.TakeOption("--delimiter", value)) {
-      import.Options.Delimiter = value ? DelimiterNamed(*value) : std::nullopt;
-      if (!import.Options.Delimiter) return Console.UsageError("--delimiter is , or ; or tab");
-    } else if (line.TakeOption("--column", value) || line.TakeOption("--last", value) ||
-               line.TakeOption("--first", value)) {
-      const std::string option(arg.substr(0, arg.find('=')));
-      if (!value || value->empty()) return Console.UsageError(option + " needs a heading");
-      std::string& heading = option == "--column" ? import.Options.Column
-                             : option == "--last" ? import.Options.LastColumn
-                                                  : import.Options.FirstColumn;
-      heading = *value;
-    } else if (line.IsOption()) {
-      return Console.UsageError("unknown option " + std::string(arg));
-    } else if (words.size() < 3) {
-      words.push_back(arg);
-    } else {
-      return Console.UsageError("one roster and one class file only, not " + std::string(arg));
-    }
-  }
+  TRosterOptions& roster = import.Options;
+  const TCommandOption options[] = {
+      Switch("--dry-run", import.DryRun),
+      {"--new", true,
+       [&](std::optional<std::string_view> value) {
+         if (!value) return std::string("--new needs a class name");
+         std::string name;
+         std::string problem = ClassNameProblem(*value, name);
+         if (problem.empty()) import.NewClassName = name;
+         return problem;
+       }},
+      {"--encoding", true,
+       [&](std::optional<std::string_view> value) {
+         const std::optional<TRosterEncoding> encoding =
+             value ? EncodingNamed(*value) : std::nullopt;
+         if (!encoding) return std::string("--encoding is utf-8 or cp437");
+         roster.Encoding = *encoding;
+         return std::string();
+       }},
+      {"--delimiter", true,
+       [&](std::optional<std::string_view> value) {
+         roster.Delimiter = value ? DelimiterNamed(*value) : std::nullopt;
+         return std::string(roster.Delimiter ? "" : "--delimiter is , or ; or tab");
+       }},
+      {"--column", true, HeadingOption("--column", roster.Column)},
+      {"--last", true, HeadingOption("--last", roster.LastColumn)},
+      {"--first", true, HeadingOption("--first", roster.FirstColumn)},
+  };
+  const std::variant<std::vector<std::string_view>, int> line = ReadCommandLine(
+      argc, argv, options, {3, "one roster and one class file only, not "}, Console, Help);
+  if (const int* status = std::get_if<int>(&line)) return *status;
+  const std::vector<std::string_view>& words = std::get<std::vector<std::string_view>>(line);
   if (words.empty()) return Console.UsageError("no command named");
   if (words[0] != "import") return Console.UsageError("unknown command " + std::string(words[0]));
   if (words.size() == 1) return Console.UsageError("no roster named");
@@ -155,11 +162,10 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
   if (!HasClassExtension(words[2])) {
     return Console.UsageError("the class file's name must end in .TY");
   }
-  const TRosterOptions& options = import.Options;
-  if (options.LastColumn.empty() != options.FirstColumn.empty()) {
+  if (roster.LastColumn.empty() != roster.FirstColumn.empty()) {
     return Console.UsageError("--last and --first go together");
   }
-  if (!options.Column.empty() && !options.LastColumn.empty()) {
+  if (!roster.Column.empty() && !roster.LastColumn.empty()) {
     return Console.UsageError("--column, or --last and --first, not both");
   }
   import.RosterFile = words[1];

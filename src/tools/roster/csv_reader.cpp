@@ -1,4 +1,4 @@
-#include "tools/csv_reader.h"
+#include "tools/roster/csv_reader.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "tools/help_compiler.h"
+#include "tools/helpc/help_compiler.h"
 
 #include <charconv>
 #include <regex>

@@ -21,8 +21,9 @@
 #include "reports/term_summary.h"
 #include "reports/year_grades_csv.h"
 #include "reports/year_summary.h"
-#include "tools/command_line.h"
-#include "tools/tool_console.h"
+#include "text/number_text.h"
+#include "tools/console/command_line.h"
+#include "tools/console/tool_console.h"
 
 namespace {
 
@@ -124,39 +125,24 @@ struct TRequest {
   bool Csv = false;
 };
 
-std::optional<int> TermNumber(std::string_view text) {
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  int term = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    term = term * 10 + (c - '0');
-  }
-  return term;
-}
-
 // The request of a command line, or the exit status of a line that is answered at once: help,
 // the version, or a usage error.
 std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   TRequest request;
   std::optional<std::string_view> termText;
-  std::vector<std::string_view> words;
-  for (TCommandLine line(argc, argv); line.Next();) {
-    const std::string_view arg = line.Word();
-    if (const std::optional<int> answered = Console.Answer(arg, Help)) return *answered;
-    if (arg == "--print") {
-      request.Print = true;
-    } else if (arg == "--csv") {
-      request.Csv = true;
-    } else if (line.TakeOption("--term", termText)) {
-      if (!termText) return Console.UsageError("--term needs a term number");
-    } else if (line.IsOption()) {
-      return Console.UsageError("unknown option " + std::string(arg));
-    } else if (words.size() < 2) {
-      words.push_back(arg);
-    } else {
-      return Console.UsageError("one report and one class file only, not " + std::string(arg));
-    }
-  }
+  const TCommandOption options[] = {
+      Switch("--print", request.Print),
+      Switch("--csv", request.Csv),
+      {"--term", true,
+       [&](std::optional<std::string_view> value) {
+         termText = value;
+         return std::string(value ? "" : "--term needs a term number");
+       }},
+  };
+  const std::variant<std::vector<std::string_view>, int> line = ReadCommandLine(
+      argc, argv, options, {2, "one report and one class file only, not "}, Console, Help);
+  if (const int* status = std::get_if<int>(&line)) return *status;
+  const std::vector<std::string_view>& words = std::get<std::vector<std::string_view>>(line);
   if (words.empty()) return Console.UsageError("no report named");
   if (words.size() == 1) return Console.UsageError("no class file named");
   // An empty name would be taken for the current folder.
@@ -171,7 +157,7 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   }
   request.ClassFile = words[1];
   if (termText) {
-    request.Term = TermNumber(*termText);
+    request.Term = NumberFromText(*termText);
     if (!request.Term) return Console.UsageError("--term needs a term number");
   }
   return request;

@@ -1,4 +1,4 @@
-#include "tools/descriptor_output.h"
+#include "tools/console/descriptor_output.h"
 
 #include <cerrno>
 

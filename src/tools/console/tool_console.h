@@ -3,13 +3,12 @@
 // and the exit statuses scripts test for.
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "data/quiet_host.h"
-#include "tools/descriptor_output.h"
+#include "tools/console/descriptor_output.h"
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
@@ -35,9 +34,10 @@ class TToolConsole {
   void OutputFailed(int err, std::string_view text = {}) const;
   // Flushes standard output; whether all of it went, having said why when not.
   bool Flush();
-  // Answers --help with the usage and `help`, and --version with the program's version; the
-  // exit status, or none when the word asks neither.
-  std::optional<int> Answer(std::string_view word, std::string_view help);
+  // The answers to --help, the usage and `help`, and to --version, the program's version; each
+  // gives the exit status.
+  int ShowHelp(std::string_view help);
+  int ShowVersion();
 
  private:
   std::string_view program_;

@@ -1,5 +1,5 @@
-// Whole numbers as the dialogs' fields hold them: decimal text, read the way the gradebook has
-// always read it.
+// Whole numbers as the gradebook reads them from text, in the dialogs' fields and on the tools'
+// command lines alike: decimal text, read the way the gradebook has always read it.
 #pragma once
 
 #include <cstdint>

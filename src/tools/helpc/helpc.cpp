@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/help_compiler.h"
+#include "tools/helpc/help_compiler.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/class_record.h"
-#include "tools/roster_file.h"
+#include "tools/roster/roster_file.h"
 
 struct TRosterImport {
   std::vector<TRosterLine> Added;    // in roster order

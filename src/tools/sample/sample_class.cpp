@@ -12,7 +12,7 @@
 #include "data/class_file.h"
 #include "data/class_record.h"
 #include "data/roster.h"
-#include "tools/tool_console.h"
+#include "tools/console/tool_console.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/roster_file.h"
+#include "tools/roster/roster_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "data/class_record.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
-#include "tools/csv_reader.h"
+#include "tools/roster/csv_reader.h"
 
 namespace {
 
