@@ -24,14 +24,17 @@ std::string PaperLocaleName() {
   return {};
 }
 
-// The width in millimetres of the installed locale's paper, or none.
+// The width in millimetres of the installed locale's paper, or none. The program's own paper
+// category is put back as it was: the program keeps to the C locale. (newlocale would leave it
+// alone, but loses a little memory whenever LOCPATH is set.)
 std::optional<unsigned> InstalledPaperWidth(const std::string& name) {
-  const locale_t locale = newlocale(LC_PAPER_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-  if (locale == static_cast<locale_t>(nullptr)) return std::nullopt;
+  const char* current = setlocale(LC_PAPER, nullptr);
+  const std::string before = current != nullptr ? current : "C";
+  if (setlocale(LC_PAPER, name.c_str()) == nullptr) return std::nullopt;
   // glibc answers a paper size with a number in the place of the text pointer.
   const auto width =
-      static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
-  freelocale(locale);
+      static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+  setlocale(LC_PAPER, before.c_str());
   return width;
 }
 
