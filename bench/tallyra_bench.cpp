@@ -1,10 +1,12 @@
 // What a teacher waits for on the largest class the gradebook holds: the grades a grade sheet
-// redraw computes, the year grades, each printed report, and opening and saving the class file.
+// redraw computes, the year grades, each printed report, the progress reports, and opening and
+// saving the class file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "data/class_file.h"
@@ -15,6 +17,7 @@
 #include "grading/year_grades.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
+#include "reports/progress_report.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
@@ -104,6 +107,30 @@ BENCHMARK_CAPTURE(BM_Report, term_summary, TermSummary)->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(BM_Report, year_summary, YearSummary)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Report, student_grades, StudentGrades)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Report, missing_work, MissingWork)->Unit(benchmark::kMicrosecond);
+
+// The progress reports of the whole class, a page per student, as the PDF tallyra-report
+// writes; `bytes` is the document's size.
+void BM_ProgressReport(benchmark::State& state) {
+  TOpenClass full;
+  BuildFullClass(full);
+  const TProgressOptions options{
+      {},
+      TPaper::Letter,
+      std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12},
+                                  std::chrono::day{22}}};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream pdf;
+    if (!WriteProgressReport(full.ClassRec, full.CurrentTerm, options, pdf)) {
+      state.SkipWithError("the progress report cannot be made");
+      break;
+    }
+    bytes = pdf.str().size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["pages"] = static_cast<double>(full.ClassRec.NumStudents);
+}
+BENCHMARK(BM_ProgressReport)->Unit(benchmark::kMillisecond);
 
 void BM_SaveClass(benchmark::State& state) {
   TScratchDir scratch;

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tallyra is built, checked and benchmarked with, when they are
 # missing, and any further packages named on the command line (make fuzz names clang's). groff
-# and man check the manual pages; dpkg-dev and file let cpack make the Debian package.
+# and man check the manual pages; dpkg-dev and file let cpack make the Debian package. cairo
+# (found through pkgconf) draws the progress report's PDF in the DejaVu fonts that fontconfig
+# finds, and poppler's tools read it back in the tests, which also make a locale of their own
+# from the sources in locales.
 set -euo pipefail
 
 packages=(cmake g++ make git clang-format libgtest-dev libgmock-dev libncurses-dev tmux
-  libbenchmark-dev groff-base man-db dpkg-dev file "$@")
+  libbenchmark-dev groff-base man-db dpkg-dev file pkgconf libcairo2-dev libfontconfig-dev
+  fonts-dejavu-core poppler-utils locales "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

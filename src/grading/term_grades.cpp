@@ -63,6 +63,21 @@ int16_t TermPercent(const TClassRecord& record, int16_t term, int16_t student) {
   return PointsPercent(record, term, student);
 }
 
+int16_t AssignmentPercent(const TClassRecord& record, int16_t term, int16_t student,
+                          int16_t assignment) {
+  const TTermRecord& block = record.Term(term);
+  const int16_t score = block.Score(student, assignment);
+  const int16_t points = block.Assignment(assignment).PointsPossible;
+  if (score == NoScore || points == 0) return NoGrade;
+  return Saturated(score * 100 / points);
+}
+
+bool MissingScore(const TClassRecord& record, int16_t term, int16_t student, int16_t assignment) {
+  const TTermRecord& block = record.Term(term);
+  return block.Score(student, assignment) == NoScore &&
+         block.Assignment(assignment).PointsPossible > 0;
+}
+
 int16_t LetterIndex(const TClassRecord& record, int16_t percent) {
   if (percent == NoGrade) return -1;
   int16_t index = 0;

@@ -19,6 +19,13 @@ int16_t PointsPercent(const TClassRecord& record, int16_t term, int16_t student)
 int16_t WeightedPercent(const TClassRecord& record, int16_t term, int16_t student);
 // The term percentage by the class's grading method.
 int16_t TermPercent(const TClassRecord& record, int16_t term, int16_t student);
+// A score against its assignment's points possible; NoGrade while none is entered, and for a
+// bonus assignment, which has no points possible.
+int16_t AssignmentPercent(const TClassRecord& record, int16_t term, int16_t student,
+                          int16_t assignment);
+// Whether the student owes the assignment: no score entered for a regular one. A bonus
+// assignment is never owed, and an entered 0 is a score.
+bool MissingScore(const TClassRecord& record, int16_t term, int16_t student, int16_t assignment);
 // -1 for NoGrade, 0 (F) up to 12 (A+): the highest cutoff the percentage reaches.
 int16_t LetterIndex(const TClassRecord& record, int16_t percent);
 // The two-character letter of a percentage: "--" for NoGrade, "F " below every cutoff.

@@ -1,6 +1,7 @@
 #include "reports/missing_work.h"
 
 #include "grading/padded_text.h"
+#include "grading/term_grades.h"
 #include "grading/term_names.h"
 #include "reports/printer_channel.h"
 
@@ -16,9 +17,8 @@ void MissingWorkBody(const TClassRecord& record, int16_t term) {
   for (int16_t s = 1; s <= record.NumStudents; ++s) {
     bool headed = false;
     for (int16_t a = 1; a <= block.NumAssignments; ++a) {
+      if (!MissingScore(record, term, s, a)) continue;
       const TAssignmentRec& assignment = block.Assignment(a);
-      // A bonus assignment is never missing, and a score of 0 is a score.
-      if (block.Score(s, a) != NoScore || assignment.PointsPossible <= 0) continue;
       if (!headed) {
         PrintLine(record.StudentName(s).View());
         PrintLine(Rule);

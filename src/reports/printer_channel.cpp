@@ -49,6 +49,18 @@ bool PrintReport(TClassHost& host, const std::function<void()>& body) {
   return !failed;
 }
 
+bool PrintDocument(TClassHost& host, std::string_view bytes) {
+  PrinterFile.Bind(Route ? *Route : PrnTarget());
+  if (CheckIOError(host)) return false;
+  PrinterFile.Rewrite();
+  if (CheckIOError(host)) return false;
+  PrinterFile.WriteControl(bytes);
+  PrinterFile.Finish();
+  const bool failed = CheckIOError(host);
+  ClosePrinter();
+  return !failed;
+}
+
 void PrintLine(std::string_view text) {
   std::string line(Margin);
   line += text;

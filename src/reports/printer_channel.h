@@ -25,6 +25,11 @@ void ClosePrinter();
 // Prints one report whose lines `body` writes. Returns whether it printed without an error.
 bool PrintReport(TClassHost& host, const std::function<void()>& body);
 
+// Sends a document made whole beforehand, a PDF, to the printer as it is: no probe line and no
+// form feed, its bytes untouched whatever the target, and one check at the end. Returns whether
+// it printed without an error.
+bool PrintDocument(TClassHost& host, std::string_view bytes);
+
 // A line of text after the left margin of five blanks, ended by CR LF.
 void PrintLine(std::string_view text);
 // An empty line carries no margin.

@@ -11,10 +11,10 @@ namespace {
 
 constexpr std::string_view Rule = "------------------------------------";
 
-std::string ScorePart(int16_t score, int16_t points) {
+std::string ScorePart(int16_t score, int16_t points, int16_t percent) {
   if (score == NoScore) return points == 0 ? "     bonus" : "    /" + Field(points, 3);
   if (points == 0) return Field(score, 4) + " bonus";
-  return Field(score, 4) + "/" + Field(points, 3) + Field(score * 100 / points, 5) + "%";
+  return Field(score, 4) + "/" + Field(points, 3) + Field(percent, 5) + "%";
 }
 
 std::string GradeColumns(const TClassRecord& record, int16_t percent) {
@@ -29,7 +29,8 @@ void StudentBlock(const TClassRecord& record, int16_t term, int16_t s,
   for (int16_t a = 1; a <= block.NumAssignments; ++a) {
     const TAssignmentRec& assignment = block.Assignment(a);
     PrintLine(PadDots(assignment.Name.View(), 22) +
-              ScorePart(block.Score(s, a), assignment.PointsPossible));
+              ScorePart(block.Score(s, a), assignment.PointsPossible,
+                        AssignmentPercent(record, term, s, a)));
   }
   PrintLine(Rule);
   bool anyCategory = false;

@@ -32,8 +32,8 @@ void TableLine(std::ostream& out, std::string_view codePageLine) {
 // Mean, median, lowest and highest in their columns; blank while there is no value.
 std::string FigureFields(const TFigures& figures) {
   if (figures.Count == 0) return {};
-  return Field(figures.Mean, 6) + Field(figures.Median, 8) + Field(figures.Lowest, 5) +
-         Field(figures.Highest, 6);
+  return Field(TenthsText(figures.MeanTenths), 6) + Field(TenthsText(figures.MedianTenths), 8) +
+         Field(figures.Lowest, 5) + Field(figures.Highest, 6);
 }
 
 std::string CountFields(const TFigures& figures) {
@@ -43,10 +43,8 @@ std::string CountFields(const TFigures& figures) {
 std::string CsvFigures(const TFigures& figures) {
   std::string cells = std::to_string(figures.Count) + ',' + std::to_string(figures.Missing);
   if (figures.Count == 0) return cells + ",,,,";
-  for (int value : {figures.Mean, figures.Median, figures.Lowest, figures.Highest}) {
-    cells += ',' + std::to_string(value);
-  }
-  return cells;
+  return cells + ',' + TenthsText(figures.MeanTenths) + ',' + TenthsText(figures.MedianTenths) +
+         ',' + std::to_string(figures.Lowest) + ',' + std::to_string(figures.Highest);
 }
 
 }  // namespace
@@ -67,8 +65,8 @@ bool WriteTermStatistics(const TClassRecord& record, int16_t term, std::ostream&
     line += entry.PointsPossible > 0 ? Field(entry.PointsPossible, 6) : Field("bonus", 6);
     line += CountFields(assignment.Scores);
     line += FigureFields(assignment.Scores);
-    if (assignment.MeanPercent != NoGrade) {
-      line += Field(std::to_string(assignment.MeanPercent) + "%", 8);
+    if (assignment.MeanPercentTenths) {
+      line += Field(TenthsText(*assignment.MeanPercentTenths) + "%", 8);
     }
     TableLine(out, line);
   }
@@ -94,7 +92,9 @@ bool WriteTermStatisticsCsv(const TClassRecord& record, int16_t term, std::ostre
   for (const TAssignmentStatistics& assignment : statistics.Assignments) {
     const TAssignmentRec& entry = block.Assignment(assignment.Assignment);
     out << CsvName(entry.Name.View()) << ',' << entry.PointsPossible << ','
-        << CsvFigures(assignment.Scores) << ',' << CsvPercent(assignment.MeanPercent) << CsvRowEnd;
+        << CsvFigures(assignment.Scores) << ',';
+    if (assignment.MeanPercentTenths) out << TenthsText(*assignment.MeanPercentTenths);
+    out << CsvRowEnd;
   }
   out << CsvText(TermRowName) << ",," << CsvFigures(statistics.Percentages) << ',' << CsvRowEnd;
   out << CsvRowEnd << "Grade,Students" << CsvRowEnd;

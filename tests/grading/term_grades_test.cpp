@@ -54,6 +54,30 @@ TEST_F(WorkedExample, OtherStudentsAndTermsAreApart) {
   EXPECT_EQ(PointsPercent(Record, 2, s), NoGrade);
 }
 
+// An assignment's own percentage, and whether it is owed, for each kind of score.
+TEST(AssignmentScore, PercentAndMissing) {
+  struct Case {
+    int16_t Points, Score, Percent;
+    bool Missing;
+  };
+  const Case cases[] = {
+      {10, 9, 90, false},     {3, 2, 66, false},
+      {10, 0, 0, false},      {10, 12, 120, false},
+      {200, 200, 100, false}, {10, NoScore, NoGrade, true},
+      {0, 3, NoGrade, false}, {0, NoScore, NoGrade, false},
+  };
+  for (const Case& c : cases) {
+    TClassRecord record;
+    TClassBuilder b(record, "Class");
+    const int16_t s = b.Student("Abel, Ann");
+    b.Assignment(2, "Before", 10, 1);
+    const int16_t a = b.Assignment(2, "Sheet", c.Points, 1);
+    b.Score(2, s, a, c.Score);
+    EXPECT_EQ(AssignmentPercent(record, 2, s, a), c.Percent) << c.Points << " " << c.Score;
+    EXPECT_EQ(MissingScore(record, 2, s, a), c.Missing) << c.Points << " " << c.Score;
+  }
+}
+
 struct TItem {
   int16_t Points;
   int16_t Category;

@@ -9,9 +9,11 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "installed_tree.h"
 #include "support/scratch_dir.h"
@@ -49,14 +51,32 @@ std::set<std::string> DependedOn(const std::string& field) {
   return names;
 }
 
-// The packages that hold the shared libraries the program loads, as dpkg knows them.
-std::set<std::string> PackagesOfLibraries(const std::string& program) {
+// The libraries the program names itself, as the ELF file's NEEDED entries give them.
+std::set<std::string> NeededLibraries(const std::string& program) {
+  std::set<std::string> needed;
+  std::istringstream dynamic(ShellOutput("readelf -d " + ShellQuoted(program)));
+  for (std::string line; std::getline(dynamic, line);) {
+    const size_t open = line.find("(NEEDED)");
+    const size_t start = line.find('[');
+    if (open != std::string::npos && start != std::string::npos) {
+      needed.insert(line.substr(start + 1, line.find(']', start) - start - 1));
+    }
+  }
+  return needed;
+}
+
+// The packages that hold the shared libraries the program loads, as dpkg knows them: those it
+// names itself when `direct`, else every one, the libraries' own libraries too.
+std::set<std::string> PackagesOfLibraries(const std::string& program, bool direct) {
+  const std::set<std::string> needed = NeededLibraries(program);
   std::set<std::string> packages;
   std::istringstream ldd(ShellOutput("ldd " + ShellQuoted(program)));
   for (std::string line; std::getline(ldd, line);) {
     const size_t arrow = line.find("=> ");
     const size_t start = arrow != std::string::npos ? arrow + 3 : line.find('/');
     if (start == std::string::npos || line.compare(start, 1, "/") != 0) continue;
+    const size_t name = line.find_first_not_of(" \t");
+    if (direct && !needed.contains(line.substr(name, line.find(' ', name) - name))) continue;
     const std::string library = line.substr(start, line.find(' ', start) - start);
     // With /lib merged into /usr/lib, dpkg may know the file under either name, or only under
     // the name of the file its link leads to.
@@ -65,6 +85,27 @@ std::set<std::string> PackagesOfLibraries(const std::string& program) {
         " || dpkg -S \"$(readlink -f " + ShellQuoted(library) + ")\"; } 2>/dev/null");
     EXPECT_NE(owner, "") << "no package holds " << library;
     if (!owner.empty()) packages.insert(owner.substr(0, owner.find(':')));
+  }
+  return packages;
+}
+
+// The packages and all that they depend on in turn, as the packages installed here say.
+std::set<std::string> WithWhatTheyBring(std::set<std::string> packages) {
+  std::map<std::string, std::string> dependsOf;
+  std::istringstream installed(
+      ShellOutput("dpkg-query -W -f='${Package}\\t${Pre-Depends}, ${Depends}\\n'"));
+  for (std::string line; std::getline(installed, line);) {
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) dependsOf[line.substr(0, tab)] += line.substr(tab + 1) + ",";
+  }
+  std::vector<std::string> unseen(packages.begin(), packages.end());
+  while (!unseen.empty()) {
+    const std::string package = unseen.back();
+    unseen.pop_back();
+    for (std::string brought : DependedOn(dependsOf[package])) {
+      brought = brought.substr(0, brought.find(':'));
+      if (packages.insert(brought).second) unseen.push_back(brought);
+    }
   }
   return packages;
 }
@@ -111,12 +152,19 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesUnderUsrAndDependsOnTheLibrariesItLi
     if (line.starts_with("-")) packed.insert(line.substr(line.find("./")));
   }
   EXPECT_EQ(packed, files);
+  // The libraries a program names itself are depended on by name; the ones they load in turn
+  // come with the packages of those.
   const std::set<std::string> depends = DependedOn(Field("Depends"));
+  const std::set<std::string> brought = WithWhatTheyBring(depends);
   for (const char* program :
        {TALLYRA_BUILD_DIR "/tallyra", TALLYRA_REPORT_PROGRAM, TALLYRA_ROSTER_PROGRAM}) {
-    for (const std::string& library : PackagesOfLibraries(program)) {
+    for (const std::string& library : PackagesOfLibraries(program, true)) {
       EXPECT_TRUE(depends.contains(library))
           << library << " of " << program << " is not in " << Field("Depends");
+    }
+    for (const std::string& library : PackagesOfLibraries(program, false)) {
+      EXPECT_TRUE(brought.contains(library))
+          << library << " of " << program << " comes with nothing in " << Field("Depends");
     }
   }
 }

@@ -20,6 +20,7 @@
 #include "support/deep_folder.h"
 #include "support/raw_terminal.h"
 #include "support/scratch_dir.h"
+#include "support/shell_command.h"
 #include "text/code_page.h"
 #include "tool_run.h"
 #include "tools/roster/csv_reader.h"
@@ -316,30 +317,41 @@ TEST_F(ReportTool, StatsAgreeWithTheGradeSheetOnTheSampleClass) {
   const std::size_t assignments = headings.size() - 3;
   ASSERT_EQ(assignments, 11u);
   ASSERT_EQ(statsRows.size(), 1 + assignments + 1 + 1 + 1 + 14);
+  // A quotient to the nearest tenth, with its one decimal.
+  const auto tenths = [](int numerator, int denominator) {
+    const int rounded = (numerator * 20 / denominator + 1) / 2;
+    return std::to_string(rounded / 10) + "." + std::to_string(rounded % 10);
+  };
   // Column c of the grade sheet against row r of the statistics.
   const auto agree = [&](std::size_t c, std::size_t r) {
+    const std::vector<std::string>& row = statsRows[r].Fields;
+    const int points = r <= assignments ? std::stoi(row[1]) : 0;
+    // Nobody owes a bonus assignment; a student without a term grade has none.
+    const bool bonus = r <= assignments && points == 0;
     std::vector<int> values;
     int missing = 0;
     for (std::size_t s = 1; s < sheetRows.size(); ++s) {
       const std::string& cell = sheetRows[s].Fields[c];
-      if (cell.empty()) {
-        ++missing;
-      } else {
+      if (!cell.empty()) {
         values.push_back(std::stoi(cell));
+      } else if (!bonus) {
+        ++missing;
       }
     }
     std::sort(values.begin(), values.end());
     const int sum = std::accumulate(values.begin(), values.end(), 0);
-    const std::size_t n = values.size();
-    const int median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    const std::vector<std::string>& row = statsRows[r].Fields;
-    const std::vector<std::string> figures = {
-        std::to_string(n),      std::to_string(missing),        std::to_string(sum / n),
-        std::to_string(median), std::to_string(values.front()), std::to_string(values.back())};
+    const int n = static_cast<int>(values.size());
+    const std::size_t middle = values.size() / 2;
+    const std::string median =
+        n % 2 == 1 ? tenths(values[middle], 1) : tenths(values[middle - 1] + values[middle], 2);
+    const std::vector<std::string> figures = {std::to_string(n),
+                                              std::to_string(missing),
+                                              tenths(sum, n),
+                                              median,
+                                              std::to_string(values.front()),
+                                              std::to_string(values.back())};
     EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 8), figures) << row[0];
-    const int points = r <= assignments ? std::stoi(row[1]) : 0;
-    EXPECT_EQ(row[8], points > 0 ? std::to_string(sum * 100 / (static_cast<int>(n) * points)) : "")
-        << row[0];
+    EXPECT_EQ(row[8], points > 0 ? tenths(sum * 100, n * points) : "") << row[0];
   };
   for (std::size_t a = 1; a <= assignments; ++a) {
     EXPECT_EQ(statsRows[a].Fields[0], headings[a]);
@@ -479,7 +491,13 @@ TEST_F(ReportTool, WrongCommandLinesAreUsageErrors) {
       "--pr grades " + file, "--ter 2 term " + file,
       // Each of the forms of output only where there is that output.
       "--text csv " + file, "--text --print grades " + file, "--bom term " + file,
-      "--bom stats " + file, "--details year-csv " + file, "--details stats --csv " + file};
+      "--bom stats " + file, "--details year-csv " + file, "--details stats --csv " + file,
+      // The progress report's options are its own, and it goes to one place.
+      "--student Abel term " + file, "--paper a4 year " + file, "-o P.pdf grades " + file,
+      "--split out stats " + file, "--csv progress " + file, "--paper a5 progress " + file,
+      "-o P.pdf --split out progress " + file, "--print -o P.pdf progress " + file,
+      "-o '' progress " + file, "--split= progress " + file, "progress --student",
+      "-x progress " + file, "--student Nobody -o P.pdf progress " + file};
   for (const std::string& line : lines) {
     ExpectUsageError(Run(line), "tallyra-report", "usage: tallyra-report", line);
   }
@@ -511,6 +529,120 @@ TEST_F(ReportTool, VersionAndHelp) {
   const TRun help = Run("--help");
   EXPECT_EQ(help.Status, 0);
   EXPECT_EQ(help.Out.substr(0, 22), "usage: tallyra-report ");
+}
+
+// The pages and the paper of a PDF, as pdfinfo gives them.
+std::string PdfFacts(const std::string& pdf) {
+  std::string facts;
+  std::istringstream info(ShellOutput("pdfinfo " + ShellQuoted(pdf)));
+  for (std::string line; std::getline(info, line);) {
+    if (line.starts_with("Pages:") || line.starts_with("Page size:")) {
+      facts += (facts.empty() ? "" : ", ") + Words(line.substr(line.find(':') + 1)).front();
+    }
+  }
+  return facts;
+}
+
+// The first lines of the PDF's first page, in the order they were drawn.
+std::string FirstPageHead(const std::string& pdf) {
+  return ShellOutput("pdftotext -raw -enc UTF-8 -l 1 " + ShellQuoted(pdf) + " - | head -3");
+}
+
+// A page for each student of the sample class, or for the one named, as one file or a file each.
+TEST_F(ReportTool, ProgressReportsOfTheSampleClass) {
+  const TRun whole = Run("progress -o " + Path("P.pdf") + " " + SampleClass());
+  EXPECT_EQ(whole.Status, 0) << whole.Err;
+  EXPECT_EQ(whole.Out + whole.Err, "");
+  EXPECT_EQ(PdfFacts(Path("P.pdf")), "25, 612");
+
+  // Named as in the class, or with its letters in another case.
+  for (const std::string name : {"'Abbott, Grace'", "'ABBOTT, grace'"}) {
+    const TRun one =
+        Run("progress --student " + name + " -o" + Path("G.pdf") + " " + SampleClass());
+    EXPECT_EQ(one.Status, 0) << one.Err;
+    EXPECT_EQ(PdfFacts(Path("G.pdf")), "1, 612") << name;
+    EXPECT_EQ(FirstPageHead(Path("G.pdf")), "Biology - Period 3 " +
+                                                ShellOutput("date '+%-d %B %Y'") +
+                                                "Progress report, 2nd Quarter\nAbbott, Grace\n");
+  }
+
+  const TRun split = Run("progress --split " + Path("families") + " " + SampleClass());
+  EXPECT_EQ(split.Status, 0) << split.Err;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Path("families"))) {
+    files.push_back(entry.path().filename());
+    EXPECT_EQ(PdfFacts(entry.path()), "1, 612") << files.back();
+  }
+  EXPECT_EQ(files.size(), 25u);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files.front(), "Abbott_Grace.pdf");
+  const std::string head = FirstPageHead(Path("families/O_Neill_Declan.pdf"));
+  EXPECT_TRUE(head.ends_with("\nO'Neill, Declan\n")) << head;
+
+  // Away from a terminal the PDF may go to standard output, into a file or a pipe.
+  const TRun out = Run("progress --term 1 " + SampleClass());
+  EXPECT_EQ(out.Status, 0) << out.Err;
+  WriteFile(Path("out.pdf"), out.Out);
+  EXPECT_EQ(PdfFacts(Path("out.pdf")), "25, 612");
+  EXPECT_NE(FirstPageHead(Path("out.pdf")).find("Progress report, 1st Quarter"), std::string::npos);
+}
+
+// The paper of the locale that LC_ALL, LC_PAPER or LANG names, installed or not, unless --paper
+// says which.
+TEST_F(ReportTool, ProgressOnThePaperOfTheLocale) {
+  BuildBiology(Open);
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  // A locale installed for this test alone: German by name, on US Letter all the same.
+  std::filesystem::create_directory(Path("locales"));
+  WriteFile(Path("letter.def"), "LC_PAPER\nheight 279\nwidth 216\nEND LC_PAPER\n");
+  ShellOutput("localedef -c -i " + ShellQuoted(Path("letter.def")) + " -f UTF-8 " +
+              ShellQuoted(Path("locales/de_DE.UTF-8")) + " 2>/dev/null");
+  const std::string a4 = "595.276";
+  const std::string letter = "612";
+  const std::pair<std::string, std::string> cases[] = {
+      {"", letter},
+      {"LANG=C.UTF-8", letter},
+      {"LANG=de_DE.UTF-8", a4},
+      {"LANG=en_CA.UTF-8", letter},
+      {"LANG=es_MX", letter},
+      {"LANG=en_US.UTF-8 LC_PAPER=fr_FR.UTF-8", a4},
+      {"LC_ALL=en_US.UTF-8 LC_PAPER=fr_FR.UTF-8", letter},
+      {"LANG=de_DE.UTF-8 LOCPATH=" + ShellQuoted(Path("locales")), letter},
+  };
+  for (const auto& [locale, width] : cases) {
+    const TRun run =
+        Run("progress -o P.pdf " + file, "env -u LC_ALL -u LC_PAPER -u LANG " + locale);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(PdfFacts(Path("P.pdf")), "2, " + width) << locale;
+  }
+  for (const auto& [paper, width] : {std::pair{"a4", a4}, {"LETTER", letter}}) {
+    const TRun run =
+        Run("progress --paper " + std::string(paper) + " -o P.pdf " + file, "LANG=de_DE.UTF-8");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(PdfFacts(Path("P.pdf")), "2, " + width) << paper;
+  }
+}
+
+// --print hands the PDF whole to the spooler, as one job; a terminal is never sent one.
+TEST_F(ReportTool, ProgressPrintedAsOnePdfJob) {
+  BuildBiology(Open);
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  std::filesystem::create_directory(Path("bin"));
+  WriteFile(Path("bin/lp"), "#!/bin/sh\ncat >> " + ShellQuoted(Path("jobs")) + "\necho job >> " +
+                                ShellQuoted(Path("count")) + "\n");
+  std::filesystem::permissions(Path("bin/lp"), std::filesystem::perms::owner_all);
+  const TRun printed = Run("--print progress " + file,
+                           "TALLYRA_PRINTER= PATH=" + ShellQuoted(Path("bin")) + ":$PATH");
+  EXPECT_EQ(printed.Status, 0) << printed.Err;
+  EXPECT_EQ(printed.Out + printed.Err, "");
+  EXPECT_EQ(ReadFile(Path("count")), "job\n");
+  EXPECT_EQ(PdfFacts(Path("jobs")), "2, 612");
+
+  const TRawTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  const TRun shown = RunTo({.Out = terminal.Shown}, {"progress", file});
+  EXPECT_EQ(shown.Status, 2);
+  EXPECT_TRUE(shown.Err.starts_with("tallyra-report: progress is a PDF: ")) << shown.Err;
 }
 
 }  // namespace

@@ -27,17 +27,34 @@ std::variant<std::vector<std::string_view>, int> ReadCommandLine(
     TToolConsole& console, std::string_view help) {
   constexpr std::string_view HelpOption = "--help";
   constexpr std::string_view VersionOption = "--version";
+  // Every option as it is spelled, --help and --version last; its code is its place here.
   std::vector<std::string> spelled;
   for (const TCommandOption& o : options) spelled.emplace_back(o.Name);
   spelled.emplace_back(HelpOption);
   spelled.emplace_back(VersionOption);
+  const auto isShort = [](std::string_view name) { return name.size() == 2 && name[1] != '-'; };
+  std::string shortOptions = "-:";
   std::vector<option> table;
-  for (const std::string& name : spelled) {
-    const bool takesValue = table.size() < options.size() && options[table.size()].TakesValue;
+  for (std::size_t i = 0; i < spelled.size(); ++i) {
+    const bool takesValue = i < options.size() && options[i].TakesValue;
+    const std::string& name = spelled[i];
+    if (isShort(name)) {
+      shortOptions += name[1];
+      if (takesValue) shortOptions += ':';
+      continue;
+    }
     table.push_back({name.c_str() + 2, takesValue ? required_argument : no_argument, nullptr,
-                     FirstOptionCode + static_cast<int>(table.size())});
+                     FirstOptionCode + static_cast<int>(i)});
   }
   table.push_back({});
+  // The place of the option a code of getopt_long stands for; a letter is a short option's.
+  const auto placeOf = [&](int code) {
+    if (code >= FirstOptionCode) return code - FirstOptionCode;
+    for (std::size_t i = 0; i < spelled.size(); ++i) {
+      if (isShort(spelled[i]) && spelled[i][1] == code) return static_cast<int>(i);
+    }
+    return -1;
+  };
 
   std::vector<std::string_view> words;
   // Whether the name has its place; a usage error told when not.
@@ -57,18 +74,20 @@ std::variant<std::vector<std::string_view>, int> ReadCommandLine(
     // In order, and with no short option to run on in one word, the word at fault is the one
     // getopt_long starts on.
     const int at = optind;
-    const int code = getopt_long(argc, argv, "-:", table.data(), nullptr);
+    const int code = getopt_long(argc, argv, shortOptions.c_str(), table.data(), nullptr);
     if (code == -1) break;
     if (code == 1) {
       if (!takeName(optarg)) return ExitUsage;
       continue;
     }
     const std::string_view word = argv[at];
-    const int index = (code == ':' ? optopt : code) - FirstOptionCode;
+    const int index = code == '?' ? -1 : placeOf(code == ':' ? optopt : code);
     // getopt_long also takes a shortening of a name, which in a script would come to mean
-    // another option, or none, once an option is added that begins the same way.
-    if (code == '?' || index < 0 || index >= static_cast<int>(spelled.size()) ||
-        SpelledOption(word) != spelled[index]) {
+    // another option, or none, once an option is added that begins the same way. A short
+    // option may carry its value in its word: "-oP.pdf".
+    if (index < 0 || index >= static_cast<int>(spelled.size()) ||
+        (isShort(spelled[index]) ? !word.starts_with(spelled[index])
+                                 : SpelledOption(word) != spelled[index])) {
       return console.UsageError("unknown option " + std::string(word));
     }
     if (index == static_cast<int>(options.size())) return console.ShowHelp(help);

@@ -1,6 +1,7 @@
 // A tool's command line: long options, each alone or with its value as one word ("--term=2")
-// or as two ("--term 2"), among the names the tool works on, all in the order given. "-" alone
-// is a name, and "--" ends the options, so that a name may begin with "-".
+// or as two ("--term 2"), and short ones of a letter ("-o P.pdf", "-oP.pdf"), among the names
+// the tool works on, all in the order given. "-" alone is a name, and "--" ends the options, so
+// that a name may begin with "-".
 #pragma once
 
 #include <cstddef>
@@ -15,7 +16,7 @@
 #include "tools/console/tool_console.h"
 
 struct TCommandOption {
-  std::string_view Name;  // "--term"
+  std::string_view Name;  // "--term", or "-o" for a short option
   bool TakesValue = false;
   // What the option does with its value, which is none for an option without one, or for one
   // that the line ends after; the problem with it, or empty when there is none.

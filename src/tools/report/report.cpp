@@ -1,9 +1,12 @@
-// tallyra-report: a class file's printed reports, its grade sheet and year grades as CSV and a
-// term's statistics, without the screen. It reads the class through the program's own loader
-// and prints through the program's own report code, so its bytes are the ones a printer gets.
+// tallyra-report: a class file's printed reports, its grade sheet and year grades as CSV, a
+// term's statistics and the students' progress reports as PDF, without the screen. It reads the
+// class through the program's own loader and prints through the program's own report code, so its
+// bytes are the ones a printer gets.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,13 +16,17 @@
 
 #include "data/class_file.h"
 #include "reports/grade_sheet_csv.h"
+#include "reports/locale_paper.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
+#include "reports/progress_report.h"
 #include "reports/student_grades.h"
 #include "reports/term_statistics_report.h"
 #include "reports/term_summary.h"
 #include "reports/year_grades_csv.h"
 #include "reports/year_summary.h"
+#include "text/ascii_case.h"
+#include "text/code_page.h"
 #include "text/number_text.h"
 #include "tools/console/command_line.h"
 #include "tools/console/tool_console.h"
@@ -30,7 +37,8 @@ constexpr std::string_view ProgramName = "tallyra-report";
 
 constexpr std::string_view Usage =
     "usage: tallyra-report [--term N] [--print | --text] [--csv] [--bom] [--details] "
-    "term|year|grades|missing|csv|year-csv|stats CLASS.TY";
+    "[--student NAME] [--paper a4|letter] [-o FILE.pdf | --split FOLDER] "
+    "term|year|grades|missing|csv|year-csv|stats|progress CLASS.TY";
 
 constexpr std::string_view Help =
     "Prints a Tallyra class file's reports without the screen.\n"
@@ -44,8 +52,11 @@ constexpr std::string_view Help =
     "            CSV, for the school's student information system\n"
     "  stats     how the term went: for each assignment the scores entered and missing, their\n"
     "            mean, median, lowest and highest, and the mean as a percentage of the points;\n"
-    "            the same of the students' term percentages; how many have each letter. A mean,\n"
-    "            and the median of an even count, is a whole number rounded down\n"
+    "            the same of the students' term percentages; how many have each letter. Means\n"
+    "            and medians have one decimal; a bonus assignment is never missing\n"
+    "  progress  a PDF page for each student, for the family: the term's assignments and\n"
+    "            scores, the categories against the class's means, the term grade and how it\n"
+    "            is worked out, the year so far and the missing work\n"
     "\n"
     "  --term N  the term to report on; without it, the term Tallyra opens the class on\n"
     "  --print   send the report to the printer (TALLYRA_PRINTER) instead of standard output,\n"
@@ -56,7 +67,15 @@ constexpr std::string_view Help =
     "  --bom     the CSV led by the UTF-8 byte-order mark, which a spreadsheet program on a\n"
     "            desktop needs to read its letters right; a script does without it\n"
     "  --details csv with two more header rows, each assignment's points possible and its\n"
-    "            category\n";
+    "            category\n"
+    "  --student NAME     progress for that student alone, named as in the class\n"
+    "  --paper a4|letter  progress on that paper; without it, the locale's (LC_PAPER), else\n"
+    "                     US Letter\n"
+    "  -o FILE.pdf        progress into that file instead of standard output\n"
+    "  --split FOLDER     progress as a file for each student in FOLDER, named after the\n"
+    "                     student, to mail to each family\n";
+
+constexpr std::string_view ProgressName = "progress";
 
 // Where the tool's words go.
 TToolConsole Console(ProgramName, Usage);
@@ -140,6 +159,7 @@ const TReportKind* ReportNamed(std::string_view name) {
 }
 
 struct TRequest {
+  // None for the progress report, which is a PDF.
   const TReportKind* Kind = nullptr;
   std::string ClassFile;
   std::optional<int> Term;
@@ -147,13 +167,64 @@ struct TRequest {
   bool Text = false;
   bool Bom = false;
   TTextForm Form;
+  std::optional<std::string> Student;
+  TPaper Paper = TPaper::Letter;
+  std::optional<std::string> Output;
+  std::optional<std::string> Split;
 };
+
+// An option that keeps its value, and says `missing` when it has none.
+TCommandOption ValueOption(std::string_view name, std::optional<std::string>& value,
+                           std::string_view missing) {
+  return {name, true, [&value, missing](std::optional<std::string_view> given) {
+            if (!given) return std::string(missing);
+            value = std::string(*given);
+            return std::string();
+          }};
+}
+
+// What a progress report's options allow, or the problem with them.
+std::string ProgressProblem(const TRequest& request, std::string_view report,
+                            const std::optional<std::string>& paper) {
+  const std::pair<std::string_view, bool> only[] = {{"--student", request.Student.has_value()},
+                                                    {"--paper", paper.has_value()},
+                                                    {"-o", request.Output.has_value()},
+                                                    {"--split", request.Split.has_value()}};
+  if (request.Kind != nullptr) {
+    for (const auto& [option, given] : only) {
+      if (given) return std::string(option) + " is for progress, not " + std::string(report);
+    }
+    return {};
+  }
+  const std::pair<std::string_view, bool> textOnly[] = {{"--text", request.Text},
+                                                        {"--csv", request.Form.Csv},
+                                                        {"--bom", request.Bom},
+                                                        {"--details", request.Form.Details}};
+  for (const auto& [option, given] : textOnly) {
+    if (given) return std::string(option) + " is not for progress";
+  }
+  if (int(request.Output.has_value()) + int(request.Split.has_value()) + int(request.Print) > 1) {
+    return "progress goes to one of -o, --split and --print";
+  }
+  if ((request.Output && request.Output->empty()) || (request.Split && request.Split->empty())) {
+    return "the name after -o or --split is empty";
+  }
+  if (paper && UpperAscii(*paper) != "A4" && UpperAscii(*paper) != "LETTER") {
+    return "--paper is a4 or letter, not " + *paper;
+  }
+  // A PDF would only garble a terminal.
+  if (!request.Output && !request.Split && !request.Print && isatty(STDOUT_FILENO)) {
+    return "progress is a PDF: name a file with -o, a folder with --split, or --print it";
+  }
+  return {};
+}
 
 // The request of a command line, or the exit status of a line that is answered at once: help,
 // the version, or a usage error.
 std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   TRequest request;
   std::optional<std::string_view> termText;
+  std::optional<std::string> paper;
   const TCommandOption options[] = {
       Switch("--print", request.Print),
       Switch("--text", request.Text),
@@ -165,6 +236,10 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
          termText = value;
          return std::string(value ? "" : "--term needs a term number");
        }},
+      ValueOption("--student", request.Student, "--student needs a student's name"),
+      ValueOption("--paper", paper, "--paper needs a4 or letter"),
+      ValueOption("-o", request.Output, "-o needs a file name"),
+      ValueOption("--split", request.Split, "--split needs a folder"),
   };
   const std::variant<std::vector<std::string_view>, int> line = ReadCommandLine(
       argc, argv, options, {2, "one report and one class file only, not "}, Console, Help);
@@ -174,12 +249,24 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   if (words.size() == 1) return Console.UsageError("no class file named");
   // An empty name would be taken for the current folder.
   if (words[1].empty()) return Console.UsageError("the class file name is empty");
-  request.Kind = ReportNamed(words[0]);
-  if (request.Kind == nullptr) return Console.UsageError("unknown report " + std::string(words[0]));
-  if (request.Print && request.Kind->Print == nullptr) {
-    return Console.UsageError(std::string(words[0]) + " is not printed");
-  }
   const std::string report(words[0]);
+  request.Kind = ReportNamed(report);
+  if (request.Kind == nullptr && report != ProgressName) {
+    return Console.UsageError("unknown report " + report);
+  }
+  if (const std::string problem = ProgressProblem(request, report, paper); !problem.empty()) {
+    return Console.UsageError(problem);
+  }
+  request.Paper = !paper ? LocalePaper() : UpperAscii(*paper) == "A4" ? TPaper::A4 : TPaper::Letter;
+  request.ClassFile = words[1];
+  if (termText) {
+    request.Term = NumberFromText(*termText);
+    if (!request.Term) return Console.UsageError("--term needs a term number");
+  }
+  if (request.Kind == nullptr) return request;
+  if (request.Print && request.Kind->Print == nullptr) {
+    return Console.UsageError(report + " is not printed");
+  }
   if (request.Form.Csv && request.Kind->Csv != TCsvForm::Either) {
     return Console.UsageError("--csv is for stats, not " + report);
   }
@@ -196,12 +283,68 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
   if (request.Form.Details && !request.Kind->HasDetails) {
     return Console.UsageError("--details is for csv, not " + report);
   }
-  request.ClassFile = words[1];
-  if (termText) {
-    request.Term = NumberFromText(*termText);
-    if (!request.Term) return Console.UsageError("--term needs a term number");
-  }
   return request;
+}
+
+// Today, as the clock of the place says it.
+std::chrono::year_month_day Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+// The student the name stands for: as the roster spells it, or else the one student whose name
+// differs from it in the case of its letters alone.
+std::optional<int16_t> StudentNamed(const TClassRecord& record, const std::string& name) {
+  const std::string wanted = Utf8ToCodePage(name);
+  std::optional<int16_t> alike;
+  int alikeCount = 0;
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    const std::string_view roster = record.StudentName(s).View();
+    if (roster == wanted) return s;
+    if (UpperAscii(roster) == UpperAscii(wanted)) {
+      alike = s;
+      ++alikeCount;
+    }
+  }
+  return alikeCount == 1 ? alike : std::nullopt;
+}
+
+int RunProgress(const TRequest& request, TReportHost& host, const TClassRecord& record,
+                int16_t term) {
+  if (record.NumStudents < 1) {
+    Console.Error(request.ClassFile, "the class has no students");
+    return ExitFailure;
+  }
+  TProgressOptions options{std::nullopt, request.Paper, Today()};
+  if (request.Student) {
+    options.Student = StudentNamed(record, *request.Student);
+    if (!options.Student) {
+      return Console.UsageError(request.ClassFile + ": no student named " + *request.Student);
+    }
+  }
+  if (request.Output) {
+    host.AboutFile(*request.Output);
+    return SaveProgressReport(host, record, term, options, *request.Output) ? EXIT_SUCCESS
+                                                                            : ExitFailure;
+  }
+  if (request.Split) {
+    const bool saved = SaveProgressReports(host, record, term, options, *request.Split,
+                                           [&](const std::string& path) { host.AboutFile(path); });
+    return saved ? EXIT_SUCCESS : ExitFailure;
+  }
+  if (request.Print) {
+    host.AboutNothing();
+    return PrintProgressReport(host, record, term, options) ? EXIT_SUCCESS : ExitFailure;
+  }
+  const bool made = WriteProgressReport(record, term, options, Console.Out());
+  const bool flushed = Console.Flush();
+  // A failed output has been told already; anything else is the PDF's own failure.
+  if (!made && flushed) Console.Error("", "the progress report could not be made");
+  return made && flushed ? EXIT_SUCCESS : ExitFailure;
 }
 
 int RunRequest(const TRequest& request) {
@@ -220,6 +363,7 @@ int RunRequest(const TRequest& request) {
     }
     term = static_cast<int16_t>(*request.Term);
   }
+  if (request.Kind == nullptr) return RunProgress(request, host, record, term);
   if (request.Kind->Write != nullptr) {
     if (request.Bom) Console.Out() << ByteOrderMark;
     request.Kind->Write(record, term, request.Form, Console.Out());
