@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/screen_host.h"
@@ -30,6 +31,9 @@ class TGradeApp : public TApplication {
   // brings the grade sheet up to date after every one.
   void HandleEvent(TEvent& event) override;
   TPalette GetPalette() const override;
+
+ protected:
+  std::string ProgramName() const override;
 
  private:
   void RunCommand(uint16_t command);

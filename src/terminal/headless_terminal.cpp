@@ -6,7 +6,8 @@
 
 #include "ui/keys.h"
 
-THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette) : videoPalette_(videoPalette) {}
+THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette, TPoint size)
+    : videoPalette_(videoPalette), size_(size) {}
 
 THeadlessTerminal::~THeadlessTerminal() {
   const int unran = probesScheduled_ - probesRun_;
@@ -61,6 +62,10 @@ void THeadlessTerminal::Then(std::function<void()> probe) {
   ++probesScheduled_;
 }
 
+void THeadlessTerminal::Resize(TPoint size) {
+  script_.push_back({TEvent{}, {}, size});
+}
+
 bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   if (exhausted_) return false;
   if (timeoutMs == 0 && !gapGiven_) {
@@ -79,6 +84,11 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   }
   if (script_.empty() || script_.front().Probe) {
     if (timeoutMs > 0 && !probed) exhausted_ = true;
+    return false;
+  }
+  if (const TPoint size = script_.front().NewSize; size.x > 0) {
+    script_.pop_front();
+    size_ = size;
     return false;
   }
   event = script_.front().Event;

@@ -245,7 +245,7 @@ bool TNcursesTerminal::Open(std::string& error) {
   // The answer arrives with the keys and is acted on when it is read; nothing waits for it.
   WriteAll(kKeyboardQuery);
   size_ = {COLS, LINES};
-  if (TooSmall()) {
+  if (size_.x < TScreen::kWidth || size_.y < TScreen::kHeight) {
     // The xterm window operation that asks for a text area of so many rows and columns; a
     // dimension that is large enough already stays.
     char grow[32];
@@ -289,7 +289,7 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
   for (;;) {
     // Keys typed before the signal would go on answering dialogs that the ending must close.
     if (gEndingSignal != 0) return false;
-    if (gResized) FollowResize();
+    if (gResized && FollowResize()) return false;
     if (TakeEvent(event)) return true;
     const int64_t now = NowMs();
     if (mouse_.Auto(now, event)) return true;
@@ -316,16 +316,9 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
 
 bool TNcursesTerminal::TakeEvent(TEvent& event) {
   for (int refused = decoder_.TakeRefused(); refused > 0; --refused) Beep();
-  while (decoder_.Next(event)) {
-    if (event.What & evMouse) {
-      // Nothing of the program is on view while the notice is up, so there is nothing to hit;
-      // a release still ends what a press began before.
-      if (TooSmall() && event.What != evMouseUp) continue;
-      mouse_.Track(event, NowMs());
-    }
-    return true;
-  }
-  return false;
+  if (!decoder_.Next(event)) return false;
+  if (event.What & evMouse) mouse_.Track(event, NowMs());
+  return true;
 }
 
 void TNcursesTerminal::ReadInput() {
@@ -343,59 +336,33 @@ void TNcursesTerminal::ReadInput() {
   }
 }
 
-void TNcursesTerminal::FollowResize() {
+// The terminal may have kept, moved or dropped any of its cells, so the next frame is drawn
+// whole on a cleared screen.
+bool TNcursesTerminal::FollowResize() {
   gResized = 0;
   winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+  const TPoint size{ws.ws_col, ws.ws_row};
+  if (size == size_) return false;
   resizeterm(ws.ws_row, ws.ws_col);
   size_ = {COLS, LINES};
   terminalKnown_ = false;
-  if (haveScreen_) {
-    Redraw();
-  } else if (TooSmall()) {
-    ShowNotice();
-  }
-}
-
-bool TNcursesTerminal::TooSmall() const {
-  return size_.x < TScreen::kWidth || size_.y < TScreen::kHeight;
-}
-
-void TNcursesTerminal::ShowNotice() {
-  char size[64];
-  std::snprintf(size, sizeof size, "This one is %d x %d.", size_.x, size_.y);
-  const std::string_view lines[] = {"Tallyra needs a terminal of 80 x 25 characters.", size};
-  erase();
-  const int top = std::max(0, size_.y / 2 - 1);
-  for (int i = 0; i < 2; ++i) {
-    const int width = std::min<int>(static_cast<int>(lines[i].size()), size_.x);
-    mvaddnstr(top + i, std::max(0, (size_.x - width) / 2), lines[i].data(), width);
-  }
-  curs_set(0);
-  wnoutrefresh(stdscr);
-  doupdate();
-  terminalKnown_ = false;
+  return true;
 }
 
 void TNcursesTerminal::Show(const TScreen& screen) {
-  shown_ = screen;
-  haveScreen_ = true;
-  Redraw();
-}
-
-void TNcursesTerminal::Redraw() {
-  if (TooSmall()) {
-    ShowNotice();
-    return;
+  if (screen.Size() != onTerminal_.Size()) terminalKnown_ = false;
+  if (!terminalKnown_) {
+    clearok(curscr, TRUE);
+    erase();
   }
-  if (!terminalKnown_) erase();
-  for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, shown_)) {
-    DrawCell(cell.x, cell.y, shown_.At(cell.x, cell.y));
+  for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, screen)) {
+    if (cell.x < size_.x && cell.y < size_.y) DrawCell(cell.x, cell.y, screen.At(cell.x, cell.y));
   }
-  onTerminal_ = shown_;
+  onTerminal_ = screen;
   terminalKnown_ = true;
-  const TCaret& caret = shown_.Caret;
-  if (caret.Visible && TRect(0, 0, TScreen::kWidth, TScreen::kHeight).Contains(caret.Where)) {
+  const TCaret& caret = screen.Caret;
+  if (caret.Visible && TRect({0, 0}, size_).Contains(caret.Where)) {
     curs_set(caret.Block ? 2 : 1);
     wmove(stdscr, caret.Where.y, caret.Where.x);
   } else {

@@ -52,10 +52,8 @@ class TNcursesTerminal : public TTerminal {
  private:
   bool TakeEvent(TEvent& event);
   void ReadInput();
-  void FollowResize();
-  bool TooSmall() const;
-  void Redraw();
-  void ShowNotice();
+  // Takes the window's new size; false when it has none.
+  bool FollowResize();
   void DrawCell(int x, int y, const TCell& cell);
   short PairOf(const TCellLook& look);
 
@@ -71,8 +69,6 @@ class TNcursesTerminal : public TTerminal {
   TColourDepth depth_ = TColourDepth::None;
   bool pairsFit_ = false;  // room for a pair per colour combination besides pair 0
   bool pairMade_[257] = {};
-  TScreen shown_;               // what the program last showed, for redrawing after a resize
   TScreen onTerminal_;          // what the cells on the terminal hold now
-  bool terminalKnown_ = false;  // false after a resize or the notice: every cell is drawn anew
-  bool haveScreen_ = false;
+  bool terminalKnown_ = false;  // false at first and after a resize: every cell is drawn anew
 };

@@ -1,8 +1,11 @@
 #include "ui/application.h"
 
-#include <utility>
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
 
 #include "ui/desktop.h"
+#include "ui/draw_buffer.h"
 #include "ui/keys.h"
 #include "ui/menu_bar.h"
 #include "ui/status_line.h"
@@ -12,12 +15,28 @@ namespace {
 // How long one wait for input lasts before the loop idles again.
 constexpr int kIdleWaitMs = 50;
 
+// The size the views are laid out at on a terminal of `size`: its own, but no smaller than the
+// views need and no wider than a row of a draw buffer.
+TPoint LayoutFor(TPoint size) {
+  return {std::clamp(size.x, TScreen::kWidth, TDrawBuffer::kMaxWidth),
+          std::max(size.y, TScreen::kHeight)};
+}
+
+// What the terminal sends as input, as against the events the program makes for itself. A
+// release still goes through while the notice shows: it ends a click begun before.
+bool IsInput(const TEvent& event) {
+  return (event.What & (evKeyDown | evMouseDown | evMouseMove | evMouseAuto)) != 0;
+}
+
 }  // namespace
 
 TApplication* TApplication::instance_ = nullptr;
 
 TApplication::TApplication(TTerminal& terminal)
-    : TGroup({0, 0, TScreen::kWidth, TScreen::kHeight}), terminal_(terminal) {
+    : TGroup({{0, 0}, LayoutFor(terminal.Size())}),
+      terminal_(terminal),
+      screen_(Size),
+      terminalSize_(terminal.Size()) {
   instance_ = this;
   SetVideoMode(terminal.VideoPalette());
   TCommandSet all;
@@ -25,7 +44,8 @@ TApplication::TApplication(TTerminal& terminal)
   SetCommands(all);
   TakeCommandSetChanged();
   SetState(sfSelected | sfFocused | sfActive | sfModal, true);
-  deskTop_ = Insert(std::make_unique<TDeskTop>(TRect(0, 1, TScreen::kWidth, TScreen::kHeight - 1)));
+  deskTop_ = Insert(std::make_unique<TDeskTop>(TRect(0, 1, Size.x, Size.y - 1)));
+  deskTop_->GrowMode = gmFill;
 }
 
 TApplication::~TApplication() {
@@ -35,12 +55,21 @@ TApplication::~TApplication() {
 TMenuBar* TApplication::SetMenuBar(std::unique_ptr<TMenuBar> menuBar) {
   if (menuBar_ != nullptr) Remove(menuBar_);
   menuBar_ = menuBar ? Insert(std::move(menuBar)) : nullptr;
+  if (menuBar_ != nullptr) {
+    const TRect rows = menuBar_->GetBounds();
+    menuBar_->ChangeBounds(TRect(0, rows.a.y, Size.x, rows.b.y));
+    menuBar_->GrowMode = gmRightEdge;
+  }
   return menuBar_;
 }
 
 TStatusLine* TApplication::SetStatusLine(std::unique_ptr<TStatusLine> statusLine) {
   if (statusLine_ != nullptr) Remove(statusLine_);
   statusLine_ = statusLine ? Insert(std::move(statusLine)) : nullptr;
+  if (statusLine_ != nullptr) {
+    statusLine_->ChangeBounds(TRect(0, Size.y - statusLine_->Size.y, Size.x, Size.y));
+    statusLine_->GrowMode = gmTopEdge | gmRightEdge | gmBottomEdge;
+  }
   return statusLine_;
 }
 
@@ -53,16 +82,7 @@ void TApplication::GetEvent(TEvent& event) {
     event = pending_;
     pending_.What = evNothing;
   } else {
-    Update();
-    if (!terminal_.GetEvent(event, 0)) {
-      Idle();
-      Update();
-      if (!terminal_.GetEvent(event, kIdleWaitMs)) {
-        event = pending_;  // what the idle pass put back, if anything
-        pending_.What = evNothing;
-      }
-    }
-    if (event.What == evNothing && terminal_.InputClosed()) EndInnermost();
+    FetchInput(event);
   }
   if (statusLine_ == nullptr) return;
   bool toStatusLine = (event.What & evKeyDown) != 0;
@@ -75,6 +95,80 @@ void TApplication::GetEvent(TEvent& event) {
     }
   }
   if (toStatusLine) statusLine_->HandleEvent(event);
+}
+
+// Nothing of the program is on view while the terminal is too small, so what the terminal sends
+// then is dropped, and the notice says so.
+void TApplication::FetchInput(TEvent& event) {
+  for (;;) {
+    Update();
+    if (!Fetch(event, 0)) {
+      Idle();
+      Update();
+      if (!Fetch(event, kIdleWaitMs)) {
+        event = pending_;  // what the idle pass put back, if anything
+        pending_.What = evNothing;
+      }
+    }
+    if (event.What == evNothing && terminal_.InputClosed()) EndInnermost();
+    if (!TooSmall() || !IsInput(event)) break;
+    if (!refused_) {
+      refused_ = true;
+      DrawView();
+    }
+  }
+}
+
+// A change of size is laid out and shown before anything else happens.
+bool TApplication::Fetch(TEvent& event, int timeoutMs) {
+  for (;;) {
+    const bool got = terminal_.GetEvent(event, timeoutMs);
+    if (!FollowTerminalSize()) return got;
+    Update();
+    if (got) return true;
+  }
+}
+
+// Below the least size the views keep their layout, so that the screen comes back exactly as it
+// was when the terminal grows again.
+bool TApplication::FollowTerminalSize() {
+  const TPoint size = terminal_.Size();
+  if (size == terminalSize_) return false;
+  terminalSize_ = size;
+  if (!TooSmall()) {
+    refused_ = false;
+    const TPoint layout = LayoutFor(size);
+    if (layout != Size) {
+      ChangeBounds(TRect({0, 0}, layout));
+      screen_.Resize(layout);
+    }
+  }
+  DrawView();
+  return true;
+}
+
+bool TApplication::TooSmall() const {
+  return terminalSize_.x < TScreen::kWidth || terminalSize_.y < TScreen::kHeight;
+}
+
+std::string TApplication::ProgramName() const {
+  return "This program";
+}
+
+void TApplication::ComposeNotice() {
+  notice_.Resize(terminalSize_);
+  char size[48];
+  std::snprintf(size, sizeof size, "This one is %d x %d.", terminalSize_.x, terminalSize_.y);
+  const std::string lines[] = {ProgramName() + " needs a terminal of 80 x 25 characters.", size,
+                               refused_ ? "Keys and clicks do nothing until it is larger." : ""};
+  const int top = std::max(0, notice_.Height() / 2 - 1);
+  for (int i = 0; i < 3 && top + i < notice_.Height(); ++i) {
+    const int width = std::min(static_cast<int>(lines[i].size()), notice_.Width());
+    const int left = (notice_.Width() - width) / 2;
+    for (int k = 0; k < width; ++k) {
+      notice_.At(left + k, top + i).Ch = static_cast<uint8_t>(lines[i][static_cast<size_t>(k)]);
+    }
+  }
 }
 
 // With no input left, each fetch ends the innermost modal loop, so every run returns.
@@ -128,6 +222,11 @@ void TApplication::Beep() {
 void TApplication::Update() {
   if (!dirty_) return;
   dirty_ = false;
+  if (TooSmall()) {
+    ComposeNotice();
+    terminal_.Show(notice_);
+    return;
+  }
   screen_.Fill({' ', 0x07});
   DrawInto(screen_, screen_.Extent());
   PlaceCaret();

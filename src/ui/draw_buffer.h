@@ -9,7 +9,8 @@
 // here are real attributes, usually from TView::GetColor.
 class TDrawBuffer {
  public:
-  static constexpr int kMaxWidth = 132;
+  // The widest row there is: the application lays itself out no wider.
+  static constexpr int kMaxWidth = 512;
 
   // Each writes from `indent`, leaving out what falls before the start or past the end of the
   // buffer; they return the cells written.

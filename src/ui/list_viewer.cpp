@@ -46,6 +46,23 @@ void TListViewer::FocusItem(int item) {
   DrawView();
 }
 
+void TListViewer::ChangeBounds(const TRect& bounds) {
+  TView::ChangeBounds(bounds);
+  FollowShape();
+}
+
+void TListViewer::SetNumCols(int numCols) {
+  numCols_ = std::max(numCols, 1);
+  FollowShape();
+}
+
+// Several columns show whole columns from the first shown item on.
+void TListViewer::FollowShape() {
+  if (numCols_ > 1) topItem_ -= topItem_ % Rows();
+  UpdateScrollBar();
+  FocusItem(focused_);
+}
+
 void TListViewer::FocusItemNum(int item) {
   FocusItem(std::clamp(item, 0, std::max(range_ - 1, 0)));
 }

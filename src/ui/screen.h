@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/geometry.h"
 
@@ -22,17 +23,26 @@ struct TCaret {
   friend bool operator==(const TCaret&, const TCaret&) = default;
 };
 
-// The 80 x 25 cells the views compose and a Terminal shows.
+// The cells the views compose and a Terminal shows: 80 x 25 at the least, and as large as the
+// terminal's window.
 class TScreen {
  public:
+  // The least size the views are laid out for, and the size of a screen made without one.
   static constexpr int kWidth = 80;
   static constexpr int kHeight = 25;
 
-  TScreen() = default;
+  TScreen() : TScreen({kWidth, kHeight}) {}
+  explicit TScreen(TPoint size);
 
-  TCell& At(int x, int y) { return cells_[y][x]; }
-  const TCell& At(int x, int y) const { return cells_[y][x]; }
-  TRect Extent() const { return {0, 0, kWidth, kHeight}; }
+  int Width() const { return size_.x; }
+  int Height() const { return size_.y; }
+  TPoint Size() const { return size_; }
+  // Takes the new size with every cell blank.
+  void Resize(TPoint size);
+
+  TCell& At(int x, int y) { return cells_[static_cast<size_t>(y * size_.x + x)]; }
+  const TCell& At(int x, int y) const { return cells_[static_cast<size_t>(y * size_.x + x)]; }
+  TRect Extent() const { return {{0, 0}, size_}; }
   void Fill(TCell cell);
 
   TCaret Caret;
@@ -47,5 +57,6 @@ class TScreen {
   friend bool operator==(const TScreen&, const TScreen&) = default;
 
  private:
-  TCell cells_[kHeight][kWidth];
+  TPoint size_;
+  std::vector<TCell> cells_;
 };

@@ -18,7 +18,7 @@ TWindow::TWindow(const TRect& bounds, std::string title, int number)
     : TGroup(bounds), Number(number), title_(std::move(title)), unzoomed_(bounds) {
   Options |= ofSelectable | ofTopSelect;
   SetState(sfShadow, true);
-  frame_ = Insert(std::make_unique<TFrame>(GetExtent()));
+  Insert(std::make_unique<TFrame>(GetExtent()))->GrowMode = gmFill;
 }
 
 void TWindow::SetTitle(std::string title) {
@@ -43,11 +43,6 @@ void TWindow::Zoom() {
     unzoomed_ = GetBounds();
     ChangeBounds(Owner()->GetExtent());
   }
-}
-
-void TWindow::ChangeBounds(const TRect& bounds) {
-  TGroup::ChangeBounds(bounds);
-  frame_->ChangeBounds(GetExtent());
 }
 
 void TWindow::HandleEvent(TEvent& event) {

@@ -52,6 +52,9 @@ class TTmuxPane {
   // pane text is left in `pane` either way.
   bool WaitUntil(const std::function<bool(const std::string&)>& settled, std::string& pane);
   bool WaitFor(std::string_view text, std::string& pane);
+  // Waits, boundedly, until the pane text satisfies `shown`, looking often and taking the first
+  // text that does: for a condition no screen before the awaited one can meet.
+  bool WaitUntilShown(const std::function<bool(const std::string&)>& shown, std::string& pane);
   // The pane with colours, row by row.
   std::vector<std::vector<TPaneCell>> Cells();
   // A tmux format evaluated for the pane (e.g. "#{alternate_on}").
