@@ -361,13 +361,10 @@ void TNcursesTerminal::Show(const TScreen& screen) {
   }
   onTerminal_ = screen;
   terminalKnown_ = true;
+  // Moved even while hidden, since screen readers and magnifiers follow it there too.
   const TCaret& caret = screen.Caret;
-  if (caret.Visible && TRect({0, 0}, size_).Contains(caret.Where)) {
-    curs_set(caret.Block ? 2 : 1);
-    wmove(stdscr, caret.Where.y, caret.Where.x);
-  } else {
-    curs_set(0);
-  }
+  if (TRect({0, 0}, size_).Contains(caret.Where)) wmove(stdscr, caret.Where.y, caret.Where.x);
+  curs_set(caret.Visible ? (caret.Block ? 2 : 1) : 0);
   wnoutrefresh(stdscr);
   doupdate();
 }

@@ -233,17 +233,21 @@ void TApplication::Update() {
   terminal_.Show(screen_);
 }
 
-// The caret belongs to the focused view at the end of the focus chain, and shows only where
-// that view is itself visible: inside every owner and under no view in front of it.
+// The caret stands where the focused view at the end of the focus chain puts it, on its focused
+// item, so that screen readers and magnifiers follow the focus. It shows only where that view
+// asks for it and is itself visible: inside every owner and under no view in front of it.
 void TApplication::PlaceCaret() {
-  screen_.Caret = {};
   TView* v = this;
   while (auto* g = dynamic_cast<TGroup*>(v)) {
     if (g->Current() == nullptr) break;
     v = g->Current();
   }
-  if (v == this || !v->GetState(sfCursorVis) || !v->GetState(sfFocused)) return;
   const TPoint at = v->MakeGlobal(v->Cursor);
+  screen_.Caret = {
+      {std::clamp(at.x, 0, screen_.Width() - 1), std::clamp(at.y, 0, screen_.Height() - 1)},
+      false,
+      false};
+  if (v == this || !v->GetState(sfCursorVis) || !v->GetState(sfFocused)) return;
   for (TView* p = v; p->Owner() != nullptr; p = p->Owner()) {
     if (!p->GetState(sfVisible) || !p->MouseInView(at)) return;
     const auto& siblings = p->Owner()->Subviews();

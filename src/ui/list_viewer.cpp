@@ -18,6 +18,7 @@ constexpr uint8_t kMarkRight = 0x11;
 TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar)
     : TView(bounds), numCols_(std::max(numCols, 1)), scrollBar_(scrollBar) {
   Options |= ofSelectable | ofFirstClick;
+  Cursor = {1, 0};
   UpdateScrollBar();
 }
 
@@ -42,6 +43,8 @@ void TListViewer::FocusItem(int item) {
     topItem_ = numCols_ == 1 ? item - Rows() + 1 : item - item % Rows() - Rows() * (numCols_ - 1);
   }
   topItem_ = std::max(topItem_, 0);
+  const int shown = focused_ - topItem_;
+  Cursor = {shown / Rows() * ColWidth() + 1, shown % Rows()};
   if (scrollBar_ != nullptr) scrollBar_->SetValue(item);
   DrawView();
 }

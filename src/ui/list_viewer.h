@@ -8,7 +8,8 @@
 // A list of Range items shown in one or more columns; items run down the first column and go on
 // at the top of the next. Each column is the width divided by the number of columns, plus 1,
 // with the text from its second position and a divider in its last. The position bar, when
-// given, shows and sets the focused item, whether the bar is horizontal or vertical.
+// given, shows and sets the focused item, whether the bar is horizontal or vertical. The caret
+// stands on the focused item, at the start of its text.
 class TListViewer : public TView {
  public:
   TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar);

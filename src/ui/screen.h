@@ -16,7 +16,7 @@ struct TCell {
 };
 
 struct TCaret {
-  TPoint Where;
+  TPoint Where;  // the focused item, also while the caret is hidden
   bool Visible = false;
   bool Block = false;  // the insert-mode shape
 

@@ -124,6 +124,41 @@ TEST_F(WholeWindowInTmux, KeysClicksAndTheQuestionOfAltXDoNothingBehindTheNotice
   EXPECT_EQ(ReadFile(pane->Folder() + "/BIO.TY"), original);
 }
 
+// The cursor as tmux reports it: "x,y shown", x and y counted in cells from 0.
+std::string Cursor(TTmuxPane& pane) {
+  return pane.Format("#{cursor_x},#{cursor_y} #{cursor_flag}");
+}
+
+// The same for a cursor `offset` cells after where `text` begins on the pane.
+std::string CursorAt(TTmuxPane& pane, const std::u32string& text, int offset, bool shown) {
+  const auto rows = pane.Cells();
+  for (size_t y = 0; y < rows.size(); ++y) {
+    std::u32string line;
+    for (const TPaneCell& c : rows[y]) line += c.Ch;
+    if (const size_t x = line.find(text); x != std::u32string::npos) {
+      return std::to_string(static_cast<int>(x) + offset) + "," + std::to_string(y) +
+             (shown ? " 1" : " 0");
+    }
+  }
+  return "nowhere";
+}
+
+// Screen readers and magnifiers follow the terminal's own cursor: it stands on what has the
+// focus, hidden on the lines of a list and the items of a menu, shown in a field.
+TEST_F(WholeWindowInTmux, TheCursorStandsOnTheFocusedItem) {
+  ASSERT_NO_FATAL_FAILURE(StartOnTheClass());
+  EXPECT_EQ(Cursor(*pane), CursorAt(*pane, U"Student 1", 0, false));
+  ASSERT_NO_FATAL_FAILURE(Press("Tab Enter", "Student Score"));
+  EXPECT_TRUE(pane->WaitForFormat("#{cursor_flag}", "1"));
+  // The empty score field, nine cells before the points it is out of.
+  EXPECT_EQ(Cursor(*pane), CursorAt(*pane, U"(10 possible)", -9, true));
+  ASSERT_NO_FATAL_FAILURE(Press("Escape M-c", "Make class..."));
+  EXPECT_TRUE(pane->WaitForFormat("#{cursor_flag}", "0"));
+  EXPECT_EQ(Cursor(*pane), CursorAt(*pane, U"Make class...", 0, false));
+  ASSERT_NO_FATAL_FAILURE(Press("Down", "Open a class or make a new class"));
+  EXPECT_EQ(Cursor(*pane), CursorAt(*pane, U"Open class...", 0, false));
+}
+
 // The keys of the grade sheet in batches, each entering a score: batch i gives student
 // i mod 7 + 1 the score i mod 10 on the quiz, from the student line, and goes back to it.
 struct TBatch {

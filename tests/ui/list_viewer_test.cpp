@@ -133,11 +133,12 @@ TEST(ListViewerTest, ANewShapeKeepsTheFocusedItemInViewAndTheStepsFollowIt) {
     int Cols, Rows, Width, Focus;
     int NewCols, NewRows, NewWidth;
     int Top, ArStep, PgStep;
+    TPoint Cursor;
   };
   const Case cases[] = {
-      {"two columns, twice the rows", 2, 15, 73, 40, 2, 30, 73, 0, 30, 60},
-      {"a third column", 2, 15, 73, 40, 3, 15, 109, 15, 15, 45},
-      {"one column, fewer rows", 1, 10, 20, 9, 1, 5, 20, 5, 1, 4},
+      {"two columns, twice the rows", 2, 15, 73, 40, 2, 30, 73, 0, 30, 60, {38, 10}},
+      {"a third column", 2, 15, 73, 40, 3, 15, 109, 15, 15, 45, {38, 10}},
+      {"one column, fewer rows", 1, 10, 20, 9, 1, 5, 20, 5, 1, 4, {1, 4}},
   };
   for (const Case& c : cases) {
     TListBench b(c.Cols, c.Rows, c.Width, 60);
@@ -150,6 +151,7 @@ TEST(ListViewerTest, ANewShapeKeepsTheFocusedItemInViewAndTheStepsFollowIt) {
     EXPECT_EQ(b.list->TopItem(), c.Top) << c.What;
     EXPECT_EQ(b.bar->ArStep(), c.ArStep) << c.What;
     EXPECT_EQ(b.bar->PgStep(), c.PgStep) << c.What;
+    EXPECT_EQ(b.list->Cursor, c.Cursor) << c.What;
   }
 }
 
