@@ -350,6 +350,10 @@ bool TNcursesTerminal::FollowResize() {
   return true;
 }
 
+int64_t TNcursesTerminal::NowMs() const {
+  return ::NowMs();
+}
+
 void TNcursesTerminal::Show(const TScreen& screen) {
   if (screen.Size() != onTerminal_.Size()) terminalKnown_ = false;
   if (!terminalKnown_) {

@@ -47,6 +47,7 @@ class TNcursesTerminal : public TTerminal {
   void Show(const TScreen& screen) override;
   void Beep() override;
   TPoint Size() const override { return size_; }
+  int64_t NowMs() const override;
   uint16_t VideoPalette() const override { return videoPalette_; }
 
  private:

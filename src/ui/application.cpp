@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "ui/desktop.h"
 #include "ui/draw_buffer.h"
@@ -26,6 +27,10 @@ TPoint LayoutFor(TPoint size) {
 // release still goes through while the notice shows: it ends a click begun before.
 bool IsInput(const TEvent& event) {
   return (event.What & (evKeyDown | evMouseDown | evMouseMove | evMouseAuto)) != 0;
+}
+
+uint16_t FunctionKey(char digit) {
+  return digit == '0' ? kbF10 : static_cast<uint16_t>(kbF1 + ((digit - '1') << 8));
 }
 
 }  // namespace
@@ -117,6 +122,7 @@ void TApplication::FetchInput(TEvent& event) {
       DrawView();
     }
   }
+  StandInFunctionKey(event);
 }
 
 // A change of size is laid out and shown before anything else happens.
@@ -168,6 +174,34 @@ void TApplication::ComposeNotice() {
     for (int k = 0; k < width; ++k) {
       notice_.At(left + k, top + i).Ch = static_cast<uint8_t>(lines[i][static_cast<size_t>(k)]);
     }
+  }
+}
+
+// Alt with a digit that no view takes as its hot key is the F-key of the digit; a digit soon
+// after an Esc of the main loop is first taken for Alt with the digit, as a terminal sends it.
+void TApplication::StandInFunctionKey(TEvent& event) {
+  if (event.What != evKeyDown) {
+    if (event.What == evMouseDown) escAt_ = -1;
+    return;
+  }
+  const int64_t now = terminal_.NowMs();
+  const bool mainLoop = TopView() == this;
+  const int64_t escAt = std::exchange(escAt_, -1);
+  uint16_t key = event.KeyDown.KeyCode;
+  if (key == kbEsc) {
+    if (mainLoop) escAt_ = now;
+    return;
+  }
+  const char typed = static_cast<char>(event.KeyDown.CharCode());
+  if (typed >= '0' && typed <= '9' && mainLoop && escAt >= 0 && now - escAt <= kEscDigitMs) {
+    key = GetAltCode(typed);
+  }
+  const char digit = GetAltChar(key);
+  if (digit < '0' || digit > '9') return;
+  if (Message(TopView(), evBroadcast, cmTakesHotKey, &key) != nullptr) {
+    event.KeyDown = {key, kbAltShift};
+  } else {
+    event.KeyDown = {FunctionKey(digit), 0};
   }
 }
 

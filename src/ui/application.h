@@ -19,8 +19,15 @@ class TStatusLine;
 // nothing acts on a screen nobody can see. It owns the event loop, composes the Screen once per
 // pass and hands it to its Terminal. One application runs at a time; Instance() reaches it from
 // program code.
+//
+// Terminals that keep F1 to F10 for themselves leave the program Alt with a digit, and Esc and
+// then a digit: Alt with 1 to 9 and 0 acts as F1 to F10 wherever no view has that Alt key as its
+// hot key, and so does a digit typed within a second of an Esc in the main loop, where Esc
+// closes nothing.
 class TApplication : public TGroup {
  public:
+  static constexpr int64_t kEscDigitMs = 1000;
+
   explicit TApplication(TTerminal& terminal);
   ~TApplication() override;
 
@@ -62,6 +69,7 @@ class TApplication : public TGroup {
   bool FollowTerminalSize();
   bool TooSmall() const;
   void ComposeNotice();
+  void StandInFunctionKey(TEvent& event);
   void PlaceCaret();
   void EndInnermost();
 
@@ -72,6 +80,7 @@ class TApplication : public TGroup {
   TScreen notice_;
   TPoint terminalSize_;
   bool refused_ = false;  // a key or click came while the notice showed
+  int64_t escAt_ = -1;    // when an Esc that closed nothing came, while no other key has since
   TDeskTop* deskTop_ = nullptr;
   TMenuBar* menuBar_ = nullptr;
   TStatusLine* statusLine_ = nullptr;

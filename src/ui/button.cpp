@@ -140,6 +140,13 @@ void TButton::HandleEvent(TEvent& event) {
         case cmCommandSetChanged:
           FollowCommandSet();
           break;
+        case cmTakesHotKey:
+          if (!GetState(sfDisabled) &&
+              MatchesHotKey({*static_cast<const uint16_t*>(event.Message.InfoPtr)}, HotKey(title_),
+                            false)) {
+            ClearEvent(event);
+          }
+          break;
         default:
           break;
       }

@@ -24,6 +24,8 @@ class TTerminal {
   virtual void Beep() = 0;
   // The size in cells now; it changes when the terminal's window does.
   virtual TPoint Size() const = 0;
+  // Milliseconds from any fixed start, to tell how far apart two keys came.
+  virtual int64_t NowMs() const = 0;
   // apColor, apBlackWhite or apMonochrome, from what the terminal can show.
   virtual uint16_t VideoPalette() const = 0;
 };

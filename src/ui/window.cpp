@@ -71,6 +71,12 @@ void TWindow::HandleEvent(TEvent& event) {
       Select();
       ClearEvent(event);
     }
+  } else if (event.What == evBroadcast && event.Message.Command == cmTakesHotKey) {
+    // Alt with its number selects the window.
+    const char digit = GetAltChar(*static_cast<const uint16_t*>(event.Message.InfoPtr));
+    if (Number > 0 && Number < 10 && digit == '0' + Number && (Options & ofSelectable) != 0) {
+      ClearEvent(event);
+    }
   }
 }
 
