@@ -361,7 +361,10 @@ void TNcursesTerminal::Show(const TScreen& screen) {
     erase();
   }
   for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, screen)) {
-    if (cell.x < size_.x && cell.y < size_.y) DrawCell(cell.x, cell.y, screen.At(cell.x, cell.y));
+    if (cell.x < size_.x && cell.y < size_.y) {
+      DrawCell(cell.x, cell.y, LookOf(screen.At(cell.x, cell.y), depth_, screen.GreyShades),
+               screen.At(cell.x, cell.y).Ch);
+    }
   }
   onTerminal_ = screen;
   terminalKnown_ = true;
@@ -373,14 +376,12 @@ void TNcursesTerminal::Show(const TScreen& screen) {
   doupdate();
 }
 
-void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
-  const TCellLook look = LookOf(cell.Attr, depth_);
+void TNcursesTerminal::DrawCell(int x, int y, const TCellLook& look, uint8_t ch) {
   attr_t attrs = A_NORMAL;
   if (look.Bold) attrs |= A_BOLD;
   if (look.Reverse) attrs |= A_REVERSE;
   if (look.Underline) attrs |= A_UNDERLINE;
-  const wchar_t text[2] = {look.Hidden ? L' ' : static_cast<wchar_t>(CodePageToUnicode(cell.Ch)),
-                           L'\0'};
+  const wchar_t text[2] = {look.Hidden ? L' ' : static_cast<wchar_t>(CodePageToUnicode(ch)), L'\0'};
   cchar_t wide{};
   setcchar(&wide, text, attrs, depth_ == TColourDepth::None ? 0 : PairOf(look), nullptr);
   mvwadd_wch(stdscr, y, x, &wide);

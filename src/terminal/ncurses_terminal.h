@@ -55,7 +55,7 @@ class TNcursesTerminal : public TTerminal {
   void ReadInput();
   // Takes the window's new size; false when it has none.
   bool FollowResize();
-  void DrawCell(int x, int y, const TCell& cell);
+  void DrawCell(int x, int y, const TCellLook& look, uint8_t ch);
   short PairOf(const TCellLook& look);
 
   bool open_ = false;

@@ -262,6 +262,7 @@ void TApplication::Update() {
     return;
   }
   screen_.Fill({' ', 0x07});
+  screen_.GreyShades = AppPalette != apColor;
   DrawInto(screen_, screen_.Extent());
   PlaceCaret();
   terminal_.Show(screen_);

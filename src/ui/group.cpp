@@ -186,14 +186,14 @@ void TGroup::Draw() {
     if (!v->GetState(sfVisible)) continue;
     v->DrawInto(screen, clip);
     if (!v->GetState(sfShadow) || (ShadowSize.x == 0 && ShadowSize.y == 0)) continue;
-    // The shadow darkens what lies under it and keeps the characters.
+    // The shadow darkens what lies under it and keeps only its characters.
     const TRect r(v->MakeGlobal({0, 0}), v->MakeGlobal(v->Size));
     TRect right(r.b.x, r.a.y + ShadowSize.y, r.b.x + ShadowSize.x, r.b.y + ShadowSize.y);
     TRect bottom(r.a.x + ShadowSize.x, r.b.y, r.b.x, r.b.y + ShadowSize.y);
     for (TRect s : {right, bottom}) {
       s.Intersect(clip);
       for (int y = s.a.y; y < s.b.y; ++y) {
-        for (int x = s.a.x; x < s.b.x; ++x) screen.At(x, y).Attr = 0x08;
+        for (int x = s.a.x; x < s.b.x; ++x) screen.At(x, y) = {screen.At(x, y).Ch, 0x08};
       }
     }
   }

@@ -135,6 +135,7 @@ void THelpViewer::Draw() {
         for (int i = from; i < to; ++i) {
           b.PutAttribute(1 + i - line.Start, r == selected_ ? selected : crossRef);
         }
+        if (r == selected_ && to > from) b.AddMarks(1 + from - line.Start, to - from, mkHighlight);
       }
     }
     WriteLine(0, y, Size.x, 1, b);

@@ -100,6 +100,7 @@ void TListViewer::Draw() {
           b.PutChar(x, kMarkLeft);
           b.PutChar(x + colWidth - 2, kMarkRight);
         }
+        if (isFocused && focusedColor != normal) b.AddMarks(x, colWidth - 1, mkHighlight);
       }
       b.MoveChar(x + colWidth - 1, kDivider, divider, 1);
     }

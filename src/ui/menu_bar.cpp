@@ -64,12 +64,13 @@ void TMenuBox::Draw() {
       b.PutChar(0, 0xC3);
       b.PutChar(w - 1, 0xB4);
     } else {
-      const uint16_t colors =
-          ItemColors(*this, CommandEnabled(item.Command), i == bar_.HighlightedItem());
+      const bool highlighted = i == bar_.HighlightedItem();
+      const uint16_t colors = ItemColors(*this, CommandEnabled(item.Command), highlighted);
       b.MoveChar(0, ' ', static_cast<uint8_t>(colors), w);
       b.MoveCStr(2, item.Name, colors);
       b.MoveStr(w - 2 - static_cast<int>(item.Param.size()), item.Param,
                 static_cast<uint8_t>(colors));
+      if (highlighted) b.AddMarks(1, w - 2, mkHighlight);
       b.MoveChar(0, 0xB3, normal, 1);
       b.MoveChar(w - 1, 0xB3, normal, 1);
     }
@@ -123,6 +124,7 @@ void TMenuBar::Draw() {
     const uint16_t colors = ItemColors(*this, true, i == title_);
     b.MoveChar(x, ' ', static_cast<uint8_t>(colors), CStrLen(menus_[i].Name) + 2);
     b.MoveCStr(x + 1, menus_[i].Name, colors);
+    if (i == title_) b.AddMarks(x, CStrLen(menus_[i].Name) + 2, mkHighlight);
   }
   WriteLine(0, 0, Size.x, 1, b);
 }

@@ -7,10 +7,17 @@
 
 #include "ui/geometry.h"
 
+// What a cell is besides its character and colours: a hot letter, or part of the highlighted
+// item of a list or a menu. The black-and-white and monochrome palettes give some of these the
+// very attribute of the text around them, so a terminal needs the mark to set them apart.
+inline constexpr uint8_t mkHotLetter = 0x01;
+inline constexpr uint8_t mkHighlight = 0x02;
+
 // One character cell: a DOS code page byte and a text attribute (background in the high nibble).
 struct TCell {
   uint8_t Ch = ' ';
   uint8_t Attr = 0x07;
+  uint8_t Marks = 0;
 
   friend bool operator==(const TCell&, const TCell&) = default;
 };
@@ -46,6 +53,8 @@ class TScreen {
   void Fill(TCell cell);
 
   TCaret Caret;
+  // The attributes are the shades of grey of the black-and-white or monochrome palette.
+  bool GreyShades = false;
 
   // Readers that keep screen tests short.
   std::string RowText(int y) const;

@@ -35,6 +35,10 @@ void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
       style.Reverse = true;
     } else if (v == 27) {
       style.Reverse = false;
+    } else if (v == 4) {
+      style.Underline = true;
+    } else if (v == 24) {
+      style.Underline = false;
     } else if (v >= 30 && v <= 37) {
       style.Foreground = v - 30;
     } else if (v >= 90 && v <= 97) {
