@@ -29,9 +29,10 @@ namespace {
 
 // SGR mouse reports (1006) of presses, releases and motion while a button is held (1002), and
 // Alt-letters sent as Esc and the letter (1036): xterm's default turns Alt-X into an 8-bit "ø",
-// which would leave the Alt hot keys dead. The Alt mode is saved first and given back as it was.
-constexpr std::string_view kInputModesOn =
-    "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036s\x1b[?1036h";
+// which would leave the Alt hot keys dead. The Alt mode is saved first and given back as it was;
+// the mouse modes are switched off on the way out whether or not they were asked for.
+constexpr std::string_view kMouseModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kAltModeOn = "\x1b[?1036s\x1b[?1036h";
 constexpr std::string_view kInputModesOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
 
 // The progressive keyboard protocol: the query of its flags, which a terminal without it leaves
@@ -187,7 +188,7 @@ int TNcursesTerminal::EscDelayFrom(const char* escDelay) {
   return ms;
 }
 
-bool TNcursesTerminal::Open(std::string& error) {
+bool TNcursesTerminal::Open(std::string& error, bool mouse) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "Tallyra runs in a terminal; its input or output is not one.";
     return false;
@@ -241,7 +242,8 @@ bool TNcursesTerminal::Open(std::string& error) {
   AppendCapability("rmcup");
   gRestore.Armed = 1;
 
-  WriteAll(kInputModesOn);
+  if (mouse) WriteAll(kMouseModesOn);
+  WriteAll(kAltModeOn);
   // The answer arrives with the keys and is acted on when it is read; nothing waits for it.
   WriteAll(kKeyboardQuery);
   size_ = {COLS, LINES};

@@ -33,8 +33,9 @@ class TNcursesTerminal : public TTerminal {
   TNcursesTerminal& operator=(const TNcursesTerminal&) = delete;
 
   // Takes over the terminal on standard input and output. False, with `error` saying why, when
-  // they are no terminal or its type is unknown.
-  bool Open(std::string& error);
+  // they are no terminal or its type is unknown. Without `mouse` no mouse reports are asked for,
+  // so that the terminal's own selection and copying work.
+  bool Open(std::string& error, bool mouse = true);
 
   // Gives the terminal back as it was, and the signals their handling from before Open.
   void Close();

@@ -253,6 +253,46 @@ INSTANTIATE_TEST_SUITE_P(Runs, GreyShades,
                                          TGreyRun{"TerminalWithoutColour", "", "TERM=vt100"}),
                          [](const auto& instance) { return std::string(instance.param.Name); });
 
+struct TMouseRun {
+  const char* Name;
+  const char* Arguments;
+  const char* Environment;
+  const char* Reporting;  // tmux's mouse_any_flag
+  int HotLetter;          // the foreground of the C of Classes
+};
+
+void PrintTo(const TMouseRun& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class MouseReporting : public TallyraInTmux, public testing::WithParamInterface<TMouseRun> {};
+
+// Without mouse reporting the terminal's own selection and copying work; the option is no
+// palette word, so the word after it still chooses the colours.
+TEST_P(MouseReporting, IsAskedForUnlessLeftToTheTerminal) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, GetParam().Arguments, GetParam().Environment));
+  EXPECT_EQ(pane->Format("#{mouse_any_flag}"), GetParam().Reporting);
+  const auto cells = pane->Cells();
+  ASSERT_GE(cells.size(), 1u);
+  ASSERT_GE(cells[0].size(), 3u);
+  EXPECT_EQ(cells[0][2].Foreground, GetParam().HotLetter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MouseReporting,
+    testing::Values(TMouseRun{"ByDefault", "", kColourTerminal, "1", kRed},
+                    TMouseRun{"NoMouseOption", "--no-mouse", kColourTerminal, "0", kRed},
+                    TMouseRun{"MouseVariableOff", "", "TERM=tmux-256color TALLYRA_MOUSE=off", "0",
+                              kRed},
+                    TMouseRun{"OptionBeforeThePaletteWord", "--no-mouse bw", kColourTerminal, "0",
+                              kBrightWhite}),
+    [](const auto& instance) { return std::string(instance.param.Name); });
+
+TEST_F(TallyraInTmux, AnUnknownOptionIsRefusedBeforeTheTerminalIsTaken) {
+  ASSERT_NO_FATAL_FAILURE(Start("tallyra ended: status 2, tty restored", "--no-mose"));
+  EXPECT_NE(screen.find("tallyra: unknown option --no-mose"), std::string::npos) << screen;
+}
+
 // A press and release of the left button at a cell (counted from 0), as SGR reports.
 std::string ClickAt(int x, int y) {
   const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
