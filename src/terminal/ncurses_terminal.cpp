@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/screen_diff.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
 #include "ui/keys.h"
@@ -119,20 +118,29 @@ void AppendBytes(std::string_view bytes) {
   gRestore.Length += bytes.size();
 }
 
-void AppendCapability(const char* name) {
+// A capability of the terminal's description, empty when it has none. A padding mark such as
+// vt100's "$<2>" asks the writer to pause; written as it stands, it would show as text, so it
+// is left out.
+std::string Capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  // A padding mark such as vt100's "$<2>" asks the writer to pause; written as it stands, it
-  // would show as text.
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  std::string bytes;
   std::string_view rest(value);
   for (size_t pad; (pad = rest.find("$<")) != std::string_view::npos;) {
     const size_t end = rest.find('>', pad);
     if (end == std::string_view::npos) break;
-    AppendBytes(rest.substr(0, pad));
+    bytes += rest.substr(0, pad);
     rest.remove_prefix(end + 1);
   }
-  AppendBytes(rest);
+  return bytes += rest;
 }
+
+void AppendCapability(const char* name) {
+  AppendBytes(Capability(name));
+}
+
+// The cursor addressing of ECMA-48, which the screen encoder speaks.
+constexpr std::string_view kEcma48Move = "\x1b[%i%p1%d;%p2%dH";
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
@@ -212,6 +220,11 @@ bool TNcursesTerminal::Open(std::string& error, bool mouse) {
     return false;
   }
   open_ = true;
+  if (Capability("cup") != kEcma48Move) {
+    error = "Tallyra cannot move the cursor of this terminal type (TERM).";
+    Close();
+    return false;
+  }
   raw();
   noecho();
   nonl();
@@ -225,13 +238,15 @@ bool TNcursesTerminal::Open(std::string& error, bool mouse) {
   tcsetattr(STDIN_FILENO, TCSANOW, &mode);
   def_prog_mode();
 
-  if (has_colors()) {
-    start_color();
-    depth_ = DepthForColours(COLORS);
-  }
-  const int combinations = depth_ == TColourDepth::Sixteen ? 256 : 64;
-  pairsFit_ = COLOR_PAIRS > combinations;
-  videoPalette_ = VideoPaletteFor(has_colors() ? COLORS : 0, std::getenv("NO_COLOR"));
+  const int colours = has_colors() ? tigetnum("colors") : 0;
+  depth_ = DepthForColours(colours);
+  videoPalette_ = VideoPaletteFor(colours, std::getenv("NO_COLOR"));
+  encoder_ = TScreenEncoder(depth_, {Capability("civis"), Capability("cnorm"), Capability("cvvis")},
+                            tigetflag("xenl") > 0);
+  // ncurses sets the terminal up (the alternate screen, cleared) on its first refresh; from
+  // then on the encoder writes every frame.
+  wnoutrefresh(stdscr);
+  doupdate();
   decoder_ = TKeyDecoder(KnownSequences());
   escDelayMs_ = EscDelayFrom(std::getenv("ESCDELAY"));
 
@@ -358,48 +373,15 @@ int64_t TNcursesTerminal::NowMs() const {
 
 void TNcursesTerminal::Show(const TScreen& screen) {
   if (screen.Size() != onTerminal_.Size()) terminalKnown_ = false;
-  if (!terminalKnown_) {
-    clearok(curscr, TRUE);
-    erase();
+  std::string bytes;
+  // Cells beyond a screen smaller than the terminal hold whatever they held.
+  if (!terminalKnown_ && (screen.Width() < size_.x || screen.Height() < size_.y)) {
+    bytes += Capability("clear");
   }
-  for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, screen)) {
-    if (cell.x < size_.x && cell.y < size_.y) {
-      DrawCell(cell.x, cell.y, LookOf(screen.At(cell.x, cell.y), depth_, screen.GreyShades),
-               screen.At(cell.x, cell.y).Ch);
-    }
-  }
+  encoder_.Frame(terminalKnown_ ? &onTerminal_ : nullptr, screen, size_, bytes);
+  WriteAll(bytes);
   onTerminal_ = screen;
   terminalKnown_ = true;
-  // Moved even while hidden, since screen readers and magnifiers follow it there too.
-  const TCaret& caret = screen.Caret;
-  if (TRect({0, 0}, size_).Contains(caret.Where)) wmove(stdscr, caret.Where.y, caret.Where.x);
-  curs_set(caret.Visible ? (caret.Block ? 2 : 1) : 0);
-  wnoutrefresh(stdscr);
-  doupdate();
-}
-
-void TNcursesTerminal::DrawCell(int x, int y, const TCellLook& look, uint8_t ch) {
-  attr_t attrs = A_NORMAL;
-  if (look.Bold) attrs |= A_BOLD;
-  if (look.Reverse) attrs |= A_REVERSE;
-  if (look.Underline) attrs |= A_UNDERLINE;
-  const wchar_t text[2] = {look.Hidden ? L' ' : static_cast<wchar_t>(CodePageToUnicode(ch)), L'\0'};
-  cchar_t wide{};
-  setcchar(&wide, text, attrs, depth_ == TColourDepth::None ? 0 : PairOf(look), nullptr);
-  mvwadd_wch(stdscr, y, x, &wide);
-}
-
-short TNcursesTerminal::PairOf(const TCellLook& look) {
-  const int base = depth_ == TColourDepth::Sixteen ? 16 : 8;
-  const int combination = look.Background * base + look.Foreground;
-  // Pair 0 is the terminal's own colours; without room for every pair, black on black uses it.
-  const int pair = pairsFit_ ? combination + 1 : combination;
-  if (pair != 0 && !pairMade_[pair]) {
-    init_pair(static_cast<short>(pair), static_cast<short>(look.Foreground),
-              static_cast<short>(look.Background));
-    pairMade_[pair] = true;
-  }
-  return static_cast<short>(pair);
 }
 
 void TNcursesTerminal::Beep() {

@@ -1,4 +1,5 @@
-// The real terminal: ncursesw draws the cells, the tty's bytes are read and decoded here.
+// The real terminal: ncursesw reads the terminal's description and sets it up and back, the
+// screen encoder writes the cells, and the tty's bytes are read and decoded here.
 //
 // It owns the terminal from Open until Close or its destruction, and gives it back as it found it
 // on every way out: those two, and a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), after
@@ -17,6 +18,7 @@
 #include "terminal/cell_colours.h"
 #include "terminal/key_decoder.h"
 #include "terminal/mouse_tracker.h"
+#include "terminal/screen_encoder.h"
 #include "ui/terminal.h"
 
 class TNcursesTerminal : public TTerminal {
@@ -56,8 +58,6 @@ class TNcursesTerminal : public TTerminal {
   void ReadInput();
   // Takes the window's new size; false when it has none.
   bool FollowResize();
-  void DrawCell(int x, int y, const TCellLook& look, uint8_t ch);
-  short PairOf(const TCellLook& look);
 
   bool open_ = false;
   bool handlersInstalled_ = false;
@@ -69,8 +69,7 @@ class TNcursesTerminal : public TTerminal {
   TPoint size_{0, 0};
   uint16_t videoPalette_ = 0;
   TColourDepth depth_ = TColourDepth::None;
-  bool pairsFit_ = false;  // room for a pair per colour combination besides pair 0
-  bool pairMade_[257] = {};
+  TScreenEncoder encoder_;
   TScreen onTerminal_;          // what the cells on the terminal hold now
   bool terminalKnown_ = false;  // false at first and after a resize: every cell is drawn anew
 };
