@@ -353,8 +353,8 @@ void TNcursesTerminal::ReadInput() {
   }
 }
 
-// The terminal may have kept, moved or dropped any of its cells, so the next frame is drawn
-// whole on a cleared screen.
+// The terminal may have kept, moved or dropped any of its cells, so the next frame is written
+// whole.
 bool TNcursesTerminal::FollowResize() {
   gResized = 0;
   winsize ws{};

@@ -181,10 +181,10 @@ bool BatchDone(const std::string& s, const TBatch& b) {
   return Has(s, b.Student) && Has(s, b.Line) && !Has(s, "Student Score");
 }
 
-// Two hundred changes of size between 70 x 20, 80 x 25 and 200 x 60 in bursts, as a window
-// dragged by its corner gives them, with the keys of scores between them, one score dialog at
-// a time left open over the changes of size. The class, saved, is what the same keys give in a
-// window that never changes size, and nothing typed behind the notice arrived.
+// Two hundred changes of size between 70 x 20, 80 x 25 and 200 x 60 and sizes close to them, in
+// bursts, as a window dragged by its corner gives them, with the keys of scores between them, one
+// score dialog at a time left open over the changes of size. The class, saved, is what the same
+// keys give in a window that never changes size, and nothing typed behind the notice arrived.
 TEST_F(WholeWindowInTmux, TwoHundredChangesOfSizeLoseNoKeyAndLetNoneThroughTheNotice) {
   struct TSize {
     int Width, Height;
@@ -210,11 +210,17 @@ TEST_F(WholeWindowInTmux, TwoHundredChangesOfSizeLoseNoKeyAndLetNoneThroughTheNo
     dialogOpen = true;
   };
   for (int round = 0; resizes < 200; ++round) {
-    TSize at{};
-    for (int k = 0; k < 6 + round % 9; ++k) {
-      at = sizes[resizes++ % 3];
-      pane->Resize(at.Width, at.Height);
+    for (int k = 0; k < 5 + round % 9; ++k) {
+      const TSize& between = sizes[resizes++ % 3];
+      pane->Resize(between.Width, between.Height);
     }
+    // tmux hands the program each size in turn, a moment apart, so the burst ends at a size of
+    // its own: the program shows it only once it has been through all of them.
+    const int off = 1 + round % 4;
+    const TSize ends[] = {{70, 20 - off}, {80 + off, 25}, {200 - off, 60}};
+    const TSize at = ends[round % 3];
+    pane->Resize(at.Width, at.Height);
+    ++resizes;
     ASSERT_NO_FATAL_FAILURE(WaitForSize(at.Width, at.Height));
     if (at.Width < 80) {
       ASSERT_NO_FATAL_FAILURE(TypeBehindTheNotice());
