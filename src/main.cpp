@@ -1,10 +1,12 @@
 // tallyra: the gradebook on the terminal it is started in.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/grade_app.h"
+#include "app/start_options.h"
 #include "data/emergency_save.h"
 #include "platform/io_error_text.h"
 #include "terminal/ncurses_terminal.h"
@@ -27,13 +29,19 @@ void TellWhereTheWorkIs(const TOpenClass& open, const TEmergencySave& saved) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TStartOptions options = ReadStartOptions(argc, argv, std::getenv("TALLYRA_MOUSE"));
+  if (!options.Unknown.empty()) {
+    std::fprintf(stderr, "tallyra: unknown option %s (tallyra [--no-mouse] [COLOR|BW|MONO])\n",
+                 options.Unknown.c_str());
+    return 2;
+  }
   TNcursesTerminal terminal;
   std::string error;
-  if (!terminal.Open(error)) {
+  if (!terminal.Open(error, options.Mouse)) {
     std::fprintf(stderr, "tallyra: %s\n", error.c_str());
     return 1;
   }
-  TGradeApp app(terminal, argc > 1 ? argv[1] : "");
+  TGradeApp app(terminal, options.Words.empty() ? "" : options.Words.front());
   app.StartUp();
   app.Run();
   if (!terminal.InputClosed()) return 0;

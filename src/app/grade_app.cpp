@@ -150,6 +150,10 @@ void TGradeApp::RunCommand(uint16_t command) {
   }
 }
 
+std::string TGradeApp::ProgramName() const {
+  return "Tallyra";
+}
+
 TPalette TGradeApp::GetPalette() const {
   return GradePalettes[AppPalette < GradePalettes.size() ? AppPalette : apColor];
 }

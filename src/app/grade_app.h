@@ -60,6 +60,9 @@ class TGradeApp : public TApplication, public TClassHost {
   bool ConfirmReplace(std::string_view fileName) override;
   bool ConfirmReplaceChanged(std::string_view fileName) override;
 
+ protected:
+  std::string ProgramName() const override;
+
  private:
   void RunCommand(uint16_t command);
 

@@ -1,5 +1,7 @@
 #include "terminal/cell_colours.h"
 
+#include <utility>
+
 #include "ui/palette.h"
 
 namespace {
@@ -38,6 +40,17 @@ uint16_t VideoPaletteFor(int colours, const char* noColour) {
   // The convention asks for no colour whenever the variable is set and not empty.
   if (noColour != nullptr && noColour[0] != '\0') return apBlackWhite;
   return apColor;
+}
+
+TCellLook LookOf(const TCell& cell, TColourDepth depth, bool greyShades) {
+  TCellLook look = LookOf(cell.Attr, depth);
+  if (!greyShades) return look;
+  if ((cell.Marks & mkHotLetter) != 0) look.Underline = true;
+  if ((cell.Marks & mkHighlight) != 0 && depth != TColourDepth::None) {
+    std::swap(look.Foreground, look.Background);
+    look.Reverse = true;
+  }
+  return look;
 }
 
 TCellLook LookOf(uint8_t attribute, TColourDepth depth) {

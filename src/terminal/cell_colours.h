@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "ui/screen.h"
+
 enum class TColourDepth {
   None,     // no colour at all: a monochrome screen's reverse, bold and underline
   Eight,    // the eight base colours, bright foregrounds as bold
@@ -29,3 +31,9 @@ TColourDepth DepthForColours(int colours);
 uint16_t VideoPaletteFor(int colours, const char* noColour);
 // The look of `attribute` at `depth`.
 TCellLook LookOf(uint8_t attribute, TColourDepth depth);
+// The look of a cell. Where the attributes are shades of grey (`greyShades`), a hot letter and a
+// highlighted item need not differ from the text around them by more than a shade, or not at
+// all, so their marks show as attributes every terminal has: a hot letter underlined, and the
+// highlighted item in reverse video, its colours swapped so that it looks as it did. A screen
+// without colours tells the highlight by its attributes already.
+TCellLook LookOf(const TCell& cell, TColourDepth depth, bool greyShades);

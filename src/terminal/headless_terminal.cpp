@@ -6,7 +6,8 @@
 
 #include "ui/keys.h"
 
-THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette) : videoPalette_(videoPalette) {}
+THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette, TPoint size)
+    : videoPalette_(videoPalette), size_(size) {}
 
 THeadlessTerminal::~THeadlessTerminal() {
   const int unran = probesScheduled_ - probesRun_;
@@ -61,6 +62,14 @@ void THeadlessTerminal::Then(std::function<void()> probe) {
   ++probesScheduled_;
 }
 
+void THeadlessTerminal::Resize(TPoint size) {
+  script_.push_back({TEvent{}, {}, size});
+}
+
+void THeadlessTerminal::Pause(int ms) {
+  script_.push_back({TEvent{}, {}, {0, 0}, ms});
+}
+
 bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   if (exhausted_) return false;
   if (timeoutMs == 0 && !gapGiven_) {
@@ -70,15 +79,29 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
   // Probes run only when the program is about to wait, that is after it idled and showed. A
   // probe may hand the program work of its own, so the wait after one is no proof of the end.
   bool probed = false;
-  while (timeoutMs > 0 && !script_.empty() && script_.front().Probe) {
-    std::function<void()> probe = std::move(script_.front().Probe);
+  while (!script_.empty()) {
+    TStep& step = script_.front();
+    if (step.PauseMs > 0) {
+      now_ += step.PauseMs;
+    } else if (step.Probe && timeoutMs > 0) {
+      std::function<void()> probe = std::move(step.Probe);
+      script_.pop_front();
+      ++probesRun_;
+      probe();
+      probed = true;
+      continue;
+    } else {
+      break;
+    }
     script_.pop_front();
-    ++probesRun_;
-    probe();
-    probed = true;
   }
   if (script_.empty() || script_.front().Probe) {
     if (timeoutMs > 0 && !probed) exhausted_ = true;
+    return false;
+  }
+  if (const TPoint size = script_.front().NewSize; size.x > 0) {
+    script_.pop_front();
+    size_ = size;
     return false;
   }
   event = script_.front().Event;

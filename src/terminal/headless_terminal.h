@@ -9,21 +9,23 @@
 #include "ui/palette.h"
 #include "ui/terminal.h"
 
-// The terminal of the screen tests: a script of keys, Mouse events and probes played to the
-// program, the last Screen it showed, and a count of beeps.
+// The terminal of the screen tests: a script of keys, Mouse events, changes of size, pauses and
+// probes played to the program, the last Screen it showed, and a count of beeps.
 //
 // The script plays like a typist slower than the program: before each scripted event the
 // program finds no input once, so it idles and shows the screen, and probes (test code that
 // reads the screen) run at exactly those moments. When the script has run out and the program
 // waits for more, the terminal reports itself exhausted and its input closed, and every modal
 // loop ends, so a test never hangs; a test that expected the script to suffice checks
-// Exhausted().
+// Exhausted(). Its clock stands still but for the pauses of the script, so a test of how far
+// apart two keys came never depends on the machine's speed.
 //
 // A probe that never runs asserts nothing, so a terminal that goes while some of its probes have
 // not run fails the running test; the test needs no check of its own.
 class THeadlessTerminal : public TTerminal {
  public:
-  explicit THeadlessTerminal(uint16_t videoPalette = apColor);
+  explicit THeadlessTerminal(uint16_t videoPalette = apColor,
+                             TPoint size = {TScreen::kWidth, TScreen::kHeight});
   ~THeadlessTerminal() override;
   THeadlessTerminal(const THeadlessTerminal&) = delete;
   THeadlessTerminal& operator=(const THeadlessTerminal&) = delete;
@@ -37,12 +39,17 @@ class THeadlessTerminal : public TTerminal {
   void Click(TPoint where);        // down and up at one point
   void DoubleClick(TPoint where);  // a click, then a down flagged double, and its up
   void Then(std::function<void()> probe);
+  // The window takes a new size, which the program hears of at once, as a terminal's signal.
+  void Resize(TPoint size);
+  // Time passes before the next step.
+  void Pause(int ms);
 
   bool GetEvent(TEvent& event, int timeoutMs) override;
   bool InputClosed() const override { return exhausted_; }
   void Show(const TScreen& screen) override;
   void Beep() override { ++beeps_; }
-  TPoint Size() const override { return {TScreen::kWidth, TScreen::kHeight}; }
+  TPoint Size() const override { return size_; }
+  int64_t NowMs() const override { return now_; }
   uint16_t VideoPalette() const override { return videoPalette_; }
 
   const TScreen& Screen() const { return screen_; }
@@ -59,6 +66,8 @@ class THeadlessTerminal : public TTerminal {
   struct TStep {
     TEvent Event;
     std::function<void()> Probe;  // set for a probe step
+    TPoint NewSize{0, 0};         // set for a change of size
+    int PauseMs = 0;              // set for a pause
   };
 
   void Push(const TEvent& event);
@@ -66,6 +75,8 @@ class THeadlessTerminal : public TTerminal {
   std::deque<TStep> script_;
   TScreen screen_;
   uint16_t videoPalette_;
+  TPoint size_;
+  int64_t now_ = 0;
   bool gapGiven_ = false;
   bool exhausted_ = false;
   int beeps_ = 0;

@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/screen_diff.h"
 #include "text/code_page.h"
 #include "text/descriptor_io.h"
 #include "ui/keys.h"
@@ -29,9 +28,10 @@ namespace {
 
 // SGR mouse reports (1006) of presses, releases and motion while a button is held (1002), and
 // Alt-letters sent as Esc and the letter (1036): xterm's default turns Alt-X into an 8-bit "ø",
-// which would leave the Alt hot keys dead. The Alt mode is saved first and given back as it was.
-constexpr std::string_view kInputModesOn =
-    "\x1b[?1000h\x1b[?1002h\x1b[?1006h\x1b[?1036s\x1b[?1036h";
+// which would leave the Alt hot keys dead. The Alt mode is saved first and given back as it was;
+// the mouse modes are switched off on the way out whether or not they were asked for.
+constexpr std::string_view kMouseModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kAltModeOn = "\x1b[?1036s\x1b[?1036h";
 constexpr std::string_view kInputModesOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
 
 // The progressive keyboard protocol: the query of its flags, which a terminal without it leaves
@@ -118,25 +118,29 @@ void AppendBytes(std::string_view bytes) {
   gRestore.Length += bytes.size();
 }
 
-bool HasCapability(const char* name) {
+// A capability of the terminal's description, empty when it has none. A padding mark such as
+// vt100's "$<2>" asks the writer to pause; written as it stands, it would show as text, so it
+// is left out.
+std::string Capability(const char* name) {
   const char* value = tigetstr(name);
-  return value != nullptr && value != reinterpret_cast<char*>(-1);
-}
-
-void AppendCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  // A padding mark such as vt100's "$<2>" asks the writer to pause; written as it stands, it
-  // would show as text.
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  std::string bytes;
   std::string_view rest(value);
   for (size_t pad; (pad = rest.find("$<")) != std::string_view::npos;) {
     const size_t end = rest.find('>', pad);
     if (end == std::string_view::npos) break;
-    AppendBytes(rest.substr(0, pad));
+    bytes += rest.substr(0, pad);
     rest.remove_prefix(end + 1);
   }
-  AppendBytes(rest);
+  return bytes += rest;
 }
+
+void AppendCapability(const char* name) {
+  AppendBytes(Capability(name));
+}
+
+// The cursor addressing of ECMA-48, which the screen encoder speaks.
+constexpr std::string_view kEcma48Move = "\x1b[%i%p1%d;%p2%dH";
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
@@ -192,7 +196,7 @@ int TNcursesTerminal::EscDelayFrom(const char* escDelay) {
   return ms;
 }
 
-bool TNcursesTerminal::Open(std::string& error) {
+bool TNcursesTerminal::Open(std::string& error, bool mouse) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "Tallyra runs in a terminal; its input or output is not one.";
     return false;
@@ -210,19 +214,22 @@ bool TNcursesTerminal::Open(std::string& error) {
   sigaction(SIGWINCH, &resize, &gPreviousWinch);
   handlersInstalled_ = true;
 
-  SCREEN* const screen = newterm(nullptr, stdout, stdin);
-  // A terminal that cannot place the cursor (TERM=dumb) would run the screen together into a
-  // garble; to the program it is as unknown as a type without a description.
-  if (screen == nullptr || !HasCapability("cup")) {
-    if (screen != nullptr) {
-      endwin();
-      delscreen(screen);
-    }
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
     error = "Tallyra does not know this terminal type (TERM).";
     Close();
     return false;
   }
   open_ = true;
+  const std::string move = Capability("cup");
+  // A terminal that cannot place the cursor at all (TERM=dumb) would run the screen together into
+  // a garble: to the program it is as unknown as a type without a description.
+  if (move.empty() || move != kEcma48Move) {
+    error = move.empty() ? "Tallyra does not know this terminal type (TERM)."
+                         : "Tallyra cannot move the cursor of this terminal type (TERM).";
+    Close();
+    return false;
+  }
   raw();
   noecho();
   nonl();
@@ -236,13 +243,15 @@ bool TNcursesTerminal::Open(std::string& error) {
   tcsetattr(STDIN_FILENO, TCSANOW, &mode);
   def_prog_mode();
 
-  if (has_colors()) {
-    start_color();
-    depth_ = DepthForColours(COLORS);
-  }
-  const int combinations = depth_ == TColourDepth::Sixteen ? 256 : 64;
-  pairsFit_ = COLOR_PAIRS > combinations;
-  videoPalette_ = VideoPaletteFor(has_colors() ? COLORS : 0, std::getenv("NO_COLOR"));
+  const int colours = has_colors() ? tigetnum("colors") : 0;
+  depth_ = DepthForColours(colours);
+  videoPalette_ = VideoPaletteFor(colours, std::getenv("NO_COLOR"));
+  encoder_ = TScreenEncoder(depth_, {Capability("civis"), Capability("cnorm"), Capability("cvvis")},
+                            tigetflag("xenl") > 0);
+  // ncurses sets the terminal up (the alternate screen, cleared) on its first refresh; from
+  // then on the encoder writes every frame.
+  wnoutrefresh(stdscr);
+  doupdate();
   decoder_ = TKeyDecoder(KnownSequences());
   escDelayMs_ = EscDelayFrom(std::getenv("ESCDELAY"));
 
@@ -253,11 +262,12 @@ bool TNcursesTerminal::Open(std::string& error) {
   AppendCapability("rmcup");
   gRestore.Armed = 1;
 
-  WriteAll(kInputModesOn);
+  if (mouse) WriteAll(kMouseModesOn);
+  WriteAll(kAltModeOn);
   // The answer arrives with the keys and is acted on when it is read; nothing waits for it.
   WriteAll(kKeyboardQuery);
   size_ = {COLS, LINES};
-  if (TooSmall()) {
+  if (size_.x < TScreen::kWidth || size_.y < TScreen::kHeight) {
     // The xterm window operation that asks for a text area of so many rows and columns; a
     // dimension that is large enough already stays.
     char grow[32];
@@ -280,6 +290,10 @@ void TNcursesTerminal::Close() {
     endwin();
     open_ = false;
   }
+  if (screen_ != nullptr) {
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
   gRestore.Armed = 0;
   if (!handlersInstalled_) return;
   RestoreHandlers(kEndingSignals, gPreviousEnding);
@@ -301,7 +315,7 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
   for (;;) {
     // Keys typed before the signal would go on answering dialogs that the ending must close.
     if (gEndingSignal != 0) return false;
-    if (gResized) FollowResize();
+    if (gResized && FollowResize()) return false;
     if (TakeEvent(event)) return true;
     RingPendingBell();
     const int64_t now = NowMs();
@@ -329,16 +343,9 @@ bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
 
 bool TNcursesTerminal::TakeEvent(TEvent& event) {
   for (int refused = decoder_.TakeRefused(); refused > 0; --refused) Beep();
-  while (decoder_.Next(event)) {
-    if (event.What & evMouse) {
-      // Nothing of the program is on view while the notice is up, so there is nothing to hit;
-      // a release still ends what a press began before.
-      if (TooSmall() && event.What != evMouseUp) continue;
-      mouse_.Track(event, NowMs());
-    }
-    return true;
-  }
-  return false;
+  if (!decoder_.Next(event)) return false;
+  if (event.What & evMouse) mouse_.Track(event, NowMs());
+  return true;
 }
 
 void TNcursesTerminal::ReadInput() {
@@ -356,92 +363,35 @@ void TNcursesTerminal::ReadInput() {
   }
 }
 
-void TNcursesTerminal::FollowResize() {
+// The terminal may have kept, moved or dropped any of its cells, so the next frame is written
+// whole.
+bool TNcursesTerminal::FollowResize() {
   gResized = 0;
   winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+  const TPoint size{ws.ws_col, ws.ws_row};
+  if (size == size_) return false;
   resizeterm(ws.ws_row, ws.ws_col);
   size_ = {COLS, LINES};
   terminalKnown_ = false;
-  if (haveScreen_) {
-    Redraw();
-  } else if (TooSmall()) {
-    ShowNotice();
-  }
+  return true;
 }
 
-bool TNcursesTerminal::TooSmall() const {
-  return size_.x < TScreen::kWidth || size_.y < TScreen::kHeight;
-}
-
-void TNcursesTerminal::ShowNotice() {
-  char size[64];
-  std::snprintf(size, sizeof size, "This one is %d x %d.", size_.x, size_.y);
-  const std::string_view lines[] = {"Tallyra needs a terminal of 80 x 25 characters.", size};
-  erase();
-  const int top = std::max(0, size_.y / 2 - 1);
-  for (int i = 0; i < 2; ++i) {
-    const int width = std::min<int>(static_cast<int>(lines[i].size()), size_.x);
-    mvaddnstr(top + i, std::max(0, (size_.x - width) / 2), lines[i].data(), width);
-  }
-  curs_set(0);
-  wnoutrefresh(stdscr);
-  doupdate();
-  terminalKnown_ = false;
+int64_t TNcursesTerminal::NowMs() const {
+  return ::NowMs();
 }
 
 void TNcursesTerminal::Show(const TScreen& screen) {
-  shown_ = screen;
-  haveScreen_ = true;
-  Redraw();
-}
-
-void TNcursesTerminal::Redraw() {
-  if (TooSmall()) {
-    ShowNotice();
-    return;
+  if (screen.Size() != onTerminal_.Size()) terminalKnown_ = false;
+  std::string bytes;
+  // Cells beyond a screen smaller than the terminal hold whatever they held.
+  if (!terminalKnown_ && (screen.Width() < size_.x || screen.Height() < size_.y)) {
+    bytes += Capability("clear");
   }
-  if (!terminalKnown_) erase();
-  for (const TPoint cell : CellsToDraw(terminalKnown_ ? &onTerminal_ : nullptr, shown_)) {
-    DrawCell(cell.x, cell.y, shown_.At(cell.x, cell.y));
-  }
-  onTerminal_ = shown_;
+  encoder_.Frame(terminalKnown_ ? &onTerminal_ : nullptr, screen, size_, bytes);
+  WriteAll(bytes);
+  onTerminal_ = screen;
   terminalKnown_ = true;
-  const TCaret& caret = shown_.Caret;
-  if (caret.Visible && TRect(0, 0, TScreen::kWidth, TScreen::kHeight).Contains(caret.Where)) {
-    curs_set(caret.Block ? 2 : 1);
-    wmove(stdscr, caret.Where.y, caret.Where.x);
-  } else {
-    curs_set(0);
-  }
-  wnoutrefresh(stdscr);
-  doupdate();
-}
-
-void TNcursesTerminal::DrawCell(int x, int y, const TCell& cell) {
-  const TCellLook look = LookOf(cell.Attr, depth_);
-  attr_t attrs = A_NORMAL;
-  if (look.Bold) attrs |= A_BOLD;
-  if (look.Reverse) attrs |= A_REVERSE;
-  if (look.Underline) attrs |= A_UNDERLINE;
-  const wchar_t text[2] = {look.Hidden ? L' ' : static_cast<wchar_t>(CodePageToUnicode(cell.Ch)),
-                           L'\0'};
-  cchar_t wide{};
-  setcchar(&wide, text, attrs, depth_ == TColourDepth::None ? 0 : PairOf(look), nullptr);
-  mvwadd_wch(stdscr, y, x, &wide);
-}
-
-short TNcursesTerminal::PairOf(const TCellLook& look) {
-  const int base = depth_ == TColourDepth::Sixteen ? 16 : 8;
-  const int combination = look.Background * base + look.Foreground;
-  // Pair 0 is the terminal's own colours; without room for every pair, black on black uses it.
-  const int pair = pairsFit_ ? combination + 1 : combination;
-  if (pair != 0 && !pairMade_[pair]) {
-    init_pair(static_cast<short>(pair), static_cast<short>(look.Foreground),
-              static_cast<short>(look.Background));
-    pairMade_[pair] = true;
-  }
-  return static_cast<short>(pair);
 }
 
 void TNcursesTerminal::Beep() {

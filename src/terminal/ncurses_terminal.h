@@ -1,4 +1,5 @@
-// The real terminal: ncursesw draws the cells, the tty's bytes are read and decoded here.
+// The real terminal: ncursesw reads the terminal's description and sets it up and back, the
+// screen encoder writes the cells, and the tty's bytes are read and decoded here.
 //
 // It owns the terminal from Open until Close or its destruction, and gives it back as it found it
 // on every way out: those two, and a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT), after
@@ -17,6 +18,7 @@
 #include "terminal/cell_colours.h"
 #include "terminal/key_decoder.h"
 #include "terminal/mouse_tracker.h"
+#include "terminal/screen_encoder.h"
 #include "ui/terminal.h"
 
 class TNcursesTerminal : public TTerminal {
@@ -33,8 +35,9 @@ class TNcursesTerminal : public TTerminal {
   TNcursesTerminal& operator=(const TNcursesTerminal&) = delete;
 
   // Takes over the terminal on standard input and output. False, with `error` saying why, when
-  // they are no terminal or its type is unknown.
-  bool Open(std::string& error);
+  // they are no terminal or its type is unknown. Without `mouse` no mouse reports are asked for,
+  // so that the terminal's own selection and copying work.
+  bool Open(std::string& error, bool mouse = true);
 
   // Gives the terminal back as it was, and the signals their handling from before Open.
   void Close();
@@ -48,18 +51,15 @@ class TNcursesTerminal : public TTerminal {
   // Rings the bell when every key read so far has been fetched.
   void Beep() override;
   TPoint Size() const override { return size_; }
+  int64_t NowMs() const override;
   uint16_t VideoPalette() const override { return videoPalette_; }
 
  private:
   bool TakeEvent(TEvent& event);
   void RingPendingBell();
   void ReadInput();
-  void FollowResize();
-  bool TooSmall() const;
-  void Redraw();
-  void ShowNotice();
-  void DrawCell(int x, int y, const TCell& cell);
-  short PairOf(const TCellLook& look);
+  // Takes the window's new size; false when it has none.
+  bool FollowResize();
 
   bool open_ = false;
   bool handlersInstalled_ = false;
@@ -71,11 +71,9 @@ class TNcursesTerminal : public TTerminal {
   TPoint size_{0, 0};
   uint16_t videoPalette_ = 0;
   TColourDepth depth_ = TColourDepth::None;
-  bool pairsFit_ = false;  // room for a pair per colour combination besides pair 0
-  bool pairMade_[257] = {};
-  TScreen shown_;               // what the program last showed, for redrawing after a resize
-  TScreen onTerminal_;          // what the cells on the terminal hold now
-  bool terminalKnown_ = false;  // false after a resize or the notice: every cell is drawn anew
-  bool haveScreen_ = false;
+  TScreenEncoder encoder_;
+  TScreen onTerminal_;               // what the cells on the terminal hold now
+  bool terminalKnown_ = false;       // false at first and after a resize: every cell is drawn anew
+  struct screen* screen_ = nullptr;  // ncurses' own, for as long as it has the terminal
   bool bellPending_ = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/geometry.h"
 #include "ui/screen.h"
 
-// The cells to draw, row by row: each whose character or colour differs from what the terminal
-// holds, or every cell while that is unknown (nullptr), as after a resize.
+// The cells to draw, row by row: each whose character, colour or mark differs from what the
+// terminal holds, or every cell while that is unknown (nullptr, as after a resize) or of another
+// size.
 std::vector<TPoint> CellsToDraw(const TScreen* onTerminal, const TScreen& shown);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/group.h"
 #include "ui/screen.h"
@@ -10,11 +12,22 @@ class TDeskTop;
 class TMenuBar;
 class TStatusLine;
 
-// The whole screen: desktop on rows 1..23, and the menu bar and status line a program installs
-// on rows 0 and 24. It owns the event loop, composes the Screen once per pass and hands it to
-// its Terminal. One application runs at a time; Instance() reaches it from program code.
+// The whole screen: the menu bar and the status line a program installs on the top and the
+// bottom row, each across the whole width, and the desktop between them. It takes the size of
+// its Terminal, 80 x 25 at the least, and lays itself out again whenever that size changes;
+// while the terminal is smaller it shows a notice instead and lets no key or click through, so
+// nothing acts on a screen nobody can see. It owns the event loop, composes the Screen once per
+// pass and hands it to its Terminal. One application runs at a time; Instance() reaches it from
+// program code.
+//
+// Terminals that keep F1 to F10 for themselves leave the program Alt with a digit, and Esc and
+// then a digit: Alt with 1 to 9 and 0 acts as F1 to F10 wherever no view has that Alt key as its
+// hot key, and so does a digit typed within a second of an Esc in the main loop, where Esc
+// closes nothing.
 class TApplication : public TGroup {
  public:
+  static constexpr int64_t kEscDigitMs = 1000;
+
   explicit TApplication(TTerminal& terminal);
   ~TApplication() override;
 
@@ -24,7 +37,9 @@ class TApplication : public TGroup {
   TMenuBar* MenuBar() const { return menuBar_; }
   TStatusLine* StatusLine() const { return statusLine_; }
 
-  // A derived constructor installs these; each replaces (and destroys) the one before.
+  // A derived constructor installs these; each replaces (and destroys) the one before. The
+  // menu bar keeps its rows at the top and the status line is put on the bottom rows, each as
+  // wide as the screen and following its width.
   TMenuBar* SetMenuBar(std::unique_ptr<TMenuBar> menuBar);
   TStatusLine* SetStatusLine(std::unique_ptr<TStatusLine> statusLine);
 
@@ -44,7 +59,17 @@ class TApplication : public TGroup {
   // loop (a save, a report) and must be seen while it runs. The loop does it on every pass.
   void Update();
 
+ protected:
+  // How the notice of a terminal too small names the program.
+  virtual std::string ProgramName() const;
+
  private:
+  void FetchInput(TEvent& event);
+  bool Fetch(TEvent& event, int timeoutMs);
+  bool FollowTerminalSize();
+  bool TooSmall() const;
+  void ComposeNotice();
+  void StandInFunctionKey(TEvent& event);
   void PlaceCaret();
   void EndInnermost();
 
@@ -52,6 +77,10 @@ class TApplication : public TGroup {
 
   TTerminal& terminal_;
   TScreen screen_;
+  TScreen notice_;
+  TPoint terminalSize_;
+  bool refused_ = false;  // a key or click came while the notice showed
+  int64_t escAt_ = -1;    // when an Esc that closed nothing came, while no other key has since
   TDeskTop* deskTop_ = nullptr;
   TMenuBar* menuBar_ = nullptr;
   TStatusLine* statusLine_ = nullptr;

@@ -17,6 +17,7 @@ constexpr uint8_t kShadowBelow = 0xDF;
 TButton::TButton(const TRect& bounds, std::string_view title, uint16_t command, uint16_t flags)
     : TView(bounds), title_(title), command_(command), flags_(flags) {
   Options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
+  Cursor = TitlePlace();
   FollowCommandSet();
 }
 
@@ -34,8 +35,16 @@ void TButton::Draw() {
   DrawState(down_);
 }
 
-// The body is every row but the last, with a shadow to its right and below; pressed, the body
-// moves onto its shadow.
+// The body is every row but the last, with a shadow to its right and below; the title stands in
+// the middle of it.
+TPoint TButton::TitlePlace() const {
+  const int bodyWidth = Size.x - 1;
+  const int bodyRows = Size.y > 1 ? Size.y - 1 : 1;
+  const int len = CStrLen(title_);
+  return {len < bodyWidth ? (bodyWidth - len) / 2 : 0, (bodyRows - 1) / 2};
+}
+
+// Pressed, the body moves onto its shadow.
 void TButton::DrawState(bool down) {
   const uint8_t shadow = MapColor(6);
   uint16_t color;
@@ -50,17 +59,15 @@ void TButton::DrawState(bool down) {
   }
   const int bodyWidth = Size.x - 1;
   const int bodyRows = Size.y > 1 ? Size.y - 1 : 1;
-  const int titleRow = (bodyRows - 1) / 2;
+  const TPoint title = TitlePlace();
   for (int y = 0; y < bodyRows; ++y) {
     TDrawBuffer b;
     const int left = down ? 1 : 0;
     b.MoveChar(0, ' ', shadow, Size.x);
     b.MoveChar(left, ' ', color & 0xFF, bodyWidth);
     if (!down) b.PutChar(bodyWidth, kShadowRight);
-    if (y == titleRow) {
-      const int len = CStrLen(title_);
-      const int at = left + (len < bodyWidth ? (bodyWidth - len) / 2 : 0);
-      b.MoveCStr(at, title_, color);
+    if (y == title.y) {
+      b.MoveCStr(left + title.x, title_, color);
       if (ShowMarkers && GetState(sfFocused)) {
         b.PutChar(left, 0x10);
         b.PutChar(left + bodyWidth - 1, 0x11);
@@ -132,6 +139,13 @@ void TButton::HandleEvent(TEvent& event) {
           break;
         case cmCommandSetChanged:
           FollowCommandSet();
+          break;
+        case cmTakesHotKey:
+          if (!GetState(sfDisabled) &&
+              MatchesHotKey({*static_cast<const uint16_t*>(event.Message.InfoPtr)}, HotKey(title_),
+                            false)) {
+            ClearEvent(event);
+          }
           break;
         default:
           break;

@@ -11,6 +11,7 @@ inline constexpr uint16_t bfDefault = 0x01;
 
 // A push button that issues its command. It is a post-process view, so its plain hot letter
 // presses it whenever the focused view leaves the key alone; its Alt letter presses it anywhere.
+// The caret stands on the first letter of its title.
 class TButton : public TView {
  public:
   TButton(const TRect& bounds, std::string_view title, uint16_t command, uint16_t flags);
@@ -27,6 +28,8 @@ class TButton : public TView {
   bool AmDefault() const;
 
  private:
+  // Where the title starts on the unpressed button.
+  TPoint TitlePlace() const;
   void DrawState(bool down);
   void TrackMouse(TEvent& event);
   void FollowCommandSet();

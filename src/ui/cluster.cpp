@@ -107,6 +107,13 @@ void TCluster::HandleEvent(TEvent& event) {
     ClearEvent(event);
     return;
   }
+  if (event.What == evBroadcast && event.Message.Command == cmTakesHotKey) {
+    const TKeyEvent key{*static_cast<const uint16_t*>(event.Message.InfoPtr)};
+    for (const std::string& item : items_) {
+      if (!GetState(sfDisabled) && MatchesHotKey(key, HotKey(item), false)) ClearEvent(event);
+    }
+    return;
+  }
   if (event.What != evKeyDown) return;
   const bool focused = GetState(sfFocused);
   const int rows = std::max(Size.y, 1);

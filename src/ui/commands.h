@@ -29,6 +29,9 @@ inline constexpr uint16_t cmScrollBarChanged = 53;
 inline constexpr uint16_t cmScrollBarClicked = 54;
 inline constexpr uint16_t cmListItemSelected = 55;
 inline constexpr uint16_t cmSelectWindowNum = 56;
+// Asks whether a view takes the Alt key its info pointer points to as a hot key; the view that
+// does clears the event.
+inline constexpr uint16_t cmTakesHotKey = 57;
 
 // The set of enabled commands. Only 0..255 can be switched off; higher codes always count as
 // enabled, so a program can have commands nobody can disable.

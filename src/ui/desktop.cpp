@@ -22,5 +22,5 @@ TPalette TBackground::GetPalette() const {
 
 TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
   Options |= ofSelectable;
-  Insert(std::make_unique<TBackground>(GetExtent(), 0xB0));
+  Insert(std::make_unique<TBackground>(GetExtent(), 0xB0))->GrowMode = gmFill;
 }

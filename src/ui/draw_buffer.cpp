@@ -1,5 +1,7 @@
 #include "ui/draw_buffer.h"
 
+#include <algorithm>
+
 int TDrawBuffer::MoveChar(int indent, uint8_t ch, uint8_t attr, int count) {
   int n = 0;
   for (int i = indent; i < kMaxWidth && i < indent + count; ++i) {
@@ -35,7 +37,8 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view text, uint16_t attrs) {
     }
     if (i >= kMaxWidth) break;
     if (i >= 0) {
-      cells_[i] = {static_cast<uint8_t>(c), static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF)};
+      cells_[i] = {static_cast<uint8_t>(c), static_cast<uint8_t>(high ? attrs >> 8 : attrs & 0xFF),
+                   high ? mkHotLetter : uint8_t{0}};
       ++n;
     }
     ++i;
@@ -49,6 +52,12 @@ void TDrawBuffer::PutChar(int indent, uint8_t ch) {
 
 void TDrawBuffer::PutAttribute(int indent, uint8_t attr) {
   if (indent >= 0 && indent < kMaxWidth) cells_[indent].Attr = attr;
+}
+
+void TDrawBuffer::AddMarks(int indent, int count, uint8_t marks) {
+  for (int i = std::max(indent, 0); i < kMaxWidth && i < indent + count; ++i) {
+    cells_[i].Marks |= marks;
+  }
 }
 
 int CStrLen(std::string_view text) {

@@ -18,6 +18,24 @@ void DoHandleEvent(TView* v, TEvent& event) {
   v->HandleEvent(event);
 }
 
+int Centred(int ownerLength, int length) {
+  return (ownerLength - length) / 2;
+}
+
+// Where a subview goes when its owner has grown by `grown` to `ownerSize`.
+TRect Followed(const TView& v, TPoint grown, TPoint ownerSize) {
+  TRect r = v.GetBounds();
+  if ((v.GrowMode & gmLeftEdge) != 0) r.a.x += grown.x;
+  if ((v.GrowMode & gmTopEdge) != 0) r.a.y += grown.y;
+  if ((v.GrowMode & gmRightEdge) != 0) r.b.x += grown.x;
+  if ((v.GrowMode & gmBottomEdge) != 0) r.b.y += grown.y;
+  if (r.b.x < r.a.x) r.b.x = r.a.x;
+  if (r.b.y < r.a.y) r.b.y = r.a.y;
+  if ((v.Options & ofCenterX) != 0) r.Move(Centred(ownerSize.x, r.Width()) - r.a.x, 0);
+  if ((v.Options & ofCenterY) != 0) r.Move(0, Centred(ownerSize.y, r.Height()) - r.a.y);
+  return r;
+}
+
 }  // namespace
 
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {}
@@ -31,8 +49,8 @@ TGroup::~TGroup() {
 
 void TGroup::InsertView(TView* view) {
   view->owner_ = this;
-  if ((view->Options & ofCenterX) != 0) view->Origin.x = (Size.x - view->Size.x) / 2;
-  if ((view->Options & ofCenterY) != 0) view->Origin.y = (Size.y - view->Size.y) / 2;
+  if ((view->Options & ofCenterX) != 0) view->Origin.x = Centred(Size.x, view->Size.x);
+  if ((view->Options & ofCenterY) != 0) view->Origin.y = Centred(Size.y, view->Size.y);
   subviews_.push_back(view);
   if (GetState(sfActive)) view->SetState(sfActive, true);
   if (CanSelect(view)) SetCurrent(view, TSelectMode::normalSelect);
@@ -158,6 +176,13 @@ void TGroup::EndModal(uint16_t command) {
   }
 }
 
+void TGroup::ChangeBounds(const TRect& bounds) {
+  const TPoint grown = (bounds.b - bounds.a) - Size;
+  TView::ChangeBounds(bounds);
+  if (grown == TPoint{0, 0}) return;
+  for (TView* v : subviews_) v->ChangeBounds(Followed(*v, grown, Size));
+}
+
 void TGroup::Draw() {
   TScreen& screen = *drawScreen_;
   const TRect clip = drawClip_;
@@ -165,14 +190,14 @@ void TGroup::Draw() {
     if (!v->GetState(sfVisible)) continue;
     v->DrawInto(screen, clip);
     if (!v->GetState(sfShadow) || (ShadowSize.x == 0 && ShadowSize.y == 0)) continue;
-    // The shadow darkens what lies under it and keeps the characters.
+    // The shadow darkens what lies under it and keeps only its characters.
     const TRect r(v->MakeGlobal({0, 0}), v->MakeGlobal(v->Size));
     TRect right(r.b.x, r.a.y + ShadowSize.y, r.b.x + ShadowSize.x, r.b.y + ShadowSize.y);
     TRect bottom(r.a.x + ShadowSize.x, r.b.y, r.b.x, r.b.y + ShadowSize.y);
     for (TRect s : {right, bottom}) {
       s.Intersect(clip);
       for (int y = s.a.y; y < s.b.y; ++y) {
-        for (int x = s.a.x; x < s.b.x; ++x) screen.At(x, y).Attr = 0x08;
+        for (int x = s.a.x; x < s.b.x; ++x) screen.At(x, y) = {screen.At(x, y).Ch, 0x08};
       }
     }
   }

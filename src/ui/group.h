@@ -45,6 +45,8 @@ class TGroup : public TView {
   uint16_t Execute() override;
   void EndModal(uint16_t command) override;
 
+  // Takes the new bounds, and when the size changed, lays the subviews out by their grow modes.
+  void ChangeBounds(const TRect& bounds) override;
   void Draw() override;
   void HandleEvent(TEvent& event) override;
   // Asks subviews from the most recently inserted back to the first; stops at the first refusal.

@@ -34,7 +34,17 @@ void THelpViewer::ShowTopic(uint16_t context) {
   top_ = 0;
   selected_ = topic_.CrossRefs.empty() ? -1 : 0;
   if (scrollBar_ != nullptr) scrollBar_->SetParams(0, 0, MaxTop(), std::max(Size.y - 1, 1), 1);
+  PlaceCursor();
   DrawView();
+}
+
+// On the selected cross reference while it is in view, else at the start of the text shown.
+void THelpViewer::PlaceCursor() {
+  Cursor = {1, 0};
+  if (selected_ < 0) return;
+  const int offset = topic_.CrossRefs[selected_].Offset;
+  const int line = LineOf(offset);
+  if (line >= top_ && line < top_ + Size.y) Cursor = {1 + offset - lines_[line].Start, line - top_};
 }
 
 bool THelpViewer::InsideCrossRef(int offset) const {
@@ -87,6 +97,7 @@ void THelpViewer::ScrollTo(int top) {
   if (top == top_) return;
   top_ = top;
   if (scrollBar_ != nullptr) scrollBar_->SetValue(top_);
+  PlaceCursor();
   DrawView();
 }
 
@@ -99,6 +110,7 @@ void THelpViewer::Select(int ref) {
   } else if (line >= top_ + Size.y) {
     ScrollTo(line - Size.y + 1);
   }
+  PlaceCursor();
   DrawView();
 }
 
@@ -123,6 +135,7 @@ void THelpViewer::Draw() {
         for (int i = from; i < to; ++i) {
           b.PutAttribute(1 + i - line.Start, r == selected_ ? selected : crossRef);
         }
+        if (r == selected_ && to > from) b.AddMarks(1 + from - line.Start, to - from, mkHighlight);
       }
     }
     WriteLine(0, y, Size.x, 1, b);

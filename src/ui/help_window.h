@@ -12,7 +12,8 @@
 
 // The topic's paragraphs wrapped to the view's width with a blank column on either side. The
 // arrow and page keys scroll, Tab and Shift-Tab select the next and the previous cross
-// reference, Enter or a double click follows one; a click selects it.
+// reference, Enter or a double click follows one; a click selects it. The caret stands on the
+// selected cross reference.
 class THelpViewer : public TView {
  public:
   THelpViewer(const TRect& bounds, std::unique_ptr<THelpFile> file, uint16_t context,
@@ -42,6 +43,7 @@ class THelpViewer : public TView {
   int MaxTop() const;
   void ScrollTo(int top);
   void Select(int ref);
+  void PlaceCursor();
   int CrossRefAt(TPoint local) const;
   bool HandleKey(uint16_t keyCode);
 

@@ -44,6 +44,13 @@ void TLabel::HandleEvent(TEvent& event) {
     case evKeyDown:
       if (MatchesHotKey(event.KeyDown, HotKey(Text()), InPostProcess())) FocusLink(event);
       break;
+    case evBroadcast:
+      if (event.Message.Command == cmTakesHotKey &&
+          MatchesHotKey({*static_cast<const uint16_t*>(event.Message.InfoPtr)}, HotKey(Text()),
+                        false)) {
+        ClearEvent(event);
+      }
+      break;
     default:
       break;
   }

@@ -18,6 +18,7 @@ constexpr uint8_t kMarkRight = 0x11;
 TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar)
     : TView(bounds), numCols_(std::max(numCols, 1)), scrollBar_(scrollBar) {
   Options |= ofSelectable | ofFirstClick;
+  Cursor = {1, 0};
   UpdateScrollBar();
 }
 
@@ -42,8 +43,27 @@ void TListViewer::FocusItem(int item) {
     topItem_ = numCols_ == 1 ? item - Rows() + 1 : item - item % Rows() - Rows() * (numCols_ - 1);
   }
   topItem_ = std::max(topItem_, 0);
+  const int shown = focused_ - topItem_;
+  Cursor = {shown / Rows() * ColWidth() + 1, shown % Rows()};
   if (scrollBar_ != nullptr) scrollBar_->SetValue(item);
   DrawView();
+}
+
+void TListViewer::ChangeBounds(const TRect& bounds) {
+  TView::ChangeBounds(bounds);
+  FollowShape();
+}
+
+void TListViewer::SetNumCols(int numCols) {
+  numCols_ = std::max(numCols, 1);
+  FollowShape();
+}
+
+// Several columns show whole columns from the first shown item on.
+void TListViewer::FollowShape() {
+  if (numCols_ > 1) topItem_ -= topItem_ % Rows();
+  UpdateScrollBar();
+  FocusItem(focused_);
 }
 
 void TListViewer::FocusItemNum(int item) {
@@ -80,6 +100,7 @@ void TListViewer::Draw() {
           b.PutChar(x, kMarkLeft);
           b.PutChar(x + colWidth - 2, kMarkRight);
         }
+        if (isFocused && focusedColor != normal) b.AddMarks(x, colWidth - 1, mkHighlight);
       }
       b.MoveChar(x + colWidth - 1, kDivider, divider, 1);
     }

@@ -8,11 +8,15 @@
 // A list of Range items shown in one or more columns; items run down the first column and go on
 // at the top of the next. Each column is the width divided by the number of columns, plus 1,
 // with the text from its second position and a divider in its last. The position bar, when
-// given, shows and sets the focused item, whether the bar is horizontal or vertical.
+// given, shows and sets the focused item, whether the bar is horizontal or vertical. The caret
+// stands on the focused item, at the start of its text.
 class TListViewer : public TView {
  public:
   TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar);
 
+  // A new shape keeps the focused item in view and gives the bar the steps of the shape.
+  void ChangeBounds(const TRect& bounds) override;
+  void SetNumCols(int numCols);
   void Draw() override;
   // 1 normal, 2 inactive, 3 focused item, 4 highlighted item while inactive, 5 divider.
   TPalette GetPalette() const override;
@@ -32,6 +36,7 @@ class TListViewer : public TView {
   int Range() const { return range_; }
   int Focused() const { return focused_; }
   int TopItem() const { return topItem_; }
+  int NumCols() const { return numCols_; }
   int ColWidth() const { return Size.x / numCols_ + 1; }
 
  private:
@@ -42,6 +47,7 @@ class TListViewer : public TView {
   bool HandleKey(const TKeyEvent& key);
   void TrackMouse(TEvent& event);
   void UpdateScrollBar();
+  void FollowShape();
 
   int numCols_;
   TScrollBar* scrollBar_;

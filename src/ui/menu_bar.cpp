@@ -64,12 +64,13 @@ void TMenuBox::Draw() {
       b.PutChar(0, 0xC3);
       b.PutChar(w - 1, 0xB4);
     } else {
-      const uint16_t colors =
-          ItemColors(*this, CommandEnabled(item.Command), i == bar_.HighlightedItem());
+      const bool highlighted = i == bar_.HighlightedItem();
+      const uint16_t colors = ItemColors(*this, CommandEnabled(item.Command), highlighted);
       b.MoveChar(0, ' ', static_cast<uint8_t>(colors), w);
       b.MoveCStr(2, item.Name, colors);
       b.MoveStr(w - 2 - static_cast<int>(item.Param.size()), item.Param,
                 static_cast<uint8_t>(colors));
+      if (highlighted) b.AddMarks(1, w - 2, mkHighlight);
       b.MoveChar(0, 0xB3, normal, 1);
       b.MoveChar(w - 1, 0xB3, normal, 1);
     }
@@ -123,6 +124,7 @@ void TMenuBar::Draw() {
     const uint16_t colors = ItemColors(*this, true, i == title_);
     b.MoveChar(x, ' ', static_cast<uint8_t>(colors), CStrLen(menus_[i].Name) + 2);
     b.MoveCStr(x + 1, menus_[i].Name, colors);
+    if (i == title_) b.AddMarks(x, CStrLen(menus_[i].Name) + 2, mkHighlight);
   }
   WriteLine(0, 0, Size.x, 1, b);
 }
@@ -224,6 +226,7 @@ void TMenuBar::SelectTitle(int title, bool dropBox) {
   title_ = ((title % n) + n) % n;
   CloseBox();
   if (dropBox) OpenBox();
+  PlaceCursor();
   DrawView();
 }
 
@@ -242,6 +245,7 @@ void TMenuBar::CloseBox() {
   if (box_ != nullptr && box_->Owner() != nullptr) box_->Owner()->Remove(box_);
   box_ = nullptr;
   item_ = -1;
+  PlaceCursor();
 }
 
 // Moves the highlight to the next item that is no separator; disabled items can be highlighted
@@ -253,11 +257,25 @@ void TMenuBar::MoveItem(int step) {
   for (int k = 0; k < n; ++k) {
     i = (((i + step) % n) + n) % n;
     if (!items[i].IsSeparator()) {
-      item_ = i;
-      break;
+      HighlightItem(i);
+      return;
     }
   }
+}
+
+void TMenuBar::HighlightItem(int item) {
+  item_ = item;
+  PlaceCursor();
   if (box_ != nullptr) box_->DrawView();
+}
+
+// On the highlighted item of the open box, else on the highlighted title.
+void TMenuBar::PlaceCursor() {
+  if (box_ != nullptr && item_ >= 0) {
+    Cursor = box_->Origin - Origin + TPoint{2, item_ + 1};
+  } else if (title_ >= 0) {
+    Cursor = {TitleX(title_) + 1, 0};
+  }
 }
 
 void TMenuBar::Choose(const TMenuItem& item) {
@@ -315,8 +333,7 @@ void TMenuBar::HandleKey(uint16_t keyCode) {
     const auto& items = menus_[title_].Items;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
       if (!items[i].IsSeparator() && MatchesHotKey(k, HotKey(items[i].Name), true)) {
-        item_ = i;
-        box_->DrawView();
+        HighlightItem(i);
         Choose(items[i]);
         return;
       }
@@ -337,10 +354,7 @@ void TMenuBar::Track(TEvent& event) {
     SelectTitle(title, true);
   } else if (inBox) {
     const int item = box_->ItemAt(event.Mouse.Where);
-    if (item >= 0 && item != item_) {
-      item_ = item;
-      box_->DrawView();
-    }
+    if (item >= 0 && item != item_) HighlightItem(item);
     if (event.What == evMouseUp && item >= 0) Choose(menus_[title_].Items[item]);
   }
 }

@@ -53,8 +53,8 @@ class TMenuBox : public TView {
 
 // The top line. It sees every key before the focused view in the main loop: an enabled item's
 // hot key becomes the item's command, Alt with a title's letter opens that menu, F10 (or cmMenu)
-// opens the bar. While open it runs a modal loop of its own and reports the help context of the
-// highlighted item or title.
+// opens the bar. While open it runs a modal loop of its own, reports the help context of the
+// highlighted item or title, and puts the caret on it.
 class TMenuBar : public TView {
  public:
   TMenuBar(const TRect& bounds, std::vector<TSubMenu> menus);
@@ -78,6 +78,8 @@ class TMenuBar : public TView {
   void OpenBox();
   void CloseBox();
   void MoveItem(int step);
+  void HighlightItem(int item);
+  void PlaceCursor();
   void Choose(const TMenuItem& item);
   int TitleAt(TPoint global) const;
   int TitleX(int title) const;

@@ -3,39 +3,58 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/geometry.h"
+
+// What a cell is besides its character and colours: a hot letter, or part of the highlighted
+// item of a list or a menu. The black-and-white and monochrome palettes give some of these the
+// very attribute of the text around them, so a terminal needs the mark to set them apart.
+inline constexpr uint8_t mkHotLetter = 0x01;
+inline constexpr uint8_t mkHighlight = 0x02;
 
 // One character cell: a DOS code page byte and a text attribute (background in the high nibble).
 struct TCell {
   uint8_t Ch = ' ';
   uint8_t Attr = 0x07;
+  uint8_t Marks = 0;
 
   friend bool operator==(const TCell&, const TCell&) = default;
 };
 
 struct TCaret {
-  TPoint Where;
+  TPoint Where;  // the focused item, also while the caret is hidden
   bool Visible = false;
   bool Block = false;  // the insert-mode shape
 
   friend bool operator==(const TCaret&, const TCaret&) = default;
 };
 
-// The 80 x 25 cells the views compose and a Terminal shows.
+// The cells the views compose and a Terminal shows: 80 x 25 at the least, and as large as the
+// terminal's window.
 class TScreen {
  public:
+  // The least size the views are laid out for, and the size of a screen made without one.
   static constexpr int kWidth = 80;
   static constexpr int kHeight = 25;
 
-  TScreen() = default;
+  TScreen() : TScreen({kWidth, kHeight}) {}
+  explicit TScreen(TPoint size);
 
-  TCell& At(int x, int y) { return cells_[y][x]; }
-  const TCell& At(int x, int y) const { return cells_[y][x]; }
-  TRect Extent() const { return {0, 0, kWidth, kHeight}; }
+  int Width() const { return size_.x; }
+  int Height() const { return size_.y; }
+  TPoint Size() const { return size_; }
+  // Takes the new size with every cell blank.
+  void Resize(TPoint size);
+
+  TCell& At(int x, int y) { return cells_[static_cast<size_t>(y * size_.x + x)]; }
+  const TCell& At(int x, int y) const { return cells_[static_cast<size_t>(y * size_.x + x)]; }
+  TRect Extent() const { return {{0, 0}, size_}; }
   void Fill(TCell cell);
 
   TCaret Caret;
+  // The attributes are the shades of grey of the black-and-white or monochrome palette.
+  bool GreyShades = false;
 
   // Readers that keep screen tests short.
   std::string RowText(int y) const;
@@ -47,5 +66,6 @@ class TScreen {
   friend bool operator==(const TScreen&, const TScreen&) = default;
 
  private:
-  TCell cells_[kHeight][kWidth];
+  TPoint size_;
+  std::vector<TCell> cells_;
 };

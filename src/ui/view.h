@@ -33,6 +33,16 @@ inline constexpr uint16_t ofCenterX = 0x0100;
 inline constexpr uint16_t ofCenterY = 0x0200;
 inline constexpr uint16_t ofCentered = ofCenterX | ofCenterY;
 
+// How a view follows a change of its owner's size (TGroup::ChangeBounds). Each flag names an edge
+// of the view that keeps its distance from the owner's far side, right or bottom; an edge without
+// its flag keeps its place. A view centred on its owner (ofCenterX, ofCenterY) is centred anew.
+inline constexpr uint8_t gmLeftEdge = 0x01;
+inline constexpr uint8_t gmTopEdge = 0x02;
+inline constexpr uint8_t gmRightEdge = 0x04;
+inline constexpr uint8_t gmBottomEdge = 0x08;
+// Grows and shrinks with the owner: a window that fills the desktop, a frame.
+inline constexpr uint8_t gmFill = gmRightEdge | gmBottomEdge;
+
 inline constexpr uint16_t hcNoContext = 0;
 
 // The base of everything on the screen: a rectangle in its owner's coordinates that draws itself
@@ -49,6 +59,7 @@ class TView {
   TPoint Size;
   TPoint Cursor;  // the caret, in this view's coordinates
   uint16_t Options = 0;
+  uint8_t GrowMode = 0;
   uint16_t HelpCtx = hcNoContext;
 
   TGroup* Owner() const { return owner_; }

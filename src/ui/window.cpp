@@ -18,7 +18,7 @@ TWindow::TWindow(const TRect& bounds, std::string title, int number)
     : TGroup(bounds), Number(number), title_(std::move(title)), unzoomed_(bounds) {
   Options |= ofSelectable | ofTopSelect;
   SetState(sfShadow, true);
-  frame_ = Insert(std::make_unique<TFrame>(GetExtent()));
+  Insert(std::make_unique<TFrame>(GetExtent()))->GrowMode = gmFill;
 }
 
 void TWindow::SetTitle(std::string title) {
@@ -45,11 +45,6 @@ void TWindow::Zoom() {
   }
 }
 
-void TWindow::ChangeBounds(const TRect& bounds) {
-  TGroup::ChangeBounds(bounds);
-  frame_->ChangeBounds(GetExtent());
-}
-
 void TWindow::HandleEvent(TEvent& event) {
   TGroup::HandleEvent(event);
   if (event.What == evCommand) {
@@ -74,6 +69,12 @@ void TWindow::HandleEvent(TEvent& event) {
     if (Number != wnNoNumber && *static_cast<const int*>(event.Message.InfoPtr) == Number &&
         (Options & ofSelectable) != 0) {
       Select();
+      ClearEvent(event);
+    }
+  } else if (event.What == evBroadcast && event.Message.Command == cmTakesHotKey) {
+    // Alt with its number selects the window.
+    const char digit = GetAltChar(*static_cast<const uint16_t*>(event.Message.InfoPtr));
+    if (Number > 0 && Number < 10 && digit == '0' + Number && (Options & ofSelectable) != 0) {
       ClearEvent(event);
     }
   }

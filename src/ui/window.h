@@ -5,8 +5,6 @@
 
 #include "ui/group.h"
 
-class TFrame;
-
 // Window flags.
 inline constexpr uint8_t wfMove = 0x01;
 inline constexpr uint8_t wfGrow = 0x02;
@@ -36,13 +34,11 @@ class TWindow : public TGroup {
   virtual void Close();
   virtual void Zoom();
 
-  void ChangeBounds(const TRect& bounds) override;
   void HandleEvent(TEvent& event) override;
   TPalette GetPalette() const override;
   void SetState(uint16_t state, bool enable) override;
 
  private:
   std::string title_;
-  TFrame* frame_;
   TRect unzoomed_;
 };

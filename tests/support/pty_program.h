@@ -1,7 +1,7 @@
-// A program in a pseudo-terminal of 80 x 25 of our own, for the tests and counts that play the
-// terminal's part byte for byte: what the program writes is read from the master side, and what
-// a terminal would send is written to it. Every wait is bounded; the program is killed when the
-// object goes while it still runs.
+// A program in a pseudo-terminal of our own, 80 x 25 unless asked otherwise, for the tests and
+// counts that play the terminal's part byte for byte: what the program writes is read from the
+// master side, and what a terminal would send is written to it. Every wait is bounded; the program
+// is killed when the object goes while it still runs.
 #pragma once
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,31 +26,35 @@ class TPtyProgram {
  public:
   struct TStep {
     long Bytes = 0;
-    bool Quiet = false;   // the program went quiet within the limit
-    bool Closed = false;  // the program closed the terminal
+    bool Quiet = false;      // the program went quiet within the limit
+    bool Closed = false;     // the program closed the terminal
+    int64_t LastByteUs = 0;  // when the last byte came, on the steady clock
   };
 
-  // Starts `program` in the current directory. Each entry of `environment` is "NAME=value" to
-  // set, or "NAME" alone to remove.
-  TPtyProgram(const std::string& program, const std::vector<std::string>& environment)
-      : TPtyProgram([&] {
-          for (const std::string& entry : environment) {
-            const size_t equals = entry.find('=');
-            if (equals == std::string::npos) {
-              unsetenv(entry.c_str());
-            } else {
-              setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
-            }
-          }
-          execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-          std::perror(program.c_str());
-          return 127;
-        }) {}
+  // Starts `program` in the current directory on a terminal of `columns` x `rows`. Each entry of
+  // `environment` is "NAME=value" to set, or "NAME" alone to remove.
+  TPtyProgram(const std::string& program, const std::vector<std::string>& environment,
+              int columns = 80, int rows = 25)
+      : TPtyProgram(
+            [&] {
+              for (const std::string& entry : environment) {
+                const size_t equals = entry.find('=');
+                if (equals == std::string::npos) {
+                  unsetenv(entry.c_str());
+                } else {
+                  setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
+                }
+              }
+              execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+              std::perror(program.c_str());
+              return 127;
+            },
+            columns, rows) {}
   // Runs `step` in a child process on the terminal; the child ends with what it returns.
-  explicit TPtyProgram(const std::function<int()>& step) {
+  explicit TPtyProgram(const std::function<int()>& step, int columns = 80, int rows = 25) {
     winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
     child_ = forkpty(&master_, nullptr, nullptr, &size);
     if (child_ < 0) {
       std::perror("forkpty");
@@ -103,6 +108,14 @@ class TPtyProgram {
     return bytes.empty();
   }
 
+  // Gives the terminal a new size, which sends the program SIGWINCH.
+  bool Resize(int columns, int rows) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    return ioctl(master_, TIOCSWINSZ, &size) == 0;
+  }
+
   void Signal(int signal) {
     if (child_ > 0) kill(child_, signal);
   }
@@ -140,6 +153,7 @@ class TPtyProgram {
       const long n = ReadOnce(static_cast<int>(std::min(quietAt, limit) - now));
       if (n > 0) {
         step.Bytes += n;
+        step.LastByteUs = NowUs();
         quietAt = NowMs() + quietMs;
       }
     }
@@ -168,6 +182,10 @@ class TPtyProgram {
   static int64_t NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  }
+  static int64_t NowUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
   }
 
  private:

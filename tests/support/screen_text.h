@@ -15,7 +15,7 @@
 // Row y from column x, `width` cells, in UTF-8.
 inline std::string CellsText(const TScreen& screen, int x, int y, int width) {
   std::string cells;
-  for (int i = 0; i < width && x + i < TScreen::kWidth; ++i) {
+  for (int i = 0; i < width && x + i < screen.Width(); ++i) {
     cells += static_cast<char>(screen.CharAt(x + i, y));
   }
   return CodePageGlyphsToUtf8(cells);
@@ -24,10 +24,10 @@ inline std::string CellsText(const TScreen& screen, int x, int y, int width) {
 // Every row, numbered, between bars.
 inline std::string ScreenPicture(const TScreen& screen) {
   std::string picture;
-  for (int y = 0; y < TScreen::kHeight; ++y) {
-    char number[8];
+  for (int y = 0; y < screen.Height(); ++y) {
+    char number[16];
     std::snprintf(number, sizeof number, "%2d |", y);
-    picture += number + CellsText(screen, 0, y, TScreen::kWidth) + "|\n";
+    picture += number + CellsText(screen, 0, y, screen.Width()) + "|\n";
   }
   return picture;
 }
@@ -39,7 +39,7 @@ inline ::testing::AssertionResult ShowsAt(const TScreen& screen, TPoint at,
     const int y = at.y + static_cast<int>(i);
     const int width = static_cast<int>(Utf8ToCodePage(rows[i]).size());
     const std::string shown =
-        y < TScreen::kHeight ? CellsText(screen, at.x, y, width) : std::string();
+        y < screen.Height() ? CellsText(screen, at.x, y, width) : std::string();
     if (shown != rows[i]) {
       return ::testing::AssertionFailure()
              << "row " << y << " from column " << at.x << "\n  expected |" << rows[i]

@@ -80,6 +80,51 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{0x00, kMono, Mono(false, false, false, true)},
         TCase{0x17, kMono, Mono(false, false, false)}));
 
+// In shades of grey a hot letter may be the very attribute of its word (the default button's
+// title), and a highlighted item only a shade from the rest: their marks add what every terminal
+// shows, the highlight keeping its look by swapping its colours under the reverse video.
+TEST(CellColours, MarksShowInShadesOfGreyOnly) {
+  struct TMarkCase {
+    const char* What;
+    TCell Cell;
+    TColourDepth Depth;
+    bool Grey;
+    TCellLook Look;
+  };
+  TCellLook hot = Colours(kWhite + kBright, kWhite);
+  hot.Underline = true;
+  TCellLook highlight = Colours(kWhite, kBlack);
+  highlight.Reverse = true;
+  TCellLook hotInHighlight = Colours(kBlack, kWhite + kBright);
+  hotInHighlight.Reverse = true;
+  hotInHighlight.Underline = true;
+  const TMarkCase cases[] = {
+      {"a hot letter in colour", {'C', 0x74, mkHotLetter}, k16, false, Colours(kRed, kWhite)},
+      {"a hot letter in grey", {'C', 0x7F, mkHotLetter}, k16, true, hot},
+      {"a highlighted item in grey", {'x', 0x70, mkHighlight}, k16, true, highlight},
+      {"a hot letter of the highlighted item",
+       {'x', 0x0F, mkHotLetter | mkHighlight},
+       k16,
+       true,
+       hotInHighlight},
+      {"a hot letter without colours",
+       {'O', 0x70, mkHotLetter},
+       kMono,
+       true,
+       Mono(false, true, true)},
+      {"a highlight without colours",
+       {'x', 0x70, mkHighlight},
+       kMono,
+       true,
+       Mono(false, true, false)},
+      {"no marks in grey", {'x', 0x70, 0}, k16, true, Colours(kBlack, kWhite)},
+  };
+  for (const TMarkCase& c : cases) {
+    const TCellLook look = LookOf(c.Cell, c.Depth, c.Grey);
+    EXPECT_EQ(look, c.Look) << c.What;
+  }
+}
+
 TEST(CellColours, DepthFollowsTheNumberOfColours) {
   EXPECT_EQ(DepthForColours(0), TColourDepth::None);
   EXPECT_EQ(DepthForColours(2), TColourDepth::None);

@@ -63,4 +63,15 @@ TEST(CellsToDraw, EveryCellWhileTheTerminalIsUnknown) {
   EXPECT_EQ(drawn.back(), (TPoint{79, 24}));
 }
 
+// A change of size leaves the cells the terminal holds anywhere: every cell is drawn anew.
+TEST(CellsToDraw, EveryCellOfTheNewSizeWhenTheSizeChanged) {
+  for (const TPoint size : {TPoint{200, 60}, TPoint{70, 20}}) {
+    TScreen shown(size);
+    const TScreen held = Held();
+    const std::vector<TPoint> drawn = CellsToDraw(&held, shown);
+    ASSERT_EQ(drawn.size(), static_cast<size_t>(size.x * size.y)) << size.x;
+    EXPECT_EQ(drawn.back(), size - TPoint({1, 1}));
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,102 @@ INSTANTIATE_TEST_SUITE_P(
                     TPaletteRun{"TerminalWithoutColour", "", "TERM=vt100", Look(-1, -1, true),
                                 Look(-1, -1, false, true)}),
     [](const auto& instance) { return std::string(instance.param.Name); });
+
+struct TGreyRun {
+  const char* Name;
+  const char* Arguments;
+  const char* Environment;
+};
+
+void PrintTo(const TGreyRun& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class GreyShades : public TallyraInTmux, public testing::WithParamInterface<TGreyRun> {};
+
+// By an attribute every terminal shows and a screen reader can tell, not a shade of grey alone.
+testing::AssertionResult SetApart(const TPaneCell& a, const TPaneCell& b) {
+  if (a.Bold != b.Bold || a.Underline != b.Underline || a.Reverse != b.Reverse) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "'" << static_cast<char>(a.Ch) << "' and '"
+                                     << static_cast<char>(b.Ch) << "' differ by colour alone";
+}
+
+TEST_P(GreyShades, HotLettersAndHighlightsDifferByMoreThanAShade) {
+  pane = std::make_unique<TTmuxPane>(80, 25, TALLYRA_PROGRAM, GetParam().Arguments,
+                                     GetParam().Environment, [](const std::string& folder) {
+                                       std::ofstream(folder + "/ALG.TY") << "listed";
+                                       std::ofstream(folder + "/BIO.TY") << "listed";
+                                     });
+  ASSERT_EQ(pane->Problem(), "");
+  ASSERT_TRUE(pane->WaitFor(kSignOn, screen)) << screen;
+  // Every hot letter of the menu bar and of the sign-on box's default button.
+  for (const char32_t* word : {U"Classes", U"Students", U"Assignments", U"Reports"}) {
+    EXPECT_TRUE(SetApart(CellAt(word, 0), CellAt(word, 1)));
+  }
+  EXPECT_TRUE(SetApart(CellAt(U"OK", 1), CellAt(U"OK", 0)));
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
+  // The highlighted class and the one below it; the buttons' hot letters.
+  EXPECT_TRUE(SetApart(CellAt(U"ALG", 0), CellAt(U"BIO", 0)));
+  for (const char32_t* button : {U"Open   ", U"New"}) {
+    EXPECT_TRUE(SetApart(CellAt(button, 0), CellAt(button, 1)));
+  }
+  ASSERT_NO_FATAL_FAILURE(Press("Escape M-c", "Make class..."));
+  // The open menu's title and its highlighted item, and the item below.
+  EXPECT_TRUE(SetApart(CellAt(U"Classes", 0), CellAt(U"Classes", 1)));
+  EXPECT_TRUE(SetApart(CellAt(U"Make class", 0), CellAt(U"Make class", 1)));
+  EXPECT_TRUE(SetApart(CellAt(U"Open class", 0), CellAt(U"Open class", 1)));
+  EXPECT_TRUE(SetApart(CellAt(U"Make class", 1), CellAt(U"Open class", 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, GreyShades,
+                         testing::Values(TGreyRun{"BlackWhite", "bw", kColourTerminal},
+                                         TGreyRun{"Monochrome", "mono", kColourTerminal},
+                                         TGreyRun{"NoColorVariable", "",
+                                                  "TERM=tmux-256color NO_COLOR=1"},
+                                         TGreyRun{"TerminalWithoutColour", "", "TERM=vt100"}),
+                         [](const auto& instance) { return std::string(instance.param.Name); });
+
+struct TMouseRun {
+  const char* Name;
+  const char* Arguments;
+  const char* Environment;
+  const char* Reporting;  // tmux's mouse_any_flag
+  int HotLetter;          // the foreground of the C of Classes
+};
+
+void PrintTo(const TMouseRun& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class MouseReporting : public TallyraInTmux, public testing::WithParamInterface<TMouseRun> {};
+
+// Without mouse reporting the terminal's own selection and copying work; the option is no
+// palette word, so the word after it still chooses the colours.
+TEST_P(MouseReporting, IsAskedForUnlessLeftToTheTerminal) {
+  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, GetParam().Arguments, GetParam().Environment));
+  EXPECT_EQ(pane->Format("#{mouse_any_flag}"), GetParam().Reporting);
+  const auto cells = pane->Cells();
+  ASSERT_GE(cells.size(), 1u);
+  ASSERT_GE(cells[0].size(), 3u);
+  EXPECT_EQ(cells[0][2].Foreground, GetParam().HotLetter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MouseReporting,
+    testing::Values(TMouseRun{"ByDefault", "", kColourTerminal, "1", kRed},
+                    TMouseRun{"NoMouseOption", "--no-mouse", kColourTerminal, "0", kRed},
+                    TMouseRun{"MouseVariableOff", "", "TERM=tmux-256color TALLYRA_MOUSE=off", "0",
+                              kRed},
+                    TMouseRun{"OptionBeforeThePaletteWord", "--no-mouse bw", kColourTerminal, "0",
+                              kBrightWhite}),
+    [](const auto& instance) { return std::string(instance.param.Name); });
+
+TEST_F(TallyraInTmux, AnUnknownOptionIsRefusedBeforeTheTerminalIsTaken) {
+  ASSERT_NO_FATAL_FAILURE(Start("tallyra ended: status 2, tty restored", "--no-mose"));
+  EXPECT_NE(screen.find("tallyra: unknown option --no-mose"), std::string::npos) << screen;
+}
 
 // A press and release of the left button at a cell (counted from 0), as SGR reports.
 std::string ClickAt(int x, int y) {

@@ -167,6 +167,38 @@ TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
 }
 
+// Terminals that keep F1 and F10 for their own menus: Alt with the digit, or Esc and then the
+// digit, stands in for the F-key on the grade sheet, where Esc alone does nothing.
+TEST_F(TeacherSession, AltOrEscWithADigitStandsInForF1AndF10) {
+  Start(kColourTerminal,
+        [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", BiologyClass(ClassRec)); });
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology (2nd Quarter)"));
+  const std::string help = "The top line of the grade sheet shows one";
+  const std::string menu = "Open, save, and edit classes";
+  const std::string sheet = "Press TAB to move into assignment list";
+  for (const char* escape : {"M-", "Escape "}) {
+    SCOPED_TRACE(escape);
+    const auto withDigit = [&](const char* digit) {
+      if (std::string(escape) == "M-") {
+        pane->SendKeys(std::string("M-") + digit);
+      } else {
+        // A moment apart, so that the terminal sends a lone Esc first.
+        pane->SendKeys("Escape");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pane->SendKeys(digit);
+      }
+    };
+    withDigit("1");
+    ASSERT_TRUE(pane->WaitFor(help, screen)) << screen;
+    ASSERT_NO_FATAL_FAILURE(Press("Escape", sheet));
+    withDigit("0");
+    ASSERT_TRUE(pane->WaitFor(menu, screen)) << screen;
+    ASSERT_NO_FATAL_FAILURE(Press("Escape", sheet));
+  }
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
 TEST_F(TeacherSession, AFailedSaveKeepsTheClassAndAsksAgainOnTheWayOut) {
   const std::string original = BiologyClass(ClassRec);
   Start(kColourTerminal, [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", original); });

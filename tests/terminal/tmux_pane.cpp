@@ -19,6 +19,7 @@ namespace {
 // A pane that has not settled by then shows a fault, not a slow machine.
 constexpr auto kSettleLimit = std::chrono::seconds(10);
 constexpr auto kPollEvery = std::chrono::milliseconds(50);
+constexpr auto kLookOftenEvery = std::chrono::milliseconds(10);
 
 // SGR parameters into the cell style; the rest of a sequence is skipped.
 void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
@@ -34,6 +35,10 @@ void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
       style.Reverse = true;
     } else if (v == 27) {
       style.Reverse = false;
+    } else if (v == 4) {
+      style.Underline = true;
+    } else if (v == 24) {
+      style.Underline = false;
     } else if (v >= 30 && v <= 37) {
       style.Foreground = v - 30;
     } else if (v >= 90 && v <= 97) {
@@ -171,6 +176,17 @@ bool TTmuxPane::WaitUntil(const std::function<bool(const std::string&)>& settled
     if (std::chrono::steady_clock::now() > limit) return false;
     previous = pane;
     std::this_thread::sleep_for(kPollEvery);
+  }
+}
+
+bool TTmuxPane::WaitUntilShown(const std::function<bool(const std::string&)>& shown,
+                               std::string& pane) {
+  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  for (;;) {
+    pane = Text();
+    if (shown(pane)) return true;
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(kLookOftenEvery);
   }
 }
 

@@ -9,13 +9,14 @@
 #include <vector>
 
 // A character on the pane with the colours it is drawn in (ANSI numbers 0..15, -1 for the
-// terminal's own) and whether it is bold.
+// terminal's own) and whether it is bold, reversed or underlined.
 struct TPaneCell {
   char32_t Ch = U' ';
   int Foreground = -1;
   int Background = -1;
   bool Bold = false;
   bool Reverse = false;
+  bool Underline = false;
 };
 
 class TTmuxPane {
@@ -52,6 +53,9 @@ class TTmuxPane {
   // pane text is left in `pane` either way.
   bool WaitUntil(const std::function<bool(const std::string&)>& settled, std::string& pane);
   bool WaitFor(std::string_view text, std::string& pane);
+  // Waits, boundedly, until the pane text satisfies `shown`, looking often and taking the first
+  // text that does: for a condition no screen before the awaited one can meet.
+  bool WaitUntilShown(const std::function<bool(const std::string&)>& shown, std::string& pane);
   // The pane with colours, row by row.
   std::vector<std::vector<TPaneCell>> Cells();
   // A tmux format evaluated for the pane (e.g. "#{alternate_on}").

@@ -123,6 +123,7 @@ struct TSignalRun {
   const char* Name;
   int Signal;
   const char* DialogKeys;  // a dialog open when the signal comes, or none
+  bool TooSmall = false;   // the window shrunk below 80 x 25 before the signal
 };
 
 void PrintTo(const TSignalRun& run, std::ostream* os) {
@@ -136,6 +137,10 @@ TEST_P(EndingSignal, LeavesTheUnsavedClassBesideItsFileAndSaysWhere) {
   ASSERT_NO_FATAL_FAILURE(OpenAndScore(*pane));
   if (GetParam().DialogKeys != nullptr) {
     ASSERT_NO_FATAL_FAILURE(Press(*pane, GetParam().DialogKeys, "Class name"));
+  }
+  if (GetParam().TooSmall) {
+    pane->Resize(70, 20);
+    ASSERT_TRUE(pane->WaitFor("This one is 70 x 20.", screen)) << screen;
   }
   pane->Signal(GetParam().Signal);
   const std::string ended =
@@ -157,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                                          TSignalRun{"Term", SIGTERM, nullptr},
                                          TSignalRun{"Quit", SIGQUIT, nullptr},
                                          TSignalRun{"Int", SIGINT, nullptr},
-                                         TSignalRun{"TermInADialog", SIGTERM, "M-c c"}),
+                                         TSignalRun{"TermInADialog", SIGTERM, "M-c c"},
+                                         TSignalRun{"TermBehindTheNotice", SIGTERM, nullptr, true}),
                          [](const auto& instance) { return std::string(instance.param.Name); });
 
 // Closing the terminal hangs it up: the program hears of it by the signal, or, when it ignores

@@ -69,3 +69,20 @@ TEST(HeadlessTerminalTest, KeepsTheLastScreenAndCountsBeeps) {
   EXPECT_EQ(term.Beeps(), 2);
   EXPECT_EQ(term.Shows(), 1);
 }
+
+// How far apart two keys came depends on the script alone, never on the machine's speed.
+TEST(HeadlessTerminalTest, TheClockMovesOnlyByThePausesOfTheScript) {
+  THeadlessTerminal term;
+  term.Key(kbEsc);
+  term.Pause(1500);
+  term.Key(kbF1);
+  TEvent e;
+  EXPECT_FALSE(term.GetEvent(e, 0));
+  ASSERT_TRUE(term.GetEvent(e, 0));
+  EXPECT_EQ(e.KeyDown.KeyCode, kbEsc);
+  EXPECT_EQ(term.NowMs(), 0);
+  EXPECT_FALSE(term.GetEvent(e, 0));
+  ASSERT_TRUE(term.GetEvent(e, 50));
+  EXPECT_EQ(e.KeyDown.KeyCode, kbF1);
+  EXPECT_EQ(term.NowMs(), 1500);
+}

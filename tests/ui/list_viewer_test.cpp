@@ -126,6 +126,35 @@ TEST(ListViewerTest, PositionBarStepsFollowTheShape) {
   }
 }
 
+// As the grade sheet's score pane takes more rows and columns in a larger window.
+TEST(ListViewerTest, ANewShapeKeepsTheFocusedItemInViewAndTheStepsFollowIt) {
+  struct Case {
+    const char* What;
+    int Cols, Rows, Width, Focus;
+    int NewCols, NewRows, NewWidth;
+    int Top, ArStep, PgStep;
+    TPoint Cursor;
+  };
+  const Case cases[] = {
+      {"two columns, twice the rows", 2, 15, 73, 40, 2, 30, 73, 0, 30, 60, {38, 10}},
+      {"a third column", 2, 15, 73, 40, 3, 15, 109, 15, 15, 45, {38, 10}},
+      {"one column, fewer rows", 1, 10, 20, 9, 1, 5, 20, 5, 1, 4, {1, 4}},
+  };
+  for (const Case& c : cases) {
+    TListBench b(c.Cols, c.Rows, c.Width, 60);
+    b.list->FocusItem(c.Focus);
+    const TPoint at = b.list->Origin;
+    b.list->ChangeBounds({at, at + TPoint{c.NewWidth, c.NewRows}});
+    b.list->SetNumCols(c.NewCols);
+    EXPECT_EQ(b.list->ColWidth(), c.Cols > 1 ? 37 : 21) << c.What;
+    EXPECT_EQ(b.list->Focused(), c.Focus) << c.What;
+    EXPECT_EQ(b.list->TopItem(), c.Top) << c.What;
+    EXPECT_EQ(b.bar->ArStep(), c.ArStep) << c.What;
+    EXPECT_EQ(b.bar->PgStep(), c.PgStep) << c.What;
+    EXPECT_EQ(b.list->Cursor, c.Cursor) << c.What;
+  }
+}
+
 TEST(ListViewerTest, SetRangeKeepsTheFocusedItemOnlyWhileInRange) {
   TListBench b(1, 10, 20, 30);
   b.list->FocusItem(12);
