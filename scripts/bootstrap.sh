@@ -12,7 +12,9 @@ packages=(cmake g++ make git clang-format libgtest-dev libgmock-dev libncurses-d
   fonts-dejavu-core poppler-utils locales "$@")
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  # A package whose triggers wait while another is being installed is installed all the same.
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null |
+       grep -Eq 'install ok (installed|triggers-pending|triggers-awaited)'; then
     missing+=("$p")
   fi
 done

@@ -160,7 +160,8 @@ TPalette TGradeApp::GetPalette() const {
 
 void TGradeApp::OpenGradeSheet() {
   CloseGradeSheet();
-  sheet_ = DeskTop()->Insert(std::make_unique<TGradeSheetWindow>(openClass_));
+  sheet_ =
+      DeskTop()->Insert(std::make_unique<TGradeSheetWindow>(DeskTop()->GetExtent(), openClass_));
 }
 
 void TGradeApp::CloseGradeSheet() {

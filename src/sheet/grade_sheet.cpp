@@ -1,5 +1,6 @@
 #include "sheet/grade_sheet.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,23 +15,48 @@ namespace {
 
 constexpr size_t MaxMessage = 255;
 
+// The score pane's columns are this wide, its divider included, whatever the window's size.
+constexpr int ScoreColumnWidth = 37;
+
+// Where the score pane stands in a window of `size`: from row 6 down to the empty row above the
+// bottom frame, as many whole columns wide as fit between the frame and the scroll bar's arrows.
+TRect ScorePaneBounds(TPoint size) {
+  const int columns = std::max((size.x - 6) / ScoreColumnWidth, 1);
+  return {3, 6, 3 + ScoreColumnWidth * columns - 1, std::max(size.y - 2, 7)};
+}
+
 }  // namespace
 
-TGradeSheetWindow::TGradeSheetWindow(TOpenClass& open)
+TGradeSheetWindow::TGradeSheetWindow(const TRect& bounds, TOpenClass& open)
     : TWindow(TRect(0, 0, 80, 23), GradeSheetTitle(open.ClassRec, open.CurrentTerm), wnNoNumber),
       open_(open) {
-  // The one window stays where it is: it cannot be moved, resized, zoomed or closed.
+  // The one window stays where it is, filling the desktop: it cannot be moved, resized, zoomed
+  // or closed by the teacher.
   Flags = 0;
+  GrowMode = gmFill;
   auto* studentBar = Insert(std::make_unique<TScrollBar>(TRect(1, 4, 79, 5)));
+  studentBar->GrowMode = gmRightEdge;
   studentPane_ =
       Insert(std::make_unique<TStudentPane>(TRect(3, 2, 34, 3), studentBar, *this, open));
   // The score pane's position bar lies on the bottom line of the frame.
   auto* scoreBar = Insert(std::make_unique<TScrollBar>(TRect(1, 22, 79, 23)));
-  scorePane_ = Insert(std::make_unique<TScorePane>(TRect(3, 6, 76, 21), scoreBar, *this, open));
+  scoreBar->GrowMode = gmTopEdge | gmRightEdge | gmBottomEdge;
+  scorePane_ = Insert(std::make_unique<TScorePane>(ScorePaneBounds(Size), scoreBar, *this, open));
   messageLine_ = Insert(std::make_unique<TMessageLine>(TRect(40, 2, 76, 3)));
+  messageLine_->GrowMode = gmRightEdge;
   studentPane_->SetRange(open.ClassRec.NumStudents);
   scorePane_->SetRange(open.Term().NumAssignments);
   studentPane_->Select();
+  ChangeBounds(bounds);
+}
+
+// The score pane is laid out from the window's size rather than grown with it, since its width
+// is a whole number of columns and would otherwise drift from one size to the next.
+void TGradeSheetWindow::ChangeBounds(const TRect& bounds) {
+  TWindow::ChangeBounds(bounds);
+  const TRect scores = ScorePaneBounds(Size);
+  scorePane_->ChangeBounds(scores);
+  scorePane_->SetNumCols((scores.b.x - scores.a.x + 1) / ScoreColumnWidth);
 }
 
 void TGradeSheetWindow::Retitle() {

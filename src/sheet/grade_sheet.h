@@ -13,9 +13,9 @@ class TStudentPane;
 
 class TGradeSheetWindow : public TWindow {
  public:
-  // Fills the desktop with the class's title and its panes, which it wires to each other; the
-  // student pane has the focus.
-  explicit TGradeSheetWindow(TOpenClass& open);
+  // Fills the desktop of `bounds` with the class's title and its panes, which it wires to each
+  // other, and follows the desktop's size; the student pane has the focus.
+  TGradeSheetWindow(const TRect& bounds, TOpenClass& open);
 
   TStudentPane& StudentPane() const { return *studentPane_; }
   TScorePane& ScorePane() const { return *scorePane_; }
@@ -29,6 +29,10 @@ class TGradeSheetWindow : public TWindow {
   // Brings both panes to the class's counts (keeping each highlight that is still in range) and
   // redraws the whole window.
   void Refresh();
+
+  // A larger window gives the score pane every row more and a column more of assignments for
+  // each 37 columns more; the other panes keep their rows.
+  void ChangeBounds(const TRect& bounds) override;
 
  private:
   const TOpenClass& open_;

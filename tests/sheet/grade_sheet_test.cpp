@@ -32,7 +32,8 @@ class GradeSheetTest : public testing::Test, protected TOwnClass, public TClassU
   GradeSheetTest() : TClassUnderTest(Owned) {}
 
   void Play() {
-    sheet = app.DeskTop()->Insert(std::make_unique<TGradeSheetWindow>(Open));
+    sheet = app.DeskTop()->Insert(
+        std::make_unique<TGradeSheetWindow>(app.DeskTop()->GetExtent(), Open));
     app.Run();
   }
 
@@ -180,6 +181,41 @@ TEST_F(GradeSheetTest, ScorePaneMovesByRowsColumnsAndPagesAndScrollsByWholeColum
       EXPECT_EQ(FirstShownScore(), firstShown[i]) << "step " << i;
     });
   }
+  Play();
+}
+
+// A larger window gives the score pane every row more and a column more for each 37 columns more:
+// at 120 x 40 a whole term of 60 shows in columns of 30 rows, and the steps follow the shape.
+TEST_F(GradeSheetTest, ALargerWindowShowsMoreScoresInColumnsOfTheirOwnWidth) {
+  TClassBuilder b(Open, "Sixty");
+  b.Student("Ann");
+  for (int a = 1; a <= MaxAssignments; ++a) {
+    b.Assignment(1, "A" + std::to_string(100 + a).substr(1), 10, 1);
+  }
+  term.Resize({120, 40});
+  term.Then([&] {
+    const std::string row = term.RowText(ScoreRows.y);
+    EXPECT_EQ(row.substr(ScoreRows.x, 2 * ScoreColumnWidth),
+              " A01                     / 10       \xB3 A31                     / 10       \xB3")
+        << ScreenPicture(term.Screen());
+    EXPECT_EQ(term.RowText(ScoreRows.y + 29).substr(ScoreRows.x, 4), " A30");
+    EXPECT_EQ(term.RowText(ScoreRows.y + 29).substr(ScoreRows.x + ScoreColumnWidth, 4), " A60");
+    // The row under the pane stays empty above the bottom frame, which holds the score bar.
+    EXPECT_EQ(term.RowText(ScoreRows.y + 30).substr(1, 118), std::string(118, ' '));
+    EXPECT_TRUE(ShowsAt(term.Screen(), {0, 38}, {"╚◄■▒"})) << ScreenPicture(term.Screen());
+    EXPECT_TRUE(ShowsAt(term.Screen(), {117, 38}, {"▒►╝"}));
+    // The student bar reaches across the wider window.
+    EXPECT_TRUE(ShowsAt(term.Screen(), {117, 5}, {"▒►║"}));
+  });
+  term.Key(kbTab);
+  term.Key(kbRight);
+  term.Then([&] { EXPECT_EQ(HighlightedScore(), "A31"); });
+  term.Resize({80, 25});
+  term.Then([&] {
+    EXPECT_EQ(HighlightedScore(), "A31");
+    EXPECT_TRUE(ShowsAt(term.Screen(), {0, 23}, {"╚◄"})) << ScreenPicture(term.Screen());
+    EXPECT_TRUE(ShowsAt(term.Screen(), {77, 23}, {"▒►╝"}));
+  });
   Play();
 }
 
@@ -335,7 +371,7 @@ TEST_F(ScorePaneText, ScorePointsAndPercentage) {
     const int16_t s = b.Student("Ann");
     const int16_t a = b.Assignment(1, "Quiz", c.Points, 1);
     b.Score(1, s, a, c.Score);
-    const TGradeSheetWindow sheet(Open);
+    const TGradeSheetWindow sheet(TRect(0, 0, 80, 23), Open);
     EXPECT_EQ(sheet.ScorePane().GetText(0, 35), c.Line) << c.Points << " " << c.Score;
   }
 }
@@ -343,7 +379,7 @@ TEST_F(ScorePaneText, ScorePointsAndPercentage) {
 TEST_F(ScorePaneText, NoStudentsMeansNoScores) {
   TClassBuilder b(Open, "Nobody");
   b.Assignment(1, "Quiz", 10, 1);
-  const TGradeSheetWindow sheet(Open);
+  const TGradeSheetWindow sheet(TRect(0, 0, 80, 23), Open);
   EXPECT_EQ(sheet.ScorePane().GetText(0, 35), "Quiz                    / 10");
   EXPECT_EQ(sheet.StudentPane().GetText(0, 30), "");
 }

@@ -12,6 +12,7 @@
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
 #include "fixtures/class_state.h"
+#include "fixtures/full_class.h"
 #include "support/scratch_dir.h"
 #include "tmux_pane.h"
 
@@ -261,6 +262,33 @@ TEST_F(WholeWindowInTmux, TwoHundredChangesOfSizeLoseNoKeyAndLetNoneThroughTheNo
   EXPECT_GE(batches, 20);
   EXPECT_EQ(resized, ReadFile(pane->Folder() + "/BIO.TY"));
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
+// A larger window shows more of the class at once: at 120 x 40 the grade sheet's assignments
+// stand in columns of 30 rows, a whole term of 60 on one screen.
+TEST(WholeWindowGradeSheetInTmux, AWholeTermOfSixtyOnOneScreenAt120By40) {
+  TOpenClass full;
+  BuildFullClass(full);
+  const std::string bytes = RecordBytes(full.ClassRec);
+  TTmuxPane pane(120, 40, TALLYRA_PROGRAM, "", kColourTerminal,
+                 [&](const std::string& dir) { WriteFile(dir + "/FULL.TY", bytes); });
+  ASSERT_EQ(pane.Problem(), "");
+  std::string screen;
+  ASSERT_TRUE(pane.WaitFor("Version 1.1", screen)) << screen;
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor("Open Class", screen)) << screen;
+  pane.SendKeys("Enter");
+  ASSERT_TRUE(pane.WaitFor("Full Class (4th Quarter)", screen)) << screen;
+  const std::vector<std::string> rows = Rows(screen);
+  ASSERT_EQ(rows.size(), 40u) << screen;
+  // Window row 6 is screen row 7; the rows of the pane end above the empty row over the frame.
+  // The pane's text starts after the frame's line, three bytes in UTF-8, and three blanks.
+  EXPECT_EQ(rows[7].find("Work 1 "), 6u) << screen;
+  EXPECT_EQ(rows[36].find("Work 30 "), 6u) << screen;
+  EXPECT_NE(rows[7].find("Work 31 "), std::string::npos) << screen;
+  EXPECT_NE(rows[36].find("Work 60 "), std::string::npos) << screen;
+  EXPECT_EQ(rows[37].find("Work"), std::string::npos) << screen;
+  EXPECT_EQ(rows[38].rfind("╚◄", 0), 0u) << screen;
 }
 
 }  // namespace
