@@ -27,7 +27,7 @@ TGradeSheetWindow::TGradeSheetWindow(TOpenClass& open)
   // The score pane's position bar lies on the bottom line of the frame.
   auto* scoreBar = Insert(std::make_unique<TScrollBar>(TRect(1, 22, 79, 23)));
   scorePane_ = Insert(std::make_unique<TScorePane>(TRect(3, 6, 76, 21), scoreBar, *this, open));
-  messageLine_ = Insert(std::make_unique<TMessageLine>(TRect(40, 2, 76, 3)));
+  messageLine_ = Insert(std::make_unique<TMessageLine>(MessageLineBounds()));
   studentPane_->SetRange(open.ClassRec.NumStudents);
   scorePane_->SetRange(open.Term().NumAssignments);
   studentPane_->Select();
@@ -38,6 +38,21 @@ void TGradeSheetWindow::Retitle() {
 }
 
 void TGradeSheetWindow::SetMessage(std::string_view text) {
+  const bool wasNote = messageLine_->GetBounds() != MessageLineBounds();
+  messageLine_->ChangeBounds(MessageLineBounds());
+  messageLine_->Text = std::string(text.substr(0, MaxMessage));
+  // A note that was wider leaves its ends to the window to draw again.
+  if (wasNote) {
+    DrawView();
+  } else {
+    messageLine_->DrawView();
+  }
+  TApplication::Instance()->Update();
+}
+
+void TGradeSheetWindow::ShowNote(std::string_view text) {
+  if (NoteBoundsFor(text) == MessageLineBounds()) return SetMessage(text);
+  messageLine_->ChangeBounds(NoteBounds());
   messageLine_->Text = std::string(text.substr(0, MaxMessage));
   messageLine_->DrawView();
   TApplication::Instance()->Update();

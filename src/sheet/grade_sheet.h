@@ -11,6 +11,22 @@ class TMessageLine;
 class TScorePane;
 class TStudentPane;
 
+// Where the message line stands, and where a note too long for it stands: the row's free part
+// from the student pane's end to the frame.
+inline TRect MessageLineBounds() {
+  return {40, 2, 76, 3};
+}
+inline TRect NoteBounds() {
+  return {35, 2, 79, 3};
+}
+// The characters a note can show: the line keeps a blank before its text.
+inline constexpr int NoteRoom = 79 - 35 - 1;
+// Where a note stands: in the message line when it fits there, else on the row's free part.
+inline TRect NoteBoundsFor(std::string_view text) {
+  return static_cast<int>(text.size()) < MessageLineBounds().Width() ? MessageLineBounds()
+                                                                     : NoteBounds();
+}
+
 class TGradeSheetWindow : public TWindow {
  public:
   // Fills the desktop with the class's title and its panes, which it wires to each other; the
@@ -26,6 +42,9 @@ class TGradeSheetWindow : public TWindow {
   // Shows a text in the message line at once, also while a step holds up the event loop; empty
   // clears it.
   void SetMessage(std::string_view text);
+  // The same for the words after a failure, which may be longer: a text the line cannot hold
+  // takes the free rest of its row, to the left and right of it, until the next message.
+  void ShowNote(std::string_view text);
   // Brings both panes to the class's counts (keeping each highlight that is still in range) and
   // redraws the whole window.
   void Refresh();

@@ -11,6 +11,7 @@
 #include "fixtures/class_builder.h"
 #include "platform/io_result.h"
 #include "support/file_faults.h"
+#include "support/saved_variable.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -22,7 +23,12 @@ class EmergencySaveTest : public ClassStateTest {
   void SetUp() override {
     ClassStateTest::SetUp();
     ASSERT_TRUE(Dir.Ready);
+    ASSERT_TRUE(Elsewhere.Ready);
     ASSERT_EQ(mkdir("classes", 0755), 0);
+    // The user's own places for the work are the test's: a home and a state folder elsewhere.
+    ASSERT_EQ(mkdir(Home().c_str(), 0755), 0);
+    setenv("HOME", Home().c_str(), 1);
+    setenv("XDG_STATE_HOME", (Elsewhere.Path + "/state").c_str(), 1);
   }
   void TearDown() override { DisarmFileFaults(); }
 
@@ -40,7 +46,12 @@ class EmergencySaveTest : public ClassStateTest {
     ClassChanged = true;
   }
 
+  std::string Home() const { return Elsewhere.Path + "/home"; }
+
   TScratchDir Dir;
+  TScratchDir Elsewhere{false};
+  TSavedVariable SavedHome{"HOME"};
+  TSavedVariable SavedState{"XDG_STATE_HOME"};
   std::string Original;
 };
 
@@ -100,7 +111,7 @@ TEST_F(EmergencySaveTest, AClassWithoutAFileGoesToUntitledInTheCurrentFolder) {
 }
 
 // A folder that takes no file (full, broken, read-only) gives way to the current folder; when
-// that fails as well, the code says why.
+// that and the user's own places fail as well, the code says why.
 TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
   struct Case {
     TFileStep Step;
@@ -113,8 +124,8 @@ TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
       {TFileStep::Open, EROFS, 1, "BIO.TY.save", 0},
       {TFileStep::Write, ENOSPC, 1, "BIO.TY.save", 0},
       {TFileStep::Sync, EIO, 1, "BIO.TY.save", 0},
-      {TFileStep::Write, 0, 2, nullptr, ioDiskWriteError},
-      {TFileStep::SyncFolder, EDQUOT, 2, nullptr, ioDiskWriteError},
+      {TFileStep::Write, 0, 4, nullptr, ioDiskWriteError},
+      {TFileStep::SyncFolder, EDQUOT, 4, nullptr, ioDiskWriteError},
   };
   OpenChangedClass();
   for (const Case& c : cases) {
