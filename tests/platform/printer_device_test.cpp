@@ -87,6 +87,7 @@ TEST_F(PrinterDevice, WhatAFailingCommandSaysComesWithItsFailure) {
        "  no printer at all  [2J"},
       {"exit 0", ioPrinterOutOfPaper, "ended before it had read the whole report", "", ""},
       {"head -c 300000 /dev/zero >&2; cat >/dev/null", 0, "", "", ""},
+      {"cat >/dev/null; head -c 300000 /dev/zero >&2", 0, "", "", ""},
   };
   const std::string report(100000, 'x');
   for (const Case& c : cases) {
