@@ -105,11 +105,8 @@ bool RemoveRescuedWork(const TKnownClassFile& rescued) {
       fstatat(entry.Folder(), entry.Name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     return true;
   }
-  const TFileStamp there = StampOf(info);
-  if (!S_ISREG(info.st_mode) || there.Device != rescued.Stamp.Device ||
-      there.Inode != rescued.Stamp.Inode) {
-    return true;
-  }
+  // The whole stamp, since a file put in place of a removed one may get its number.
+  if (!S_ISREG(info.st_mode) || StampOf(info) != rescued.Stamp) return true;
   if (FileCalls().UnlinkAt(entry.Folder(), entry.Name().c_str()) == 0) return true;
   SetIOFailure(SystemFailure(IOCodeFromErrno(errno, true), errno, rescued.Path));
   return false;

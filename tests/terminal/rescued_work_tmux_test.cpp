@@ -100,10 +100,10 @@ class RescuedWork : public testing::Test {
 };
 
 // In a class folder the teacher cannot write: F2 fails, the changes are kept in the state
-// folder, and the next start offers them; once the folder may be written, F2 saves the class and
-// the kept file goes.
+// folder (in black and white), and the next start offers them; once the folder may be written,
+// F2 saves the class and the kept file goes.
 TEST_F(RescuedWork, AReadOnlyClassFolderLosesNothing) {
-  const std::unique_ptr<TTmuxPane> first = Start("", "", true);
+  const std::unique_ptr<TTmuxPane> first = Start("bw", "", true);
   const std::string folder = first->Folder();
   ASSERT_NO_FATAL_FAILURE(Open(*first, "Biology (2nd Quarter)"));
   ASSERT_NO_FATAL_FAILURE(EnterScore(*first));
@@ -137,8 +137,9 @@ TEST_F(RescuedWork, AReadOnlyClassFolderLosesNothing) {
   ASSERT_NO_FATAL_FAILURE(Press(*second, "M-x", "tallyra ended: status 0, tty restored"));
 }
 
-// The window closed with unsaved changes: the next start offers them; No leaves the kept file,
-// and Remove, clicked in the monochrome palette, removes it and opens the class file.
+// The window closed with unsaved changes: the next start offers them; No leaves the kept file.
+// In the monochrome palette and by the mouse, a damaged .save file is said and left alone, and
+// Remove removes the good one and opens the class file.
 TEST_F(RescuedWork, WorkLeftByAClosedWindowIsOfferedUntilItIsTakenOrRemoved) {
   const std::unique_ptr<TTmuxPane> first = Start("", "");
   const std::string folder = first->Folder();
@@ -156,13 +157,20 @@ TEST_F(RescuedWork, WorkLeftByAClosedWindowIsOfferedUntilItIsTakenOrRemoved) {
   EXPECT_TRUE(Exists(kept));
   ASSERT_NO_FATAL_FAILURE(Press(*second, "M-x", "tallyra ended: status 0, tty restored"));
 
+  const std::string damaged = folder + "/BIO.TY.save.1";
+  WriteFile(damaged, std::string(312, 'x'));
   const std::unique_ptr<TTmuxPane> third = Start("mono", folder);
-  ASSERT_NO_FATAL_FAILURE(Open(*third, "Changes to Biology were kept on"));
+  ASSERT_NO_FATAL_FAILURE(Open(*third, "cannot be opened: not a class file (312 bytes)"));
+  EXPECT_NE(screen.find(damaged), std::string::npos) << screen;
+  // The notice is 53 wide and 11 high, centred; its OK button stands at its middle.
+  third->SendBytes(ClickAt(38, 14));
+  ASSERT_TRUE(third->WaitFor("Changes to Biology were kept on", screen)) << screen;
   // The question is 60 wide and 10 high, centred; Remove stands at its middle, from 37 on.
   ASSERT_NE(screen.find(" Remove "), std::string::npos) << screen;
   third->SendBytes(ClickAt(50, 13));
   ASSERT_TRUE(third->WaitFor("Chapter 1 test        92/100   92%", screen)) << screen;
   EXPECT_FALSE(Exists(kept));
+  EXPECT_EQ(ReadFile(damaged), std::string(312, 'x'));
   EXPECT_EQ(ReadFile(folder + "/BIO.TY"), original);
   ASSERT_NO_FATAL_FAILURE(Press(*third, "M-x", "tallyra ended: status 0, tty restored"));
 }
