@@ -19,7 +19,7 @@ void TellWhereTheWorkIs(const TOpenClass& open, const TEmergencySave& saved) {
   const std::string className = CodePageGlyphsToUtf8(open.ClassRec.ClassName.View());
   if (saved.Path.empty()) {
     std::fprintf(stderr, "tallyra: the unsaved changes of %s could not be saved: %s\n",
-                 className.c_str(), IOErrorText(saved.Code).c_str());
+                 className.c_str(), IOFailureToolLine(saved.Failure, "").c_str());
   } else {
     std::fprintf(stderr, "tallyra: the unsaved changes of %s are saved in %s\n", className.c_str(),
                  saved.Path.c_str());

@@ -17,16 +17,20 @@
 #include "dialogs/cutoffs_dialog.h"
 #include "dialogs/error_box.h"
 #include "dialogs/student_dialogs.h"
+#include "platform/io_error_text.h"
 #include "reports/missing_work.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
 #include "sheet/grade_sheet.h"
+#include "sheet/message_line.h"
 #include "sheet/score_pane.h"
 #include "text/ascii_case.h"
+#include "text/code_page.h"
 #include "ui/desktop.h"
 #include "ui/palette.h"
 #include "workflow/file_name_dialog.h"
+#include "workflow/keep_changes.h"
 #include "workflow/new_class.h"
 #include "workflow/open_class_dialog.h"
 #include "workflow/replace_confirm.h"
@@ -98,7 +102,7 @@ void TGradeApp::RunCommand(uint16_t command) {
       break;
     case cmSaveClass:
       // A failure has been shown in its error box; the class stays changed either way.
-      static_cast<void>(SaveClass(*this, open));
+      static_cast<void>(SaveClassOrKeepChanges(*this, open));
       break;
     case cmEditClass:
       EditClassOptions(*this, open);
@@ -160,6 +164,8 @@ TPalette TGradeApp::GetPalette() const {
 
 void TGradeApp::OpenGradeSheet() {
   CloseGradeSheet();
+  if (deskNote_ != nullptr) DeskTop()->Destroy(deskNote_);
+  deskNote_ = nullptr;
   sheet_ =
       DeskTop()->Insert(std::make_unique<TGradeSheetWindow>(DeskTop()->GetExtent(), openClass_));
 }
@@ -192,6 +198,21 @@ void TGradeApp::SetSheetMessage(std::string_view text) {
 
 void TGradeApp::ShowErrorBox(std::string_view text) {
   ::ShowErrorBox(text);
+}
+
+void TGradeApp::TellIOFailure(const TIOFailure& failure) {
+  // Paths and a spooler's words come in UTF-8; the screen shows the code page.
+  const int width = DeskTop()->Size.x;
+  const std::string words = Utf8ToCodePage(IOFailureLine(failure, NoteRoom(width)));
+  if (sheet_ != nullptr) return sheet_->ShowNote(words);
+  if (deskNote_ == nullptr) {
+    deskNote_ = DeskTop()->Insert(std::make_unique<TMessageLine>(NoteBoundsFor(words, width)));
+    deskNote_->GrowMode = gmRightEdge;
+  }
+  deskNote_->ChangeBounds(NoteBoundsFor(words, width));
+  deskNote_->Text = words;
+  DeskTop()->DrawView();
+  Update();
 }
 
 std::string TGradeApp::AskFileName(std::string_view className) {

@@ -14,6 +14,7 @@
 #include "ui/application.h"
 
 class TGradeSheetWindow;
+class TMessageLine;
 
 // The palette a command-line word picks: "COLOR", "BW" or "MONO" in any case; any other word,
 // the empty one included, keeps `videoPalette`, the one the terminal gave.
@@ -56,6 +57,9 @@ class TGradeApp : public TApplication, public TClassHost {
   void FocusFirstScore() override;
   void SetSheetMessage(std::string_view text) override;
   void ShowErrorBox(std::string_view text) override;
+  // The words after a failure go in the grade sheet's message line, or, while no class is open,
+  // at the same place on the desktop until a class is.
+  void TellIOFailure(const TIOFailure& failure) override;
   std::string AskFileName(std::string_view className) override;
   bool ConfirmReplace(std::string_view fileName) override;
   bool ConfirmReplaceChanged(std::string_view fileName) override;
@@ -68,5 +72,6 @@ class TGradeApp : public TApplication, public TClassHost {
 
   TOpenClass openClass_;
   TGradeSheetWindow* sheet_ = nullptr;
+  TMessageLine* deskNote_ = nullptr;  // the words after a failure while no class is open
   bool helpShown_ = false;
 };

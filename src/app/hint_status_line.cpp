@@ -61,6 +61,10 @@ constexpr THint kHints[] = {
     {hcStudentPane, hcStudentPane, "Press TAB to move into assignment list"},
     {hcScorePane, hcScorePane, "Press ENTER to edit highlighted score"},
     {hcReplaceFile, hcReplaceChanged, "Press Y to replace it, or N to cancel"},
+    {hcKeepChanges, hcKeepChanges, "Press Y to keep the changes in a .save file"},
+    {hcKeptChanges, hcKeptChanges, "Press ENTER to go on"},
+    {hcRescuedWork, hcRescuedWork, "Y opens the kept changes, N the class file"},
+    {hcRescueDamaged, hcRescueDamaged, "Press ENTER to open the class file"},
 };
 
 // Shown for no context, for the error box and for anything without a hint of its own: the

@@ -78,6 +78,13 @@ inline constexpr uint16_t hcScorePane = 1048;
 inline constexpr uint16_t hcReplaceFile = 1049;
 // The question before a save replaces a class file that another program changed meanwhile.
 inline constexpr uint16_t hcReplaceChanged = 1050;
+// After a failed save: the offer to keep the changes in a .save file, and where they went.
+inline constexpr uint16_t hcKeepChanges = 1080;
+inline constexpr uint16_t hcKeptChanges = 1081;
+// Before a class opens: the offer of its work kept in a .save file, and a .save file that holds
+// no class.
+inline constexpr uint16_t hcRescuedWork = 1082;
+inline constexpr uint16_t hcRescueDamaged = 1083;
 // The help's own topics: the first one a newcomer meets, on the sign-on box and the empty
 // desktop, and the list of every topic. Numbered apart, so that new places go on from 1051.
 inline constexpr uint16_t hcGettingStarted = 1100;

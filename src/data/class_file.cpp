@@ -3,9 +3,11 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/class_edit.h"
 #include "data/io_check.h"
+#include "data/rescued_work.h"
 #include "platform/class_file_lock.h"
 #include "platform/class_file_search.h"
 #include "platform/dos_path.h"
@@ -16,25 +18,52 @@
 
 namespace {
 
+// What makes a record no class: a short word for the message line and the whole of it.
+struct TNotAClass {
+  std::string Short;
+  std::string Full;
+};
+
 // Every count and number the gradebook indexes with is checked, so that no file, however
-// damaged, makes it read or write outside the record or the tables.
-bool CanBeAClass(const TClassRecord& record) {
-  if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return false;
-  if (record.NumStudents < 0 || record.NumStudents > MaxStudents) return false;
+// damaged, makes it read or write outside the record or the tables; what is wrong, when anything.
+std::optional<TNotAClass> WhyNotAClass(const TClassRecord& record) {
+  using std::to_string;
+  if (record.TermsPerYear != 3 && record.TermsPerYear != 4) {
+    const std::string seen = to_string(record.TermsPerYear) + " terms a year";
+    return TNotAClass{seen, seen + " where a class has 3 or 4"};
+  }
+  if (record.NumStudents < 0 || record.NumStudents > MaxStudents) {
+    const std::string seen = to_string(record.NumStudents) + " students";
+    return TNotAClass{seen, seen + " where a class has at most 40"};
+  }
   for (int t = 1; t <= MaxTerms; ++t) {
     const TTermRecord& term = record.Term(t);
-    if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) return false;
+    const std::string ofTerm = " of term " + to_string(t);
+    if (term.NumAssignments < 0 || term.NumAssignments > MaxAssignments) {
+      const std::string seen = to_string(term.NumAssignments) + " assignments";
+      return TNotAClass{seen, seen + " in term " + to_string(t) + " where a term has at most 60"};
+    }
     for (int a = 1; a <= term.NumAssignments; ++a) {
       const TAssignmentRec& assignment = term.Assignment(a);
-      if (assignment.Category < 1 || assignment.Category > NumCategories) return false;
+      const std::string where = "assignment " + to_string(a) + ofTerm;
+      if (assignment.Category < 1 || assignment.Category > NumCategories) {
+        const std::string seen = "category " + to_string(assignment.Category);
+        return TNotAClass{seen, seen + " for " + where + " where a class has categories 1 to 4"};
+      }
       // No dialog stores these; a negative total would pass for a grade, or for none.
-      if (assignment.PointsPossible < 0) return false;
+      if (assignment.PointsPossible < 0) {
+        const std::string seen = to_string(assignment.PointsPossible) + " points possible";
+        return TNotAClass{seen, seen + " for " + where};
+      }
       for (int s = 1; s <= record.NumStudents; ++s) {
-        if (term.Score(s, a) < NoScore) return false;
+        if (term.Score(s, a) < NoScore) {
+          const std::string seen = "a score of " + to_string(term.Score(s, a));
+          return TNotAClass{seen, seen + " for student " + to_string(s) + " on " + where};
+        }
       }
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 // A typed name becomes NAME.TY, as DOS stored it; a path that already names a class file is
@@ -103,6 +132,12 @@ TClassFileResult WriteClassFile(TClassHost& host, TOpenClass& open) {
   host.SetSheetMessage("");
   open.ClassChanged = false;
   open.SavedRecord = open.ClassRec;
+  // The work the .save files kept is in the class file now. One that cannot be removed is older
+  // than the class file from now on, and is not offered again.
+  for (const TKnownClassFile& rescued : open.RescueFiles) {
+    if (!RemoveRescuedWork(rescued)) IOResult();
+  }
+  open.RescueFiles.clear();
   if (open.Recorder != nullptr) open.Recorder->ClassSaved(open);
   return {};
 }
@@ -117,6 +152,7 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
   open.ClassFileName = ExpandPath(open.ClassFileName);
   open.KnownFile.reset();
   open.SavedRecord.reset();
+  open.RescueFiles.clear();
   // The class that was open is gone, whatever comes of the load, and its history with it.
   if (open.Recorder != nullptr) open.Recorder->ClassReplaced(open);
 
@@ -127,7 +163,12 @@ TClassFileResult LoadClass(TClassHost& host, TOpenClass& open, TClassAccess acce
                                                    : TFileAccess::ReadWrite);
   if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
   classFile.Read(&open.ClassRec);
-  if (!IOPending() && !CanBeAClass(open.ClassRec)) SetIOResult(ioInvalidData);
+  if (!IOPending()) {
+    if (const std::optional<TNotAClass> why = WhyNotAClass(open.ClassRec)) {
+      SetIOFailure(
+          FoundFault(ioInvalidData, open.ClassFileName, "not a class file", why->Short, why->Full));
+    }
+  }
   if (const int code = CheckIOError(host)) return CloseAfterFailure(classFile, code);
   classFile.Close();
   if (const int code = CheckIOError(host)) return Failed(code);
@@ -169,7 +210,7 @@ TClassFileResult SaveClass(TClassHost& host, TOpenClass& open) {
     {
       const TClassFileLock lock(path, ClassFileLockPatience);
       if (!lock.Held()) {
-        SetIOResult(lock.Code());
+        SetIOFailure(lock.Failure());
         return Failed(CheckIOError(host));
       }
       if (MayWrite(open, path, firstSave, consent, there)) {

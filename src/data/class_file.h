@@ -9,11 +9,12 @@ enum class TClassAccess { ReadWrite, ReadOnly };
 // How a load or a save ended. The caller must look at it: a failed save taken for a successful
 // one loses the teacher's work.
 enum class TFileOutcome {
-  Done,     // loaded, or saved
-  NotOpen,  // a save with no class open: nothing to write
-  NoName,   // a first save for which the teacher gave no file name
-  Refused,  // the teacher would not let the save replace a file
-  Failed,   // a step failed, and its error box has been shown
+  Done,       // loaded, or saved
+  NotOpen,    // a save with no class open: nothing to write
+  NoName,     // a first save for which the teacher gave no file name
+  Refused,    // the teacher would not let the save replace a file
+  Failed,     // a step failed, and its error box has been shown
+  Cancelled,  // the teacher chose to open nothing after all
 };
 
 struct [[nodiscard]] TClassFileResult {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io_result.h"
+
 class TClassHost {
  public:
   virtual ~TClassHost() = default;
@@ -25,6 +27,9 @@ class TClassHost {
   virtual void SetSheetMessage(std::string_view text) = 0;
   // The one-line modal message box; returns when the teacher has closed it.
   virtual void ShowErrorBox(std::string_view text) = 0;
+  // What a failed step, whose error box has just closed, was about and why: the screen names it
+  // in the grade sheet's message line, a tool on its error line.
+  virtual void TellIOFailure(const TIOFailure& failure) = 0;
   // The Filename dialog of a class saved for the first time: the name the teacher typed, empty
   // when none was given.
   virtual std::string AskFileName(std::string_view className) = 0;

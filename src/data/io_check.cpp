@@ -4,9 +4,10 @@
 #include "platform/io_result.h"
 
 int CheckIOError(TClassHost& host) {
-  const int code = IOResult();
-  if (code == 0) return 0;
+  const TIOFailure failure = TakeIOFailure();
+  if (failure.Code == 0) return 0;
   host.SetSheetMessage("");
-  host.ShowErrorBox(IOErrorText(code));
-  return code;
+  host.ShowErrorBox(IOErrorText(failure.Code));
+  host.TellIOFailure(failure);
+  return failure.Code;
 }

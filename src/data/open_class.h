@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/class_record.h"
 #include "platform/file_stamp.h"
@@ -34,6 +35,9 @@ struct TOpenClass {
   // The record as the class file held it when this class last read or wrote it, to tell what
   // the teacher has changed since; none for a class never saved.
   std::optional<TClassRecord> SavedRecord;
+  // The .save files that hold this class's unsaved work, kept after a failed save or opened in
+  // its place; a save that puts the work in the class file removes them.
+  std::vector<TKnownClassFile> RescueFiles;
   // Who keeps the history of the teacher's changes to this class; none in a tool.
   TClassRecorder* Recorder = nullptr;
 

@@ -18,6 +18,7 @@ class TQuietHost : public TClassHost {
   void FocusFirstScore() override {}
   void SetSheetMessage(std::string_view) override {}
   void ShowErrorBox(std::string_view) override {}
+  void TellIOFailure(const TIOFailure&) override {}
   std::string AskFileName(std::string_view) override { return {}; }
   // Without a teacher to ask, another file is never replaced.
   bool ConfirmReplace(std::string_view) override { return false; }

@@ -76,7 +76,9 @@ TClassFileLock::TClassFileLock(const std::string& path, std::chrono::millisecond
     }
     if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
       close(folder);
-      code_ = err == EWOULDBLOCK ? ioLockViolation : IOCodeFromErrno(err, true);
+      failure_ = err == EWOULDBLOCK
+                     ? FoundFault(ioLockViolation, path, "another program is saving it")
+                     : SystemFailure(IOCodeFromErrno(err, true), err, path);
       return;
     }
     std::this_thread::sleep_for(RetryPause);

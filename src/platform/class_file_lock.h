@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/io_result.h"
+
 // How long a program waits for another program's save in the folder to end.
 inline constexpr std::chrono::seconds ClassFileLockPatience(3);
 
@@ -24,8 +26,10 @@ class TClassFileLock {
 
   // 0 while the lock is held, or when there is nothing to lock; otherwise the I/O code of why
   // not, 33 when another program kept it past the patience.
-  int Code() const { return code_; }
-  bool Held() const { return code_ == 0; }
+  int Code() const { return failure_.Code; }
+  bool Held() const { return failure_.Code == 0; }
+  // Why the lock is not held, in words, when it is not.
+  const TIOFailure& Failure() const { return failure_; }
 
   // Removes what saves of the class file cut short have left beside it, its new content's
   // temporary files and the old file's second names; only while the lock is held, so that no
@@ -33,7 +37,7 @@ class TClassFileLock {
   void RemoveSaveLeftovers() const;
 
  private:
-  int code_ = 0;
+  TIOFailure failure_;
   int folder_ = -1;   // the folder, open for the lock; -1 when none was taken
   std::string name_;  // the class file's name in it
 };

@@ -1,23 +1,55 @@
 #include "platform/io_result.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace {
-int Pending = 0;
+TIOFailure pending_;
+}
+
+TIOFailure SystemFailure(int code, int err, std::string path) {
+  if (err == ENOENT) {
+    return FoundFault(code, std::move(path),
+                      code == ioPathNotFound ? "no such folder" : "no such file");
+  }
+  TIOFailure failure;
+  failure.Code = code;
+  failure.Errno = err;
+  failure.Path = std::move(path);
+  return failure;
+}
+
+TIOFailure FoundFault(int code, std::string path, std::string finding, std::string detail,
+                      std::string fullDetail) {
+  TIOFailure failure;
+  failure.Code = code;
+  failure.Path = std::move(path);
+  failure.Finding = std::move(finding);
+  failure.Detail = std::move(detail);
+  failure.FullDetail = std::move(fullDetail);
+  return failure;
 }
 
 int IOResult() {
-  const int code = Pending;
-  Pending = 0;
-  return code;
+  return TakeIOFailure().Code;
+}
+
+TIOFailure TakeIOFailure() {
+  return std::exchange(pending_, TIOFailure{});
 }
 
 bool IOPending() {
-  return Pending != 0;
+  return pending_.Code != 0;
 }
 
 void SetIOResult(int code) {
-  if (Pending == 0) Pending = code;
+  TIOFailure failure;
+  failure.Code = code;
+  SetIOFailure(std::move(failure));
+}
+
+void SetIOFailure(TIOFailure failure) {
+  if (pending_.Code == 0) pending_ = std::move(failure);
 }
 
 int IOCodeFromErrno(int err, bool writing) {

@@ -11,6 +11,9 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/ending_signals.h"
 #include "platform/folder_walk.h"
@@ -26,6 +29,9 @@ using TClock = std::chrono::steady_clock;
 
 // How often a full pipe looks whether its command is still there to empty it.
 constexpr int CommandCheckMs = 20;
+
+// How much of a command's first line on its standard error is kept to be told.
+constexpr std::size_t MaxSaid = 200;
 
 int MillisecondsLeft(TClock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
@@ -143,7 +149,51 @@ bool TPrinterDevice::ReapChild() {
   while ((done = waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
   }
   child_ = -1;
+  ReadWhatTheChildSaid();
+  childEnd_ = done <= 0             ? "could not be waited for"
+              : WIFEXITED(status)   ? "exit status " + std::to_string(WEXITSTATUS(status))
+              : WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                    : "";
   return done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Only the first line is kept, the rest read and let go, so that a command that says much is
+// never held up by a full pipe. Control characters go as blanks: the line may reach a terminal.
+void TPrinterDevice::ReadWhatTheChildSaid() {
+  if (childErrors_ < 0) return;
+  char chunk[512];
+  ssize_t got = 0;
+  while ((got = read(childErrors_, chunk, sizeof chunk)) > 0) {
+    for (ssize_t i = 0; i < got && !saidWhole_; ++i) {
+      const char c = chunk[i];
+      if (c == '\n' && !said_.empty()) {
+        saidWhole_ = true;
+      } else if (c != '\n' && said_.size() < MaxSaid) {
+        said_ += static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? ' ' : c;
+      }
+    }
+  }
+}
+
+std::string TPrinterDevice::Subject() const {
+  switch (target_.Kind) {
+    case TPrinterTarget::TKind::Spooler:
+      return "lp";
+    case TPrinterTarget::TKind::Command:
+      // As TALLYRA_PRINTER names it.
+      return "|" + target_.Where;
+    default:
+      return target_.Where;
+  }
+}
+
+void TPrinterDevice::Fail(std::string finding, std::string detail) {
+  TIOFailure failure =
+      FoundFault(ioPrinterOutOfPaper, Subject(), std::move(finding), std::move(detail));
+  std::string said = said_;
+  while (!said.empty() && said.back() == ' ') said.pop_back();
+  failure.Said = said;
+  SetIOFailure(std::move(failure));
 }
 
 // Our own copy of the command's end of the pipe holds whatever it did not read, however soon
@@ -157,6 +207,10 @@ void TPrinterDevice::Rewrite() {
   if (IOPending()) return;
   Close();
   writeErrno_ = 0;
+  said_.clear();
+  saidWhole_ = false;
+  childEnd_.clear();
+  childSucceeded_ = false;
   // A printer FIFO whose reader goes away must not end the program with SIGPIPE: its write fails
   // instead. A stream is its owner's, and so is the way a closed pipe ends it.
   if (!IsStream()) {
@@ -169,7 +223,7 @@ void TPrinterDevice::Rewrite() {
     case TPrinterTarget::TKind::Stream:
     case TPrinterTarget::TKind::TextStream:
       fd_ = target_.Fd;
-      if (fd_ < 0) SetIOResult(ioFileNotOpen);
+      if (fd_ < 0) SetIOFailure(FoundFault(ioFileNotOpen, "", "standard output is not open"));
       break;
     case TPrinterTarget::TKind::File:
       OpenFile();
@@ -177,7 +231,7 @@ void TPrinterDevice::Rewrite() {
     case TPrinterTarget::TKind::Command:
       // A command of blanks would read nothing and succeed.
       if (target_.Where.find_first_not_of(" \t") == std::string::npos) {
-        SetIOResult(ioPrinterOutOfPaper);
+        SetIOFailure(FoundFault(ioPrinterOutOfPaper, "", "the print command is empty"));
         break;
       }
       StartChild();
@@ -196,39 +250,53 @@ void TPrinterDevice::Rewrite() {
 // walked under the class file's link rule, and the grades it gets are for the user's eyes alone.
 void TPrinterDevice::OpenFile() {
   const TFolderEntry entry = WalkToEntry(target_.Where, TLinkRule::FollowTrusted);
-  if (entry.Error() != 0) return SetIOResult(IOCodeFromCreateErrno(entry.Error()));
+  if (entry.Error() != 0) {
+    return SetIOFailure(
+        SystemFailure(IOCodeFromCreateErrno(entry.Error()), entry.Error(), target_.Where));
+  }
   // Not blocking, so that a FIFO without a reader is a printer that is off-line rather than a
   // program that hangs; a last name that turned into a link after the walk is not followed.
   fd_ =
       openat(entry.Folder(), entry.Name().c_str(),
              O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
   if (fd_ < 0 && errno == ENXIO) {
-    SetIOResult(ioPrinterOutOfPaper);
+    SetIOFailure(FoundFault(ioPrinterOutOfPaper, target_.Where, "nobody reads it"));
   } else if (fd_ < 0) {
-    SetIOResult(IOCodeFromCreateErrno(errno));
+    SetIOFailure(SystemFailure(IOCodeFromCreateErrno(errno), errno, target_.Where));
   }
 }
 
 void TPrinterDevice::StartChild() {
   int ends[2];
+  int errorEnds[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
-    SetIOResult(IOCodeFromErrno(errno, true));
+    SetIOFailure(SystemFailure(IOCodeFromErrno(errno, true), errno, Subject()));
+    return;
+  }
+  if (pipe2(errorEnds, O_CLOEXEC) != 0) {
+    SetIOFailure(SystemFailure(IOCodeFromErrno(errno, true), errno, Subject()));
+    close(ends[0]);
+    close(ends[1]);
     return;
   }
   const int readEnd = AboveStandardStreams(ends[0]);
   const int writeEnd = AboveStandardStreams(ends[1]);
-  if (readEnd < 0 || writeEnd < 0) {
-    SetIOResult(ioTooManyOpenFiles);
-    if (readEnd >= 0) close(readEnd);
-    if (writeEnd >= 0) close(writeEnd);
+  const int errorsRead = AboveStandardStreams(errorEnds[0]);
+  const int errorsWrite = AboveStandardStreams(errorEnds[1]);
+  if (readEnd < 0 || writeEnd < 0 || errorsRead < 0 || errorsWrite < 0) {
+    SetIOFailure(SystemFailure(ioTooManyOpenFiles, EMFILE, Subject()));
+    for (const int fd : {readEnd, writeEnd, errorsRead, errorsWrite}) {
+      if (fd >= 0) close(fd);
+    }
     return;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, readEnd, STDIN_FILENO);
-  // The child's chatter ("request id is ...") would land on the teacher's screen.
+  // The child's chatter ("request id is ...") would land on the teacher's screen; what it says
+  // on its standard error is kept, to be told when it fails.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errorsWrite, STDERR_FILENO);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t signals;
@@ -254,13 +322,17 @@ void TPrinterDevice::StartChild() {
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  close(errorsWrite);
   if (failed != 0) {
     child_ = -1;
     close(readEnd);
     close(writeEnd);
-    SetIOResult(ioPrinterOutOfPaper);
+    close(errorsRead);
+    Fail("cannot start", std::strerror(failed));
     return;
   }
+  fcntl(errorsRead, F_SETFL, fcntl(errorsRead, F_GETFL) | O_NONBLOCK);
+  childErrors_ = errorsRead;
   GuardJob(child_);
   unreadEnd_ = readEnd;
   // Only our end waits without blocking; the child reads its end as usual.
@@ -297,7 +369,7 @@ void TPrinterDevice::WriteControl(std::string_view codes) {
 
 bool TPrinterDevice::Ready() {
   if (IOPending()) return false;
-  if (fd_ < 0) SetIOResult(ioFileNotOpen);
+  if (fd_ < 0) SetIOFailure(FoundFault(ioFileNotOpen, Subject(), "the printer is not open"));
   return fd_ >= 0;
 }
 
@@ -308,18 +380,22 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
     if (bytes.empty()) return;
     if (errno != EAGAIN && errno != EWOULDBLOCK) {
       writeErrno_ = errno;
-      // A FIFO whose reader went away is a printer gone off-line.
-      const bool readerGone = errno == EPIPE && target_.Kind == TPrinterTarget::TKind::File;
-      SetIOResult(readerGone   ? ioPrinterOutOfPaper
-                  : errno != 0 ? IOCodeFromErrno(errno, true)
-                               : ioWriteFault);
+      if (errno == EPIPE && target_.Kind == TPrinterTarget::TKind::File) {
+        // A FIFO whose reader went away is a printer gone off-line.
+        SetIOFailure(FoundFault(ioPrinterOutOfPaper, target_.Where, "nobody reads it any more"));
+      } else if (errno != 0) {
+        SetIOFailure(SystemFailure(IOCodeFromErrno(errno, true), errno, Subject()));
+      } else {
+        SetIOFailure(FoundFault(ioWriteFault, Subject(), "takes nothing more"));
+      }
       return;
     }
     if (!AwaitRoom(deadline)) {
       // Nothing has been taken for the whole wait, or the command ended without taking it all:
       // the spooler is dead, or the printer is.
-      SetIOResult(ioPrinterOutOfPaper);
+      const bool ended = child_ > 0 && ChildHasEnded();
       if (child_ > 0) StopChild();
+      Fail(ended ? "ended before it had read the whole report" : "took nothing for " + WaitWords());
       return;
     }
   }
@@ -329,6 +405,7 @@ void TPrinterDevice::WriteAll(std::string_view bytes) {
 // stays full for good, so the command is looked at between short waits.
 bool TPrinterDevice::AwaitRoom(TClock::time_point deadline) {
   for (;;) {
+    ReadWhatTheChildSaid();
     if (child_ > 0 && ChildHasEnded()) return false;
     const int left = MillisecondsLeft(deadline);
     if (left == 0) return false;
@@ -350,29 +427,46 @@ void TPrinterDevice::Close() {
 
 void TPrinterDevice::Release(bool report) {
   if (fd_ >= 0 && !IsStream()) {
-    if (close(fd_) != 0 && report && !IsPipe()) SetIOResult(IOCodeFromErrno(errno, true));
+    if (close(fd_) != 0 && report && !IsPipe()) {
+      SetIOFailure(SystemFailure(IOCodeFromErrno(errno, true), errno, target_.Where));
+    }
   }
   fd_ = -1;
   if (child_ > 0) {
-    const bool printed = AwaitChild(report) && CommandReadEverything();
-    if (!printed && report) SetIOResult(ioPrinterOutOfPaper);
+    const bool ended = AwaitChild(report);
+    if (report && !ended) {
+      Fail("did not end within " + WaitWords());
+    } else if (report && !childSucceeded_) {
+      Fail("printing failed", childEnd_);
+    } else if (report && !CommandReadEverything()) {
+      Fail("ended before it had read the whole report");
+    }
   }
   if (unreadEnd_ >= 0) close(unreadEnd_);
   unreadEnd_ = -1;
+  if (childErrors_ >= 0) close(childErrors_);
+  childErrors_ = -1;
   if (signalSaved_) sigaction(SIGPIPE, &savedPipeAction_, nullptr);
   signalSaved_ = false;
 }
 
-// Whether the child ended well within the wait limit; past it the child and its group are
+// Whether the child ended by itself within the wait limit; past it the child and its group are
 // killed. A job that is let go without a report is only given a tenth of the wait.
 bool TPrinterDevice::AwaitChild(bool report) {
   const TClock::time_point deadline = TClock::now() + (report ? waitLimit_ : waitLimit_ / 10);
   while (!ChildHasEnded()) {
+    ReadWhatTheChildSaid();
     if (MillisecondsLeft(deadline) == 0) {
       StopChild();
       return false;
     }
     poll(nullptr, 0, 5);
   }
-  return ReapChild();
+  childSucceeded_ = ReapChild();
+  return true;
+}
+
+std::string TPrinterDevice::WaitWords() const {
+  const auto seconds = (waitLimit_.count() + 999) / 1000;
+  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }

@@ -11,8 +11,8 @@
 // and a step that finds a code pending does nothing, so the first failing write of a report
 // swallows every later one. A spooler or command that cannot start, is empty, ends before it has
 // read the whole text, exits with a failure or stalls beyond the wait limit counts as a printer
-// that is off-line. While one runs, an ending signal ends it, with all it started, before the
-// program's own handling of the signal.
+// that is off-line; the failure keeps the first line it said on its standard error. While one runs,
+// an ending signal ends it, with all it started, before the program's own handling of the signal.
 #pragma once
 
 #include <sys/types.h>
@@ -77,6 +77,15 @@ class TPrinterDevice {
   // Collects the ended command; whether it exited with success.
   bool ReapChild();
   bool CommandReadEverything() const;
+  // Takes what the command has written on its standard error so far.
+  void ReadWhatTheChildSaid();
+  // What the spooler or command is called in a failure's words.
+  std::string Subject() const;
+  // A spooler or command, or a printer file, that is off-line, for the reason given, with the
+  // first line the command said on its standard error.
+  void Fail(std::string finding, std::string detail = {});
+  // The wait limit in words: "10 seconds".
+  std::string WaitWords() const;
   void WriteAll(std::string_view bytes);
   bool AwaitRoom(std::chrono::steady_clock::time_point deadline);
   void Release(bool report);
@@ -85,8 +94,13 @@ class TPrinterDevice {
   TPrinterTarget target_;
   int fd_ = -1;
   pid_t child_ = -1;
-  int unreadEnd_ = -1;  // the command's end of the pipe, kept to see what it left unread
-  bool utf8_ = false;   // whether the text goes in UTF-8
+  int unreadEnd_ = -1;      // the command's end of the pipe, kept to see what it left unread
+  int childErrors_ = -1;    // our end of the command's standard error
+  std::string said_;        // the first line the command said there
+  bool saidWhole_ = false;  // whether that line has ended
+  std::string childEnd_;    // how the command ended: "exit status 1"
+  bool childSucceeded_ = false;
+  bool utf8_ = false;  // whether the text goes in UTF-8
   int writeErrno_ = 0;
   bool signalSaved_ = false;
   struct sigaction savedPipeAction_ {};

@@ -101,6 +101,13 @@ void KeepOwner(int fd, const struct stat& old) {
   FileCalls().ChangeOwner(fd, static_cast<uid_t>(-1), old.st_gid);
 }
 
+// A count with its thousands set apart, as the teacher reads sizes: 26,200.
+std::string Grouped(std::size_t count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
 }  // namespace
 
 bool IsSaveLeftover(std::string_view name, std::string_view file) {
@@ -118,10 +125,26 @@ TRecordFile::~TRecordFile() {
   Release();
 }
 
-void TRecordFile::Fail(int code) {
+void TRecordFile::Fail(TIOFailure failure) {
   Release();
   failed_ = true;
-  SetIOResult(code);
+  SetIOFailure(std::move(failure));
+}
+
+void TRecordFile::FailCall(int code, int err) {
+  Fail(SystemFailure(code, err, path_));
+}
+
+// A file that cannot be made fails for its folder: that is what refused it, or is not there.
+void TRecordFile::FailMaking(int err) {
+  const std::size_t slash = path_.rfind('/');
+  Fail(SystemFailure(IOCodeFromCreateErrno(err), err,
+                     slash == std::string::npos ? "." : path_.substr(0, slash == 0 ? 1 : slash)));
+}
+
+TIOFailure TRecordFile::NotAFile(const struct stat& info) const {
+  return FoundFault(ioAccessDenied, path_,
+                    S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a file");
 }
 
 void TRecordFile::Release() {
@@ -149,13 +172,15 @@ void TRecordFile::Assign(const std::string& path) {
   failed_ = false;
   path_ = path;
   // A name that open() would see cut at a NUL byte names another file.
-  if (path.empty() || path.find('\0') != std::string::npos) Fail(ioPathNotFound);
+  if (path.empty() || path.find('\0') != std::string::npos) {
+    Fail(FoundFault(ioPathNotFound, path, "not a file name"));
+  }
 }
 
 void TRecordFile::Reset(TFileAccess access) {
   if (!Begin()) return;
   const TFolderEntry entry = WalkToEntry(path_, TLinkRule::FollowAny);
-  if (entry.Error() != 0) return Fail(IOCodeFromErrno(entry.Error(), false));
+  if (entry.Error() != 0) return FailCall(IOCodeFromErrno(entry.Error(), false), entry.Error());
   // Non-blocking so that a pipe named like a class file cannot hang the open, and never the
   // controlling terminal: a terminal named like one is refused below and must leave no trace.
   constexpr int Opening = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
@@ -165,22 +190,22 @@ void TRecordFile::Reset(TFileAccess access) {
   // drive that is not ready; anything else is refused below once it is open.
   struct stat before;
   if (fstatat(entry.Folder(), name, &before, 0) == 0 && S_ISSOCK(before.st_mode)) {
-    return Fail(ioAccessDenied);
+    return Fail(FoundFault(ioAccessDenied, path_, "a socket, not a file"));
   }
   int fd = openat(entry.Folder(), name, flags | Opening);
   // DOS opened a file on a write-protected disk for writing too, and only a write failed; so a
   // class on a read-only medium opens, and its save reports the write protection.
   if (fd < 0 && errno == EROFS) fd = openat(entry.Folder(), name, O_RDONLY | Opening);
-  if (fd < 0) return Fail(IOCodeFromErrno(errno, false));
+  if (fd < 0) return FailCall(IOCodeFromErrno(errno, false), errno);
   fd_ = fd;
   struct stat info;
-  if (fstat(fd, &info) != 0) return Fail(IOCodeFromErrno(errno, false));
-  if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
+  if (fstat(fd, &info) != 0) return FailCall(IOCodeFromErrno(errno, false), errno);
+  if (!S_ISREG(info.st_mode)) return Fail(NotAFile(info));
   if (access == TFileAccess::ReadWrite && (info.st_mode & S_IWUSR) == 0) {
-    return Fail(ioAccessDenied);
+    return Fail(FoundFault(ioAccessDenied, path_, "the file is read-only"));
   }
   if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    return Fail(IOCodeFromErrno(errno, false));
+    return FailCall(IOCodeFromErrno(errno, false), errno);
   }
   stamp_ = StampOf(info);
 }
@@ -192,7 +217,7 @@ void TRecordFile::Rewrite() {
   // user's is not followed: the save is refused with 5.
   target_ = WalkToEntry(path_, TLinkRule::FollowTrusted);
   if (const int err = target_.Error(); err != 0) {
-    return Fail(IOCodeFromCreateErrno(err));
+    return FailMaking(err);
   }
   const int folder = target_.Folder();
   const char* name = target_.Name().c_str();
@@ -200,25 +225,27 @@ void TRecordFile::Rewrite() {
   struct stat info;
   const bool replacing = fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
   if (replacing) {
-    if (!S_ISREG(info.st_mode)) return Fail(ioAccessDenied);
-    if ((info.st_mode & S_IWUSR) == 0) return Fail(ioAccessDenied);
+    if (!S_ISREG(info.st_mode)) return Fail(NotAFile(info));
+    if ((info.st_mode & S_IWUSR) == 0) {
+      return Fail(FoundFault(ioAccessDenied, path_, "the file is read-only"));
+    }
     // The rename below asks only the folder; the file itself must let us write it too.
     if (faccessat(folder, name, W_OK, AT_EACCESS) != 0) {
-      return Fail(IOCodeFromErrno(errno, true));
+      return FailCall(IOCodeFromErrno(errno, true), errno);
     }
     mode = info.st_mode & PermissionBits;
   } else if (errno != ENOENT) {
-    return Fail(IOCodeFromErrno(errno, true));
+    return FailCall(IOCodeFromErrno(errno, true), errno);
   }
 
   writingWindow_.emplace();
   const int fd = CreateTemporaryFile(folder, target_.Name(), writtenName_);
-  if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
+  if (fd < 0) return FailMaking(errno);
   fd_ = fd;
   replacing_ = true;
   // A change of owner clears the set-id bits, so it comes before the mode.
   if (replacing) KeepOwner(fd, info);
-  if (fchmod(fd, mode) != 0) return Fail(IOCodeFromErrno(errno, true));
+  if (fchmod(fd, mode) != 0) return FailCall(IOCodeFromErrno(errno, true), errno);
 }
 
 void TRecordFile::CreateNew() {
@@ -226,58 +253,60 @@ void TRecordFile::CreateNew() {
   // The folders on the way are walked as for a save; the name itself is never followed.
   const std::size_t slash = path_.rfind('/');
   const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  if (name.empty() || name == "." || name == "..") return Fail(ioPathNotFound);
+  if (name.empty() || name == "." || name == "..") {
+    return Fail(FoundFault(ioPathNotFound, path_, "not a file name"));
+  }
   target_ = WalkToEntry(slash == std::string::npos ? "./" : path_.substr(0, slash + 1),
                         TLinkRule::FollowTrusted);
   if (const int err = target_.Error(); err != 0) {
-    return Fail(IOCodeFromCreateErrno(err));
+    return FailMaking(err);
   }
   // A name that is taken is found out only when the whole content is there to put under it, so
   // that nothing but a whole file ever stands under the name.
   struct stat taken;
   if (fstatat(target_.Folder(), name.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
-    return Fail(ioFileExists);
+    return Fail(FoundFault(ioFileExists, path_, "the name is taken"));
   }
   writingWindow_.emplace();
   const int fd = CreateTemporaryFile(target_.Folder(), name, writtenName_);
-  if (fd < 0) return Fail(IOCodeFromCreateErrno(errno));
+  if (fd < 0) return FailMaking(errno);
   fd_ = fd;
   newName_ = name;
   // The umask may take more away; the file is written here and needs no more than this.
-  if (fchmod(fd, 0600) != 0) return Fail(IOCodeFromErrno(errno, true));
+  if (fchmod(fd, 0600) != 0) return FailCall(IOCodeFromErrno(errno, true), errno);
 }
 
 void TRecordFile::Read(void* record) {
   if (!Ready()) return;
-  if (ReadFully(fd_, record, recordSize_) < recordSize_) FailTransfer(false);
+  errno = 0;
+  const std::size_t got = ReadFully(fd_, record, recordSize_);
+  if (got == recordSize_) return;
+  if (errno != 0) return FailCall(IOCodeFromErrno(errno, false), errno);
+  Fail(FoundFault(ioDiskReadError, path_, "not a class file", Grouped(got) + " bytes",
+                  Grouped(got) + " bytes where a class file has " + Grouped(recordSize_)));
 }
 
 void TRecordFile::Write(const void* record) {
   if (!Ready()) return;
   errno = 0;
   if (FileCalls().WriteAll(fd_, record, recordSize_) == recordSize_) return;
-  FailTransfer(true);
+  if (errno != 0) return FailCall(IOCodeFromErrno(errno, true), errno);
+  Fail(FoundFault(ioDiskWriteError, path_, "the disk is full"));
 }
 
 bool TRecordFile::Ready() {
   if (IOPending()) return false;
-  if (fd_ < 0) Fail(ioFileNotOpen);
+  if (fd_ < 0) Fail(FoundFault(ioFileNotOpen, path_, "the file is not open"));
   return fd_ >= 0;
-}
-
-// A transfer that moved nothing more ran into the end of the file or of the disk.
-void TRecordFile::FailTransfer(bool writing) {
-  if (errno != 0) return Fail(IOCodeFromErrno(errno, writing));
-  Fail(writing ? ioDiskWriteError : ioDiskReadError);
 }
 
 void TRecordFile::Close() {
   if (failed_ || IOPending()) return Release();
-  if (fd_ < 0) return Fail(ioFileNotOpen);
+  if (fd_ < 0) return Fail(FoundFault(ioFileNotOpen, path_, "the file is not open"));
   if (writtenName_.empty()) {
     const int result = close(fd_);
     fd_ = -1;
-    if (result != 0) Fail(IOCodeFromErrno(errno, false));
+    if (result != 0) FailCall(IOCodeFromErrno(errno, false), errno);
     return;
   }
   int err = SyncFile(fd_);
@@ -286,7 +315,7 @@ void TRecordFile::Close() {
   if (close(fd_) != 0 && err == 0) err = errno;
   fd_ = -1;
   if (err == 0) err = replacing_ ? PutInPlace() : PutUnderNewName();
-  if (err != 0) return Fail(IOCodeFromErrno(err, true));
+  if (err != 0) return FailCall(IOCodeFromErrno(err, true), err);
   writtenName_.clear();
   stamp_ = StampOf(info);
   Release();

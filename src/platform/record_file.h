@@ -2,6 +2,8 @@
 // (see io_result.h) and does nothing while a code is pending.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/ending_signals.h"
 #include "platform/file_stamp.h"
 #include "platform/folder_walk.h"
+#include "platform/io_result.h"
 
 enum class TFileAccess { ReadWrite, ReadOnly };
 
@@ -62,8 +65,13 @@ class TRecordFile {
   bool Begin();
   // Whether a record may move: nothing pending and the file open.
   bool Ready();
-  void FailTransfer(bool writing);
-  void Fail(int code);
+  void Fail(TIOFailure failure);
+  // A system call on the file failed with `err`.
+  void FailCall(int code, int err);
+  // The file could not be made in its folder.
+  void FailMaking(int err);
+  // What stands at the path is no file: a folder, or a device.
+  TIOFailure NotAFile(const struct stat& info) const;
   void Release();
   // Renames the new content over the target and syncs the folder; a failed sync puts the old
   // file back where the file system allows. 0 or the errno of the step that failed.

@@ -42,7 +42,7 @@ TGradeSheetWindow::TGradeSheetWindow(const TRect& bounds, TOpenClass& open)
   auto* scoreBar = Insert(std::make_unique<TScrollBar>(TRect(1, 22, 79, 23)));
   scoreBar->GrowMode = gmTopEdge | gmRightEdge | gmBottomEdge;
   scorePane_ = Insert(std::make_unique<TScorePane>(ScorePaneBounds(Size), scoreBar, *this, open));
-  messageLine_ = Insert(std::make_unique<TMessageLine>(TRect(40, 2, 76, 3)));
+  messageLine_ = Insert(std::make_unique<TMessageLine>(MessageLineBounds(Size.x)));
   messageLine_->GrowMode = gmRightEdge;
   studentPane_->SetRange(open.ClassRec.NumStudents);
   scorePane_->SetRange(open.Term().NumAssignments);
@@ -64,6 +64,21 @@ void TGradeSheetWindow::Retitle() {
 }
 
 void TGradeSheetWindow::SetMessage(std::string_view text) {
+  const bool wasNote = messageLine_->GetBounds() != MessageLineBounds(Size.x);
+  messageLine_->ChangeBounds(MessageLineBounds(Size.x));
+  messageLine_->Text = std::string(text.substr(0, MaxMessage));
+  // A note that was wider leaves its ends to the window to draw again.
+  if (wasNote) {
+    DrawView();
+  } else {
+    messageLine_->DrawView();
+  }
+  TApplication::Instance()->Update();
+}
+
+void TGradeSheetWindow::ShowNote(std::string_view text) {
+  if (NoteBoundsFor(text, Size.x) == MessageLineBounds(Size.x)) return SetMessage(text);
+  messageLine_->ChangeBounds(NoteBounds(Size.x));
   messageLine_->Text = std::string(text.substr(0, MaxMessage));
   messageLine_->DrawView();
   TApplication::Instance()->Update();

@@ -13,6 +13,7 @@ void NewClass(TClassHost& host, TOpenClass& open) {
   open.ClassFileName.clear();
   open.KnownFile.reset();
   open.SavedRecord.reset();
+  open.RescueFiles.clear();
   open.ClassOpen = true;
   open.ClassChanged = true;
   // What the teacher cancels keeps the values of a new class.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_file.h"
 #include "dialogs/modal_dialog.h"
 #include "platform/class_file_search.h"
 #include "ui/button.h"
@@ -12,6 +11,7 @@
 #include "ui/scroll_bar.h"
 #include "ui/string_collection.h"
 #include "workflow/new_class.h"
+#include "workflow/open_class_file.h"
 #include "workflow/save_warning.h"
 
 void OpenClassDialog(TClassHost& host, TOpenClass& open) {
@@ -46,6 +46,6 @@ void OpenClassDialog(TClassHost& host, TOpenClass& open) {
       if (file.ListName == names.At(data.Selection)) open.ClassFileName = file.FileName;
     }
     // A failure has been shown in its error box and leaves no class open: nothing more to do.
-    static_cast<void>(LoadClass(host, open));
+    static_cast<void>(OpenClassFile(host, open, open.ClassFileName));
   }
 }

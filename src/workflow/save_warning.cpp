@@ -4,10 +4,10 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
-#include "data/class_file.h"
 #include "dialogs/modal_dialog.h"
 #include "ui/button.h"
 #include "ui/static_text.h"
+#include "workflow/keep_changes.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool AskSaveChanges(TClassHost& host, TOpenClass& open) {
   if (!open.ClassOpen || !open.ClassChanged) return false;
   switch (RunWarning(open.ClassRec.ClassName.View())) {
     case cmYes:
-      return !SaveClass(host, open).Done();
+      return !SaveClassOrKeepChanges(host, open).Done();
     case cmNo:
       return false;
     default:

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -11,12 +13,21 @@
 #include "app/grade_app.h"
 #include "fixtures/class_builder.h"
 #include "fixtures/class_state.h"
+#include "support/saved_variable.h"
 #include "support/scratch_dir.h"
 #include "support/screen_text.h"
 #include "terminal/headless_terminal.h"
 
 // The parts of the program a test drives, made before the test takes the names of its class.
+// The places for rescued work besides the class folder, the state folder and the home folder,
+// are the test's own: elsewhere/home and its .local/state/tallyra.
 struct TProgramUnderTest {
+  TScratchDir elsewhere{false};
+  TSavedVariable savedHome{"HOME"};
+  TSavedVariable savedState{"XDG_STATE_HOME"};
+  const bool homeSet = setenv("HOME", (elsewhere.Path + "/home").c_str(), 1) == 0 &&
+                       unsetenv("XDG_STATE_HOME") == 0 &&
+                       mkdir((elsewhere.Path + "/home").c_str(), 0700) == 0;
   TScratchDir dir;
   THeadlessTerminal term;
   std::unique_ptr<TGradeApp> app = std::make_unique<TGradeApp>(term, "");
@@ -26,7 +37,10 @@ class GradebookTest : public testing::Test, protected TProgramUnderTest, public 
  protected:
   GradebookTest() : TClassUnderTest(app->OpenClass()) { ResetClassState(Open); }
 
-  void SetUp() override { ASSERT_TRUE(dir.Ready); }
+  void SetUp() override {
+    ASSERT_TRUE(dir.Ready);
+    ASSERT_TRUE(homeSet);
+  }
 
   // Start-up (the sign-on box, then the Open Class dialog) and the main loop; returns when the
   // program quits or the script has run out.

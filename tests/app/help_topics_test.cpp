@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/gradebook_commands.h"
+#include "platform/io_result.h"
 #include "ui/help_file.h"
 
 namespace {
@@ -23,6 +24,26 @@ TEST(HelpTopicsTest, EveryContextTheTeacherCanReachHasATopic) {
   THelpFile help = BuiltHelp();
   for (uint16_t context = hcClassesMenu; context <= hcReplaceChanged; ++context) {
     EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
+// The boxes around rescued work: the offer after a failed save, where the changes went, the
+// offer of kept work before a class opens, and a .save file that holds no class.
+TEST(HelpTopicsTest, EveryBoxOfRescuedWorkHasATopic) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context = hcKeepChanges; context <= hcRescueDamaged; ++context) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
+// F1 on the error box explains every code the program reports, each on a line of its own.
+TEST(HelpTopicsTest, TheErrorBoxsHelpExplainsEveryCode) {
+  THelpFile help = BuiltHelp();
+  const std::string text = help.GetTopic(hcErrorBox).Text;
+  for (const int code : ReportedIOCodes) {
+    std::string line = " " + std::to_string(code) + " ";
+    line.resize(6, ' ');
+    EXPECT_NE(text.find("\n" + line), std::string::npos) << code;
   }
 }
 

@@ -57,6 +57,10 @@ const std::map<uint16_t, std::string> kHints = {
     {1048, "Press ENTER to edit highlighted score"},
     {1049, "Press Y to replace it, or N to cancel"},
     {1050, "Press Y to replace it, or N to cancel"},
+    {1080, "Press Y to keep the changes in a .save file"},
+    {1081, "Press ENTER to go on"},
+    {1082, "Y opens the kept changes, N the class file"},
+    {1083, "Press ENTER to open the class file"},
 };
 
 TEST(HintStatusLine, EveryContextHasItsHint) {

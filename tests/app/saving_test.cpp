@@ -106,6 +106,8 @@ TEST_F(OpenedClassTest, AFailedSaveKeepsTheClassAndItsChangesAndAsksAgain) {
   term.Type("y");
   term.Then([&] { EXPECT_TRUE(OnScreen("MS/DOS Error 5")); });
   term.Key(kbEnter);
+  // No to keeping the changes in a .save file.
+  term.Type("n");
   term.Then([&] {
     // The program goes on with the class and its changes; the old file is as it was.
     EXPECT_FALSE(OnScreen("Warning!"));
@@ -131,6 +133,7 @@ TEST_F(OpenedClassTest, AFullDiskShowsItsErrorKeepsTheChangesAndTheOldFile) {
     term.Key(kbF2);
     term.Then([&] { seen |= OnScreen("MS/DOS Error 101") ? 0 : 1; });
     term.Key(kbEnter);
+    term.Type("n");
     term.Then([&] {
       seen |= OnScreen(" Algebra II (1st Quarter) ") && !OnScreen("Saving") ? 0 : 2;
       seen |= ClassChanged ? 0 : 4;
@@ -211,6 +214,7 @@ TEST_P(SaveFaultTest, ShowsTheFaultAndKeepsTheOldFileAndTheChanges) {
     EXPECT_EQ(ListDir(), std::vector<std::string>{"ALG.TY"});
   });
   term.Key(kbEnter);
+  term.Type("n");
   term.Then([&] {
     EXPECT_FALSE(OnScreen(MessageOf(GetParam().Code)));
     EXPECT_TRUE(OnScreen(" Algebra II (1st Quarter) "));

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "class_state_test.h"
 #include "data/class_file.h"
 #include "fixtures/class_builder.h"
 #include "platform/io_result.h"
+#include "support/child_process.h"
 #include "support/file_faults.h"
+#include "support/saved_variable.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -22,7 +25,12 @@ class EmergencySaveTest : public ClassStateTest {
   void SetUp() override {
     ClassStateTest::SetUp();
     ASSERT_TRUE(Dir.Ready);
+    ASSERT_TRUE(Elsewhere.Ready);
     ASSERT_EQ(mkdir("classes", 0755), 0);
+    // The user's own places for the work are the test's: a home and a state folder elsewhere.
+    ASSERT_EQ(mkdir(Home().c_str(), 0755), 0);
+    setenv("HOME", Home().c_str(), 1);
+    setenv("XDG_STATE_HOME", (Elsewhere.Path + "/state").c_str(), 1);
   }
   void TearDown() override { DisarmFileFaults(); }
 
@@ -40,7 +48,12 @@ class EmergencySaveTest : public ClassStateTest {
     ClassChanged = true;
   }
 
+  std::string Home() const { return Elsewhere.Path + "/home"; }
+
   TScratchDir Dir;
+  TScratchDir Elsewhere{false};
+  TSavedVariable SavedHome{"HOME"};
+  TSavedVariable SavedState{"XDG_STATE_HOME"};
   std::string Original;
 };
 
@@ -100,7 +113,7 @@ TEST_F(EmergencySaveTest, AClassWithoutAFileGoesToUntitledInTheCurrentFolder) {
 }
 
 // A folder that takes no file (full, broken, read-only) gives way to the current folder; when
-// that fails as well, the code says why.
+// that and the user's own places fail as well, the code says why.
 TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
   struct Case {
     TFileStep Step;
@@ -113,8 +126,8 @@ TEST_F(EmergencySaveTest, AFolderThatTakesNoFileGivesWayToTheCurrentFolder) {
       {TFileStep::Open, EROFS, 1, "BIO.TY.save", 0},
       {TFileStep::Write, ENOSPC, 1, "BIO.TY.save", 0},
       {TFileStep::Sync, EIO, 1, "BIO.TY.save", 0},
-      {TFileStep::Write, 0, 2, nullptr, ioDiskWriteError},
-      {TFileStep::SyncFolder, EDQUOT, 2, nullptr, ioDiskWriteError},
+      {TFileStep::Write, 0, 4, nullptr, ioDiskWriteError},
+      {TFileStep::SyncFolder, EDQUOT, 4, nullptr, ioDiskWriteError},
   };
   OpenChangedClass();
   for (const Case& c : cases) {
@@ -143,6 +156,96 @@ TEST_F(EmergencySaveTest, NothingIsWrittenWhenNothingNeedsSaving) {
   EXPECT_FALSE(SaveUnsavedWork(Open));
   EXPECT_EQ(ListDir("classes"), TNames{"BIO.TY"});
   EXPECT_EQ(ListDir(), TNames{"classes"});
+}
+
+}  // namespace
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// When neither the class folder nor the current folder takes the work, the state folder does,
+// made for the user alone: $XDG_STATE_HOME/tallyra, or ~/.local/state/tallyra without it; then
+// the home folder. Numbers go on there as beside the class.
+TEST_F(EmergencySaveTest, FoldersThatTakeNothingGiveWayToTheStateFolderThenTheHome) {
+  struct Case {
+    bool StateVariable;
+    int Times;        // places that fail before one takes it
+    bool TakenThere;  // a .save of the class is in the place already
+    const char* Saved;
+  };
+  const Case cases[] = {
+      {true, 2, false, "/state/tallyra/BIO.TY.save"},
+      {true, 2, true, "/state/tallyra/BIO.TY.save.1"},
+      {false, 2, false, "/home/.local/state/tallyra/BIO.TY.save"},
+      {true, 3, false, "/home/BIO.TY.save"},
+  };
+  OpenChangedClass();
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(Elsewhere.Path + "/state");
+    std::filesystem::remove_all(Home() + "/.local");
+    std::filesystem::remove(Home() + "/BIO.TY.save");
+    if (c.StateVariable) {
+      setenv("XDG_STATE_HOME", (Elsewhere.Path + "/state").c_str(), 1);
+    } else {
+      unsetenv("XDG_STATE_HOME");
+    }
+    if (c.TakenThere) {
+      std::filesystem::create_directories(Elsewhere.Path + "/state/tallyra");
+      WriteFile(Elsewhere.Path + "/state/tallyra/BIO.TY.save", "an earlier one");
+    }
+    ArmFileFault(TFileStep::Write, ENOSPC, c.Times);
+    const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
+    DisarmFileFaults();
+    ASSERT_TRUE(saved);
+    const std::string path = Elsewhere.Path + c.Saved;
+    EXPECT_EQ(saved->Path, path) << c.Saved;
+    EXPECT_EQ(saved->Code, 0) << c.Saved;
+    EXPECT_EQ(ReadFile(path), RecordBytes(ClassRec)) << c.Saved;
+    EXPECT_EQ(ModeOf(path), 0600u) << c.Saved;
+    const std::string state = std::filesystem::path(path).parent_path();
+    // A state folder the program made is the user's alone.
+    if (c.Times == 2 && !c.TakenThere) {
+      EXPECT_EQ(ModeOf(state), 0700u) << c.Saved;
+    }
+    if (!c.StateVariable) {
+      EXPECT_EQ(ModeOf(Home() + "/.local"), 0700u);
+    }
+    EXPECT_EQ(ListDir("classes"), TNames{"BIO.TY"}) << c.Saved;
+  }
+}
+
+// A class folder the user may not write, for real: the work goes to the state folder, and the
+// failure of the last place that refused says what and why. Only where the test can be a user
+// without root's rights, whom the folder's mode binds.
+TEST_F(EmergencySaveTest, AReadOnlyClassFolderForAUserWithoutRootsRights) {
+  OpenChangedClass();
+  if (geteuid() == 0) {
+    for (const std::string& path : {Dir.Path, Dir.Path + "/classes", Elsewhere.Path, Home()}) {
+      ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << path;
+    }
+  }
+  ASSERT_EQ(chmod("classes", 0555), 0);
+  ASSERT_EQ(chmod(".", 0555), 0);
+  const int result = RunInChild([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 255;
+    const std::optional<TEmergencySave> saved = SaveUnsavedWork(Open);
+    if (!saved || saved->Path != Elsewhere.Path + "/state/tallyra/BIO.TY.save") return 1;
+    // With the state folder and the home read-only too, nothing takes it, and the home says why.
+    chmod((Elsewhere.Path + "/state/tallyra").c_str(), 0500);
+    chmod(Home().c_str(), 0500);
+    const std::optional<TEmergencySave> none = SaveUnsavedWork(Open);
+    if (!none || !none->Path.empty() || none->Code != ioAccessDenied) return 2;
+    return none->Failure.Errno == EACCES && none->Failure.Path + "/" == Home() + "/" ? 0 : 3;
+  });
+  chmod("classes", 0755);
+  chmod(".", 0755);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ListDir("classes"), TNames{"BIO.TY"});
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ class TRecordingHost : public TClassHost {
   bool ReplaceAnswer = false;
   // The teacher's answer when a save would replace another program's work.
   bool ReplaceChangedAnswer = false;
+  // The failures told after their error boxes, kept apart from the log of the screen's steps.
+  std::vector<TIOFailure> Told;
 
   void OpenGradeSheet() override { Log.push_back("OpenGradeSheet"); }
   void CloseGradeSheet() override { Log.push_back("CloseGradeSheet"); }
@@ -31,6 +33,7 @@ class TRecordingHost : public TClassHost {
   void ShowErrorBox(std::string_view text) override {
     Log.push_back("ShowErrorBox:" + std::string(text));
   }
+  void TellIOFailure(const TIOFailure& failure) override { Told.push_back(failure); }
   std::string AskFileName(std::string_view) override {
     Log.push_back("AskFileName");
     return TypedName.value_or("");

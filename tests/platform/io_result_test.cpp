@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
+#include "platform/dos_path.h"
 #include "platform/io_error_text.h"
+#include "support/io_failure_cases.h"
 
 TEST(IOResult, FirstFailureStaysPendingUntilTaken) {
   EXPECT_EQ(IOResult(), 0);
@@ -55,4 +59,48 @@ TEST(IOErrorText, NamedCodesAndTheRest) {
       {5, "MS/DOS Error 5"},
   };
   for (const Case& c : cases) EXPECT_EQ(IOErrorText(c.Code), c.Text);
+}
+
+// The words after the error box, on the screen and in a tool's line, for every code.
+TEST(IOFailureWords, EveryCodeTheProgramReportsHasItsWords) {
+  const std::vector<TIOFailureCase> cases = IOFailureCases();
+  for (const int code : ReportedIOCodes) {
+    const bool covered = std::any_of(cases.begin(), cases.end(), [&](const TIOFailureCase& c) {
+      return c.Failure.Code == code;
+    });
+    EXPECT_TRUE(covered) << "code " << code;
+  }
+  for (const TIOFailureCase& c : cases) {
+    EXPECT_EQ(IOFailureLine(c.Failure, 43), c.Screen) << "code " << c.Failure.Code;
+    EXPECT_EQ(IOFailureToolLine(c.Failure, c.Given), c.Tool) << "code " << c.Failure.Code;
+  }
+}
+
+// A path too long for the line loses its front, where its names tell least; one of the current
+// folder goes by its name, and a failure without words of its own by its code.
+TEST(IOFailureWords, LongPathsLoseTheirFront) {
+  const TIOFailure deep =
+      SystemFailure(ioAccessDenied, EACCES, "/home/teacher/school/2024/autumn/classes");
+  EXPECT_EQ(IOFailureLine(deep, 43), "Permission denied: ...l/2024/autumn/classes");
+  EXPECT_EQ(IOFailureLine(deep, 80), "Permission denied: /home/teacher/school/2024/autumn/classes");
+  const TIOFailure here = SystemFailure(ioAccessDenied, EACCES, ExpandPath("sub/ALG.TY"));
+  EXPECT_EQ(IOFailureLine(here, 80), "Permission denied: " + ExpandPath("sub/ALG.TY"));
+  TIOFailure bare;
+  bare.Code = ioGeneralFailure;
+  EXPECT_EQ(IOFailureLine(bare, 43), "MS/DOS Error 31");
+  EXPECT_EQ(IOFailureToolLine(bare, "ALG.TY"), "ALG.TY: MS/DOS Error 31");
+}
+
+// The words travel with the code and go with it.
+TEST(IOResult, TheWordsGoWithTheCode) {
+  SetIOFailure(FoundFault(ioDiskReadError, "/x/NOTES.TY", "not a class file", "312 bytes"));
+  SetIOFailure(FoundFault(ioFileNotFound, "/x/OTHER.TY", "no such file"));
+  const TIOFailure taken = TakeIOFailure();
+  EXPECT_EQ(taken.Code, ioDiskReadError);
+  EXPECT_EQ(taken.Path, "/x/NOTES.TY");
+  EXPECT_EQ(taken.Detail, "312 bytes");
+  EXPECT_EQ(TakeIOFailure().Code, 0);
+  SetIOFailure(FoundFault(ioFileNotFound, "/x/OTHER.TY", "no such file"));
+  EXPECT_EQ(IOResult(), ioFileNotFound);
+  EXPECT_EQ(TakeIOFailure().Path, "");
 }

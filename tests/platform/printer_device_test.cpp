@@ -68,6 +68,42 @@ TEST_F(PrinterDevice, CommandThatEndsWithoutReadingTheWholeReportIsOffLine) {
   }
 }
 
+// A failing command's first line on its standard error comes with the failure, after the
+// program's own words; a command that says much there and succeeds is not held up by it.
+TEST_F(PrinterDevice, WhatAFailingCommandSaysComesWithItsFailure) {
+  struct Case {
+    std::string Command;
+    int Code;
+    const char* Finding;
+    const char* Detail;
+    const char* Said;
+  };
+  const Case cases[] = {
+      {"cat >/dev/null; echo 'lp: Error - No default destination.' >&2; exit 1",
+       ioPrinterOutOfPaper, "printing failed", "exit status 1",
+       "lp: Error - No default destination."},
+      {"printf '\\n\\n  no printer\\tat all \\033[2J\\nsecond line\\n' >&2; exit 2",
+       ioPrinterOutOfPaper, "ended before it had read the whole report", "",
+       "  no printer at all  [2J"},
+      {"exit 0", ioPrinterOutOfPaper, "ended before it had read the whole report", "", ""},
+      {"head -c 300000 /dev/zero >&2; cat >/dev/null", 0, "", "", ""},
+      {"cat >/dev/null; head -c 300000 /dev/zero >&2", 0, "", "", ""},
+  };
+  const std::string report(100000, 'x');
+  for (const Case& c : cases) {
+    Device.Bind(Command(c.Command));
+    Device.Rewrite();
+    Device.Write(report);
+    Device.Finish();
+    const TIOFailure failure = TakeIOFailure();
+    EXPECT_EQ(failure.Code, c.Code) << c.Command;
+    EXPECT_EQ(failure.Path, c.Code != 0 ? "|" + c.Command : "") << c.Command;
+    EXPECT_EQ(failure.Finding, c.Finding) << c.Command;
+    EXPECT_EQ(failure.Detail, c.Detail) << c.Command;
+    EXPECT_EQ(failure.Said, c.Said) << c.Command;
+  }
+}
+
 TEST_F(PrinterDevice, CommandThatNeverEndsIsStoppedAndOffLine) {
   Device.Bind(Command("sleep 30"));
   Device.Rewrite();

@@ -209,13 +209,16 @@ TEST_F(TeacherSession, AFailedSaveKeepsTheClassAndAsksAgainOnTheWayOut) {
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Test                  88/100   88%"));
   ASSERT_EQ(chmod((pane->Folder() + "/BIO.TY").c_str(), 0444), 0);
   ASSERT_NO_FATAL_FAILURE(Press("F2", "MS/DOS Error 5"));
-  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Test                  88/100   88%"));
+  // After the box, the offer to keep the changes in a .save file; No keeps nothing.
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Keep the changes in a .save file now?"));
+  ASSERT_NO_FATAL_FAILURE(Press("n", "Test                  88/100   88%"));
   EXPECT_EQ(screen.find("MS/DOS Error"), std::string::npos) << screen;
   EXPECT_EQ(File("BIO.TY"), original);
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "Biology has been changed!!"));
   ASSERT_NO_FATAL_FAILURE(Press("y", "MS/DOS Error 5"));
-  // The save failed, so the program stays with the class.
-  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Test                  88/100   88%"));
+  // The save failed, so the program stays with the class, after the same offer.
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Keep the changes in a .save file now?"));
+  ASSERT_NO_FATAL_FAILURE(Press("n", "Test                  88/100   88%"));
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "Biology has been changed!!"));
   ASSERT_NO_FATAL_FAILURE(Press("n", "tallyra ended: status 0, tty restored"));
   EXPECT_EQ(File("BIO.TY"), original);

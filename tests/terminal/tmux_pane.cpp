@@ -82,12 +82,16 @@ TTmuxPane::TTmuxPane(int width, int height, const std::string& program,
     problem_ = "no folder for the program in " + folder_;
     return;
   }
+  // A home of the pane's own, unless the test gives one: work a program that is cut short keeps
+  // when its class folder is gone must not land in the home of whoever runs the tests.
+  const std::string home = folder_ + "/home";
+  std::filesystem::create_directory(home, failed);
   if (prepare) prepare(classes);
   const std::string script = folder_ + "/run.sh";
   std::ofstream(script) << "before=$(stty -g)\n"
                         << "sh -c 'echo $$ >" << ShellQuoted(folder_ + "/pid")
-                        << "; exec \"$@\"' tallyra env " << environment << " "
-                        << ShellQuoted(program) << " " << arguments << "\n"
+                        << "; exec \"$@\"' tallyra env HOME=" << ShellQuoted(home) << " "
+                        << environment << " " << ShellQuoted(program) << " " << arguments << "\n"
                         << "status=$?\n"
                         << "if [ \"$before\" = \"$(stty -g)\" ]; then tty=restored; "
                         << "else tty=changed; fi\n"

@@ -22,7 +22,8 @@ struct TPaneCell {
 class TTmuxPane {
  public:
   // Starts `program` with `arguments` in a folder of its own, in a pane of width x height, with
-  // the variables of `environment` (TERM among them). `prepare`, when given, fills the folder
+  // the variables of `environment` (TERM among them), and HOME a folder of the pane's own unless
+  // `environment` sets it. `prepare`, when given, fills the folder
   // first. When the program ends, the pane says how, and whether the tty modes came back.
   TTmuxPane(int width, int height, const std::string& program, const std::string& arguments,
             const std::string& environment,

@@ -159,7 +159,20 @@ TEST_F(ReportTool, PrintSendsTheSameBytesToThePrinter) {
   EXPECT_EQ(ReadFile(Path("lp0")), shown.Out);
   const TRun offLine = Run("--print grades " + file, "TALLYRA_PRINTER='|false'");
   EXPECT_EQ(offLine.Status, 1);
-  EXPECT_EQ(offLine.Err, "tallyra-report: Error 28 - Printer is off-line\n");
+  EXPECT_EQ(offLine.Err,
+            "tallyra-report: |false: printing failed: exit status 1 (MS/DOS Error 28)\n");
+}
+
+// A spooler that fails is told by what it said itself, after the tool's own words.
+TEST_F(ReportTool, APrinterThatFailsIsToldInItsOwnWords) {
+  BuildBiology(Open);
+  const std::string file = SaveRecord("BIOLOGY.TY");
+  WriteFile(Path("lp"), "cat >/dev/null; echo 'lp: Error - No default destination.' >&2; exit 1\n");
+  const TRun run = Run("--print grades " + file, "TALLYRA_PRINTER='|sh " + Path("lp") + "'");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "tallyra-report: |sh " + Path("lp") +
+                         ": printing failed: exit status 1: lp: Error - No default destination. "
+                         "(MS/DOS Error 28)\n");
 }
 
 // On a terminal the report is shown as the screen shows the class: in UTF-8, every control byte
@@ -390,8 +403,8 @@ TEST_F(ReportTool, StatsForATerminalOnTheTermAsked) {
   }
 }
 
-// Every error line names the program and the class file as it was given, then the program's
-// own text for the fault.
+// Every error line names the program and the class file as it was given, then the reason, and
+// the code after it.
 TEST_F(ReportTool, FileErrorsNameTheProgramAndTheFile) {
   WriteFile(Path("SHORT.TY"), std::string(26199, '\0'));
   WriteFile(Path("DAMAGED.TY"), std::string(26200, '\0'));
@@ -401,10 +414,14 @@ TEST_F(ReportTool, FileErrorsNameTheProgramAndTheFile) {
     const char* Err;
   };
   const Case cases[] = {
-      {"NOSUCH.TY", "tallyra-report: NOSUCH.TY: MS/DOS Error 2\n"},
-      {"SHORT.TY", "tallyra-report: SHORT.TY: Error 100 - Disk read error\n"},
-      {"./DAMAGED.TY", "tallyra-report: ./DAMAGED.TY: MS/DOS Error 13\n"},
-      {"FOLDER.TY", "tallyra-report: FOLDER.TY: MS/DOS Error 5\n"},
+      {"NOSUCH.TY", "tallyra-report: NOSUCH.TY: no such file (MS/DOS Error 2)\n"},
+      {"SHORT.TY",
+       "tallyra-report: SHORT.TY: not a class file: 26,199 bytes where a class file has 26,200 "
+       "(MS/DOS Error 100)\n"},
+      {"./DAMAGED.TY",
+       "tallyra-report: ./DAMAGED.TY: not a class file: 0 terms a year where a class has 3 or 4 "
+       "(MS/DOS Error 13)\n"},
+      {"FOLDER.TY", "tallyra-report: FOLDER.TY: a folder, not a file (MS/DOS Error 5)\n"},
   };
   for (const Case& c : cases) {
     for (const char* report : {"term ", "csv "}) {
@@ -517,7 +534,7 @@ TEST_F(ReportTool, NamesThatLookLikeOptions) {
   ASSERT_GE(folder, 0);
   const TRun dash = Tool.Run({"term", "-"}, folder);
   EXPECT_EQ(dash.Status, 1);
-  EXPECT_EQ(dash.Err, "tallyra-report: -: MS/DOS Error 2\n");
+  EXPECT_EQ(dash.Err, "tallyra-report: -: no such file (MS/DOS Error 2)\n");
   const TRun ended = Tool.Run({"--term", "1", "term", "--", "-BIO.TY"}, folder);
   EXPECT_EQ(ended.Status, 0) << ended.Err;
   EXPECT_TRUE(ended.Out.starts_with("\r\n\r\n\r\n     1st Quarter grades\r\n")) << ended.Out;

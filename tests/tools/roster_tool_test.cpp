@@ -281,7 +281,8 @@ TEST_F(RosterTool, ASaveThatFailsIsSaidAndNothingIsClaimed) {
     const int status = RunWithFileSizeLimit(ClassRecordSize / 2, [&] { return Run(args).Status; });
     EXPECT_EQ(status, 1) << args.back();
     EXPECT_EQ(ReadFile(Path("stdout")), "") << args.back();
-    EXPECT_EQ(ReadFile(Path("stderr")), "tallyra-roster: " + args.back() + ": MS/DOS Error 101\n");
+    EXPECT_EQ(ReadFile(Path("stderr")),
+              "tallyra-roster: " + args.back() + ": File too large (MS/DOS Error 101)\n");
   }
   EXPECT_EQ(ReadFile(Path("BIOLOGY.TY")), biology);
   EXPECT_EQ(ListDir(Scratch.Path),
@@ -306,8 +307,11 @@ TEST_F(RosterTool, FileErrorsNameTheFile) {
       {{"import", ".", "BIOLOGY.TY"}, "tallyra-roster: .: Is a directory\n"},
       {{"import", "roster.csv", "NOSUCH.TY"},
        "tallyra-roster: NOSUCH.TY: there is no such class file; --new \"Class name\" makes it\n"},
-      {{"import", "roster.csv", "LOCKED.TY"}, "tallyra-roster: LOCKED.TY: MS/DOS Error 5\n"},
-      {{"import", "roster.csv", "DAMAGED.TY"}, "tallyra-roster: DAMAGED.TY: MS/DOS Error 13\n"},
+      {{"import", "roster.csv", "LOCKED.TY"},
+       "tallyra-roster: LOCKED.TY: the file is read-only (MS/DOS Error 5)\n"},
+      {{"import", "roster.csv", "DAMAGED.TY"},
+       "tallyra-roster: DAMAGED.TY: not a class file: 0 terms a year where a class has 3 or 4 "
+       "(MS/DOS Error 13)\n"},
       {{"import", "ids.csv", "BIOLOGY.TY"},
        "tallyra-roster: ids.csv: line 1: no column reads like a name (the headings are \"ID\", "
        "\"Email\"); choose one with --column, or two with --last and --first\n"

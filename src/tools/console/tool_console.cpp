@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/io_error_text.h"
+
 TToolConsole::TToolConsole(std::string_view program, std::string_view usage)
     : program_(program), usage_(usage), buffer_(STDOUT_FILENO), out_(&buffer_) {}
 
@@ -42,4 +44,8 @@ int TToolConsole::ShowHelp(std::string_view help) {
 int TToolConsole::ShowVersion() {
   out_ << program_ << " 1.1\n";
   return Flush() ? EXIT_SUCCESS : ExitFailure;
+}
+
+void TConsoleHost::TellIOFailure(const TIOFailure& failure) {
+  console_.Error({}, IOFailureToolLine(failure, subject_));
 }

@@ -46,13 +46,14 @@ class TToolConsole {
   std::ostream out_;
 };
 
-// The class file's errors reach the caller as the console's error lines, naming the file; the
-// screen's other requests mean nothing here.
+// The class file's errors reach the caller as the console's error lines, naming the file, the
+// reason first and the code after it; a tool has no error box, and the screen's other requests
+// mean nothing here.
 class TConsoleHost : public TQuietHost {
  public:
   explicit TConsoleHost(const TToolConsole& console) : console_(console) {}
 
-  void ShowErrorBox(std::string_view text) override { console_.Error(subject_, text); }
+  void TellIOFailure(const TIOFailure& failure) override;
 
   // What the following errors are about: a class file by its name as the caller gave it, or
   // nothing in particular (the printer).

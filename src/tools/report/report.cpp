@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/class_file.h"
+#include "platform/io_error_text.h"
 #include "reports/grade_sheet_csv.h"
 #include "reports/locale_paper.h"
 #include "reports/missing_work.h"
@@ -86,9 +87,9 @@ class TReportHost : public TConsoleHost {
  public:
   using TConsoleHost::TConsoleHost;
 
-  void ShowErrorBox(std::string_view text) override {
-    if (!toOutput_) return TConsoleHost::ShowErrorBox(text);
-    console_.OutputFailed(PrinterFile.WriteErrno(), text);
+  void TellIOFailure(const TIOFailure& failure) override {
+    if (!toOutput_) return TConsoleHost::TellIOFailure(failure);
+    console_.OutputFailed(PrinterFile.WriteErrno(), IOErrorText(failure.Code));
   }
 
   void AboutOutput() { toOutput_ = true; }

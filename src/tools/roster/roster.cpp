@@ -297,7 +297,7 @@ int RunImport(const TImport& import) {
   // between them and is lost.
   const TClassFileLock lock(import.ClassFile, ClassFileLockPatience);
   if (!lock.Held()) {
-    Console.Error(import.ClassFile, IOErrorText(lock.Code()));
+    Console.Error({}, IOFailureToolLine(lock.Failure(), import.ClassFile));
     return ExitFailure;
   }
   const bool made = !PathExists(import.ClassFile);
