@@ -122,7 +122,7 @@ void TGradeApp::RunCommand(uint16_t command) {
       EditStudent(open);
       break;
     case cmNewAssignment:
-      EditAssignment(*this, open, NewAssignmentSlot(open.ClassRec, open.CurrentTerm));
+      NewAssignment(*this, open);
       break;
     case cmDropAssignment:
       ConfirmDropAssignment(*this, open, PickAssignment(open));
