@@ -26,6 +26,13 @@ TEST(HelpTopicsTest, EveryContextTheTeacherCanReachHasATopic) {
   }
 }
 
+TEST(HelpTopicsTest, UndoAndTheEditMenuHaveTopics) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context : {hcUndoRedo, hcEditMenu, hcUndo, hcRedo}) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
 TEST(HelpTopicsTest, EveryCrossReferenceLeadsToATopic) {
   THelpFile help = BuiltHelp();
   int refs = 0;
