@@ -110,5 +110,11 @@ BENCHMARK_CAPTURE(BM_SheetKey, score_pane, std::vector<uint16_t>{kbTab},
 BENCHMARK_CAPTURE(BM_SheetKey, score_dialog, std::vector<uint16_t>{kbTab},
                   std::vector<uint16_t>{kbEnter, kbEsc})
     ->Unit(benchmark::kMicrosecond);
+// Ctrl-Z and Ctrl-Y in turn once the first student is dropped: the student comes back with every
+// score of every term and goes again, the grade sheet moved to the place and redrawn.
+BENCHMARK_CAPTURE(BM_SheetKey, undo_redo_drop,
+                  std::vector<uint16_t>{kbAltS, CharToKeyCode('d'), kbEnter, CharToKeyCode('y')},
+                  std::vector<uint16_t>{kbCtrlZ, kbCtrlY})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What a teacher waits for on the largest class the gradebook holds: the grades a grade sheet
-// redraw computes, the year grades, each printed report, the progress reports, and opening and
-// saving the class file.
+// redraw computes, the year grades, each printed report, the progress reports, opening and saving
+// the class file, and taking back a dropped student and dropping it again.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,9 +12,11 @@
 #include "data/class_file.h"
 #include "data/class_record.h"
 #include "data/quiet_host.h"
+#include "data/roster.h"
 #include "fixtures/full_class.h"
 #include "grading/term_grades.h"
 #include "grading/year_grades.h"
+#include "history/class_history.h"
 #include "reports/missing_work.h"
 #include "reports/printer_channel.h"
 #include "reports/progress_report.h"
@@ -167,6 +169,41 @@ void BM_LoadClass(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadClass)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of the first student dropped from the full class: the rows of the 39 after it
+// move back down, or up, in all four terms, 60 scores each. Only the one asked for is timed;
+// `bytes` counts the record's bytes the drop changed.
+void BM_DroppedStudent(benchmark::State& state, bool redo) {
+  TOpenClass full;
+  BuildFullClass(full);
+  full.ClassOpen = true;
+  TClassHistory history;
+  full.Recorder = &history;
+  history.ClassReplaced(full);
+  const TClassRecord before = full.ClassRec;
+  TQuietHost host;
+  DropStudent(host, full, 1);
+  const auto* a = reinterpret_cast<const unsigned char*>(&before);
+  const auto* b = reinterpret_cast<const unsigned char*>(&full.ClassRec);
+  int changed = 0;
+  for (size_t i = 0; i < sizeof before; ++i) changed += a[i] != b[i] ? 1 : 0;
+  for (auto _ : state) {
+    if (redo) {
+      state.PauseTiming();
+      history.Undo(full);
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(history.Redo(full));
+    } else {
+      benchmark::DoNotOptimize(history.Undo(full));
+      state.PauseTiming();
+      history.Redo(full);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["bytes"] = changed;
+}
+BENCHMARK_CAPTURE(BM_DroppedStudent, undo, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DroppedStudent, redo, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Writes the first inputs of the whole-program target into the folder named: a teacher's real
 // sessions, each with the class file it starts from. Opening a class, entering and saving
 // scores, making a class, the menus and buttons by mouse, the roster and assignment dialogs,
-// every report, and the help.
+// undo and redo, every report, and the help.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -77,6 +77,11 @@ std::vector<TSession> Sessions() {
            TypedEvents("e") + Keys({kbEnter, kbEnter, kbAltA}) + TypedEvents("c") +
            Keys({kbEnter, kbAltC}) + TypedEvents("c") + Keys({kbTab, kbDown, kbEnter, kbAltC}) +
            TypedEvents("g") + KeyEvent(kbEnter)},
+      {"undo_and_redo", Biology(),
+       OpenTheClass + Keys({kbTab, kbEnter}) + TypedEvents("7") + Keys({kbEnter, kbAltS}) +
+           TypedEvents("d") + KeyEvent(kbEnter) + TypedEvents("y") +
+           Keys({kbCtrlZ, kbCtrlZ, kbCtrlY, kbAltE}) + TypedEvents("u") +
+           Keys({kbAltE, kbDown, kbEnter, kbCtrlZ, kbAltX})},
       {"reports", FullClass(),
        OpenTheClass + KeyEvent(kbAltR) + TypedEvents("t") + KeyEvent(kbAltR) + TypedEvents("y") +
            KeyEvent(kbAltR) + TypedEvents("s") + KeyEvent(kbAltR) + TypedEvents("m") +

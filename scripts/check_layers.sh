@@ -15,14 +15,15 @@ platform   platform text
 data       data platform text
 grading    grading data platform text
 reports    reports grading data platform text
+history    history data platform text
 tools      tools reports grading data platform text ui
 ui         ui text
 terminal   terminal ui text
 commands   commands
-dialogs    dialogs commands ui text reports grading data platform
-sheet      sheet dialogs commands ui text reports grading data platform
-workflow   workflow dialogs commands ui text reports grading data platform
-app        app sheet workflow dialogs commands ui text reports grading data platform
+dialogs    dialogs commands ui text history reports grading data platform
+sheet      sheet dialogs commands ui text history reports grading data platform
+workflow   workflow dialogs commands ui text history reports grading data platform
+app        app sheet workflow dialogs commands ui text history reports grading data platform
 '
 
 declare -A allowed

@@ -1,5 +1,7 @@
 #include "app/command_enabling.h"
 
+#include <utility>
+
 #include "commands/gradebook_commands.h"
 #include "ui/view.h"
 
@@ -42,4 +44,18 @@ void UpdateCommands(const TOpenClass& open) {
   commands.Disable(off);
   // One change of the set, so the menus hear of it once.
   TView::SetCommands(commands);
+}
+
+void UpdateHistoryCommands(const TOpenClass& open, const TClassHistory& history) {
+  TCommandSet commands = TView::GetCommands();
+  for (const auto& [command, enabled] : {std::pair(cmUndo, history.UndoLabel() != nullptr),
+                                         std::pair(cmRedo, history.RedoLabel() != nullptr)}) {
+    if (open.ClassOpen && enabled) {
+      commands.Enable(command);
+    } else {
+      commands.Disable(command);
+    }
+  }
+  // The menus hear only of a change: this runs after every event.
+  if (commands != TView::GetCommands()) TView::SetCommands(commands);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/open_class.h"
+#include "history/class_history.h"
 
 // With no class open, only making and opening a class remain: every command from saving to the
 // reports is disabled.
@@ -12,3 +13,7 @@ void DisableClassCommands();
 // no further, a student more in a full class, assignments and reports without students, a
 // new assignment in a full term, and what needs an assignment in a term without one.
 void UpdateCommands(const TOpenClass& open);
+
+// Undo and redo are enabled while a class is open and its history has a step to take back or
+// to make again.
+void UpdateHistoryCommands(const TOpenClass& open, const TClassHistory& history);

@@ -45,7 +45,8 @@ uint16_t PaletteForWord(std::string_view word, uint16_t videoPalette) {
 }
 
 TGradeApp::TGradeApp(TTerminal& terminal, std::string_view word) : TApplication(terminal) {
-  SetStatusLine(InitStatusLine());
+  openClass_.Recorder = &history_;
+  SetStatusLine(InitStatusLine(&history_));
   SetMenuBar(InitMenuBar());
   // F1 with no window open, as on the sign-on box, shows how to begin.
   DeskTop()->HelpCtx = hcGettingStarted;
@@ -82,10 +83,35 @@ void TGradeApp::HandleEvent(TEvent& event) {
     return;
   }
   TApplication::HandleEvent(event);
-  if (event.What != evCommand) return;
-  RunCommand(event.Message.Command);
-  if (sheet_ != nullptr) sheet_->Refresh();
-  ClearEvent(event);
+  if (event.What == evCommand) {
+    RunCommand(event.Message.Command);
+    if (sheet_ != nullptr) sheet_->Refresh();
+    ClearEvent(event);
+  }
+  FollowHistory();
+}
+
+void TGradeApp::FollowHistory() {
+  UpdateHistoryCommands(openClass_, history_);
+  if (notedRevision_ && *notedRevision_ != history_.Revision()) {
+    notedRevision_.reset();
+    SetSheetMessage("");
+  }
+}
+
+void TGradeApp::Retrace(bool redo) {
+  const int16_t term = openClass_.CurrentTerm;
+  const std::optional<TChangeLabel> step =
+      redo ? history_.Redo(openClass_) : history_.Undo(openClass_);
+  if (!step) return;
+  RetitleGradeSheet();
+  if (openClass_.CurrentTerm != term) FocusFirstScore();
+  UpdateCommands();
+  if (sheet_ != nullptr) {
+    sheet_->ShowChange(step->Student, step->Assignment,
+                       (redo ? "Redone: " : "Undone: ") + step->What);
+  }
+  notedRevision_ = history_.Revision();
 }
 
 void TGradeApp::RunCommand(uint16_t command) {
@@ -126,7 +152,7 @@ void TGradeApp::RunCommand(uint16_t command) {
       EditStudent(open);
       break;
     case cmNewAssignment:
-      EditAssignment(*this, open, NewAssignmentSlot(open.ClassRec, open.CurrentTerm));
+      NewAssignment(*this, open);
       break;
     case cmDropAssignment:
       ConfirmDropAssignment(*this, open, PickAssignment(open));
@@ -148,6 +174,10 @@ void TGradeApp::RunCommand(uint16_t command) {
       break;
     case cmMissingWork:
       PrintMissingWork(*this, open.ClassRec, open.CurrentTerm);
+      break;
+    case cmUndo:
+    case cmRedo:
+      Retrace(command == cmRedo);
       break;
     default:
       break;
@@ -178,10 +208,12 @@ void TGradeApp::CloseGradeSheet() {
 
 void TGradeApp::DisableClassCommands() {
   ::DisableClassCommands();
+  UpdateHistoryCommands(openClass_, history_);
 }
 
 void TGradeApp::UpdateCommands() {
   ::UpdateCommands(openClass_);
+  UpdateHistoryCommands(openClass_, history_);
 }
 
 void TGradeApp::RetitleGradeSheet() {

@@ -1,16 +1,18 @@
 // The gradebook's application: the framework's application with the program's palettes, its
 // menu bar and its hint status line, the start-up that leads to a class, and the dispatcher that
-// carries out every command of the menus, hot keys and status keys. It owns the open class and
-// its grade sheet, and answers the gradebook's requests of the screen.
+// carries out every command of the menus, hot keys and status keys. It owns the open class, the
+// history of its changes and its grade sheet, and answers the gradebook's requests of the screen.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/class_host.h"
 #include "data/open_class.h"
+#include "history/class_history.h"
 #include "ui/application.h"
 
 class TGradeSheetWindow;
@@ -34,7 +36,8 @@ class TGradeApp : public TApplication, public TClassHost {
   // Serves help wherever F1 is pressed, also in dialogs: they all fetch their events here.
   void GetEvent(TEvent& event) override;
   // Asks about unsaved changes before quitting, carries out the gradebook's commands, and
-  // brings the grade sheet up to date after every one.
+  // brings the grade sheet up to date after every one. After every event undo and redo follow
+  // the history, which a score entered from the grade sheet moves without a command.
   void HandleEvent(TEvent& event) override;
   TPalette GetPalette() const override;
 
@@ -45,6 +48,7 @@ class TGradeApp : public TApplication, public TClassHost {
 
   TOpenClass& OpenClass() { return openClass_; }
   const TOpenClass& OpenClass() const { return openClass_; }
+  const TClassHistory& History() const { return history_; }
   // The grade sheet of the open class; nullptr while no class is open.
   TGradeSheetWindow* GradeSheet() const { return sheet_; }
 
@@ -69,8 +73,15 @@ class TGradeApp : public TApplication, public TClassHost {
 
  private:
   void RunCommand(uint16_t command);
+  // Takes the latest change back, or makes the next one again, and shows where it was made.
+  void Retrace(bool redo);
+  void FollowHistory();
 
+  TClassHistory history_;
   TOpenClass openClass_;
+  // The history's revision when the message line was given the note of an undo or a redo; the
+  // note goes once the class changes again.
+  std::optional<uint64_t> notedRevision_;
   TGradeSheetWindow* sheet_ = nullptr;
   TMessageLine* deskNote_ = nullptr;  // the words after a failure while no class is open
   bool helpShown_ = false;

@@ -1,6 +1,7 @@
 #include "app/hint_status_line.h"
 
 #include <string_view>
+#include <utility>
 
 #include "commands/gradebook_commands.h"
 #include "ui/commands.h"
@@ -61,6 +62,7 @@ constexpr THint kHints[] = {
     {hcStudentPane, hcStudentPane, "Press TAB to move into assignment list"},
     {hcScorePane, hcScorePane, "Press ENTER to edit highlighted score"},
     {hcReplaceFile, hcReplaceChanged, "Press Y to replace it, or N to cancel"},
+    {hcEditMenu, hcEditMenu, "Undo and redo changes to the class"},
     {hcKeepChanges, hcKeepChanges, "Press Y to keep the changes in a .save file"},
     {hcKeptChanges, hcKeptChanges, "Press ENTER to go on"},
     {hcRescuedWork, hcRescuedWork, "Y opens the kept changes, N the class file"},
@@ -71,21 +73,36 @@ constexpr THint kHints[] = {
 // Getting started context of the sign-on box and the empty desktop keeps the sign-on's hint.
 constexpr std::string_view kDefaultHint = "Tallyra -- Version 1.1";
 
+// What the item would do, "Undo: score of Abbott, Grace on Quiz 4", or that it has nothing to.
+std::string StepHint(std::string_view verb, const TChangeLabel* step, std::string_view none) {
+  return step != nullptr ? std::string(verb) + ": " + step->What : std::string(none);
+}
+
 }  // namespace
 
+THintStatusLine::THintStatusLine(const TRect& bounds, std::vector<TStatusDef> defs,
+                                 const TClassHistory* history)
+    : TStatusLine(bounds, std::move(defs)), history_(history) {}
+
 std::string THintStatusLine::Hint(uint16_t helpCtx) {
+  if (helpCtx == hcUndo) {
+    return StepHint("Undo", history_ ? history_->UndoLabel() : nullptr, "Nothing to undo");
+  }
+  if (helpCtx == hcRedo) {
+    return StepHint("Redo", history_ ? history_->RedoLabel() : nullptr, "Nothing to redo");
+  }
   for (const THint& hint : kHints) {
     if (helpCtx >= hint.First && helpCtx <= hint.Last) return std::string(hint.Text);
   }
   return std::string(kDefaultHint);
 }
 
-std::unique_ptr<THintStatusLine> InitStatusLine() {
+std::unique_ptr<THintStatusLine> InitStatusLine(const TClassHistory* history) {
   TStatusDef keys{0,
                   0xFFFF,
                   {{"~F1~ Help", kbF1, cmHelp},
                    {"~F10~ Menu", kbF10, cmMenu},
                    {"~Alt-X~ Exit", kbAltX, cmQuit}}};
   return std::make_unique<THintStatusLine>(TRect(0, 24, 80, 25),
-                                           std::vector<TStatusDef>{std::move(keys)});
+                                           std::vector<TStatusDef>{std::move(keys)}, history);
 }

@@ -39,6 +39,12 @@ std::unique_ptr<TMenuBar> InitMenuBar() {
         MenuSeparator(),
         {"~S~tudent grades", cmStudentGrades, kbNoKey, hcStudentGrades, ""},
         {"~M~issing work", cmMissingWork, kbNoKey, hcMissingWork, ""}}},
+      // Ctrl-Y is a hot key only where the menu bar sees keys: in a dialog's input line it
+      // still empties the line.
+      {"~E~dit",
+       hcEditMenu,
+       {{"~U~ndo", cmUndo, kbCtrlZ, hcUndo, "Ctrl-Z"},
+        {"~R~edo", cmRedo, kbCtrlY, hcRedo, "Ctrl-Y"}}},
   };
   return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), std::move(menus));
 }

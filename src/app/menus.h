@@ -1,4 +1,4 @@
-// The menu bar of the top screen row: Classes, Students, Assignments and Reports.
+// The menu bar of the top screen row: Classes, Students, Assignments, Reports and Edit.
 #pragma once
 
 #include <memory>

@@ -23,6 +23,9 @@ inline constexpr uint16_t cmTermSummary = 140;
 inline constexpr uint16_t cmYearSummary = 141;
 inline constexpr uint16_t cmStudentGrades = 142;
 inline constexpr uint16_t cmMissingWork = 143;
+// Taking the latest change to the class back, and making it again.
+inline constexpr uint16_t cmUndo = 144;
+inline constexpr uint16_t cmRedo = 145;
 
 // The commands that need an open class: cmSaveClass up to cmMissingWork.
 inline constexpr uint16_t cmFirstClassCommand = cmSaveClass;
@@ -78,6 +81,13 @@ inline constexpr uint16_t hcScorePane = 1048;
 inline constexpr uint16_t hcReplaceFile = 1049;
 // The question before a save replaces a class file that another program changed meanwhile.
 inline constexpr uint16_t hcReplaceChanged = 1050;
+// What undo and redo do and when the class counts as changed: a topic of the help alone, which
+// no place carries and no hint names.
+inline constexpr uint16_t hcUndoRedo = 1051;
+// The Edit menu and its items.
+inline constexpr uint16_t hcEditMenu = 1052;
+inline constexpr uint16_t hcUndo = 1053;
+inline constexpr uint16_t hcRedo = 1054;
 // After a failed save: the offer to keep the changes in a .save file, and where they went.
 inline constexpr uint16_t hcKeepChanges = 1080;
 inline constexpr uint16_t hcKeptChanges = 1081;
@@ -86,6 +96,6 @@ inline constexpr uint16_t hcKeptChanges = 1081;
 inline constexpr uint16_t hcRescuedWork = 1082;
 inline constexpr uint16_t hcRescueDamaged = 1083;
 // The help's own topics: the first one a newcomer meets, on the sign-on box and the empty
-// desktop, and the list of every topic. Numbered apart, so that new places go on from 1051.
+// desktop, and the list of every topic. Numbered apart, so that new places go below them.
 inline constexpr uint16_t hcGettingStarted = 1100;
 inline constexpr uint16_t hcHelpContents = 1101;

@@ -15,6 +15,9 @@ struct TChangeLabel {
   int16_t Term = 0;        // 0: the change is not of one term
   int16_t Student = 0;     // 0: nor of one student
   int16_t Assignment = 0;  // 0: nor of one assignment
+  // Where the student stood before the change, when the roster's sort moved it: a renamed
+  // student shows there once the rename is undone. 0: the same place.
+  int16_t StudentBefore = 0;
 };
 
 class TClassRecorder {

@@ -1,7 +1,10 @@
 #include "data/roster.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "data/class_edit.h"
 
 namespace {
 
@@ -29,22 +32,30 @@ int16_t NewStudentSlot(TClassRecord& record) {
   return s;
 }
 
-void SortStudents(TClassRecord& record) {
+int16_t SortStudents(TClassRecord& record, int16_t follow) {
   bool exchanged = true;
   while (exchanged) {
     exchanged = false;
-    for (int i = 1; i < record.NumStudents; ++i) {
+    for (int16_t i = 1; i < record.NumStudents; ++i) {
       if (record.StudentName(i).View() > record.StudentName(i + 1).View()) {
         SwapStudents(record, i, i + 1);
+        if (follow == i) {
+          follow = static_cast<int16_t>(i + 1);
+        } else if (follow == i + 1) {
+          follow = i;
+        }
         exchanged = true;
       }
     }
   }
+  return follow;
 }
 
 void DropStudent(TClassHost& host, TOpenClass& open, int s) {
   TClassRecord& record = open.ClassRec;
   if (s < 1 || s > record.NumStudents) return;
+  TClassEdit edit(open);
+  const std::string name = record.StudentName(s).Str();
   for (int i = s; i < record.NumStudents; ++i) {
     record.StudentName(i) = record.StudentName(i + 1);
     for (TTermRecord& term : record.Terms) {
@@ -54,6 +65,7 @@ void DropStudent(TClassHost& host, TOpenClass& open, int s) {
   record.NumStudents = static_cast<int16_t>(record.NumStudents - 1);
   host.UpdateCommands();
   open.ClassChanged = true;
+  edit.Done({"drop of " + name, 0, static_cast<int16_t>(s), 0});
 }
 
 int16_t NewAssignmentSlot(TClassRecord& record, int16_t term) {
@@ -71,6 +83,8 @@ int16_t NewAssignmentSlot(TClassRecord& record, int16_t term) {
 void DropAssignment(TClassHost& host, TOpenClass& open, int a) {
   TTermRecord& term = open.Term();
   if (a < 1 || a > term.NumAssignments) return;
+  TClassEdit edit(open);
+  const std::string name = term.Assignment(a).Name.Str();
   for (int i = a; i < term.NumAssignments; ++i) {
     term.Assignment(i) = term.Assignment(i + 1);
     for (int s = 1; s <= open.ClassRec.NumStudents; ++s) term.Score(s, i) = term.Score(s, i + 1);
@@ -78,6 +92,7 @@ void DropAssignment(TClassHost& host, TOpenClass& open, int a) {
   term.NumAssignments = static_cast<int16_t>(term.NumAssignments - 1);
   host.UpdateCommands();
   open.ClassChanged = true;
+  edit.Done({"drop of " + name, open.CurrentTerm, 0, static_cast<int16_t>(a)});
 }
 
 void NextTerm(TClassHost& host, TOpenClass& open) {

@@ -1,9 +1,12 @@
 #include "dialogs/assignment_dialogs.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "commands/gradebook_commands.h"
+#include "data/class_edit.h"
 #include "data/roster.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/pick_list.h"
@@ -36,8 +39,10 @@ int16_t PickAssignment(const TOpenClass& open) {
                      [&term](int16_t a) { return term.Assignment(a).Name.View(); });
 }
 
-void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
-  if (a == 0) return;
+namespace {
+
+// The "Assignment" dialog over an entry; the entry confirmed, none when the teacher cancelled.
+std::optional<TAssignmentRec> AskAssignment(const TOpenClass& open, const TAssignmentRec& shown) {
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
   auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
   name->HelpCtx = hcAssignmentName;
@@ -56,28 +61,56 @@ void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
   InsertCaptionAbove(*dialog, *category, "Category");
   InsertOkCancel(*dialog, 12, 5, 19);
 
-  TTermRecord& term = open.Term();
-  TAssignmentRec& assignment = term.Assignment(a);
   TAssignmentData data;
-  data.Name = assignment.Name.View();
-  data.Points = std::to_string(assignment.PointsPossible);
-  data.Category.Set(static_cast<uint16_t>(assignment.Category - 1));
+  data.Name = shown.Name.View();
+  data.Points = std::to_string(shown.PointsPossible);
+  data.Category.Set(static_cast<uint16_t>(shown.Category - 1));
   name->Select();
   dialog->SetData(&data);
-  if (RunModal(*dialog) == cmCancel) return;
+  if (RunModal(*dialog) == cmCancel) return std::nullopt;
 
   dialog->GetData(&data);
-  assignment.Name = data.Name.View();
-  assignment.Category = static_cast<int16_t>(data.Category.Get() + 1);
+  TAssignmentRec entry = shown;
+  entry.Name = data.Name.View();
+  entry.Category = static_cast<int16_t>(data.Category.Get() + 1);
   // 0 points, the empty field's value too, makes a bonus assignment.
-  assignment.PointsPossible = static_cast<int16_t>(NumberFromText(data.Points.View()).value_or(0));
-  // The slot was new: count it, and ask for every student's score on it.
-  if (term.NumAssignments < a) {
-    term.NumAssignments = static_cast<int16_t>(term.NumAssignments + 1);
-    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) EditScore(open, s, a);
+  entry.PointsPossible = static_cast<int16_t>(NumberFromText(data.Points.View()).value_or(0));
+  return entry;
+}
+
+}  // namespace
+
+void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
+  if (a == 0) return;
+  const bool isNew = a > open.Term().NumAssignments;
+  // A new assignment's slot is prepared only once the dialog is confirmed, so that a cancelled
+  // one leaves the record as it was; the dialog shows it as the preparation would leave it.
+  TAssignmentRec shown = open.Term().Assignment(a);
+  if (isNew) {
+    shown.Name = "";
+    shown.PointsPossible = 0;
+    shown.Category = 1;
   }
+  const std::optional<TAssignmentRec> entry = AskAssignment(open, shown);
+  if (!entry) return;
+
+  TClassEdit edit(open);
+  TTermRecord& term = open.Term();
+  if (isNew) NewAssignmentSlot(open.ClassRec, open.CurrentTerm);
+  term.Assignment(a) = *entry;
+  if (isNew) term.NumAssignments = a;
   host.UpdateCommands();
   open.ClassChanged = true;
+  edit.Done({(isNew ? "new assignment " : "edit of ") + entry->Name.Str(), open.CurrentTerm, 0, a});
+  // Every student's score on a new assignment is asked for, each one a change of its own.
+  if (isNew) {
+    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) EditScore(open, s, a);
+  }
+}
+
+void NewAssignment(TClassHost& host, TOpenClass& open) {
+  const int16_t count = open.Term().NumAssignments;
+  EditAssignment(host, open, count < MaxAssignments ? static_cast<int16_t>(count + 1) : 0);
 }
 
 void ConfirmDropAssignment(TClassHost& host, TOpenClass& open, int16_t a) {

@@ -12,7 +12,9 @@
 int16_t PickAssignment(const TOpenClass& open);
 // Edits assignment a of the current term; the slot just above NumAssignments makes a new one,
 // which OK counts and follows with every student's score dialog in roster order. Does nothing
-// for 0.
+// for 0. The assignment and each score are changes the teacher can take back one by one.
 void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a);
+// Makes a new assignment in the next slot of the current term; does nothing in a full term.
+void NewAssignment(TClassHost& host, TOpenClass& open);
 // Drops assignment a of the current term after the teacher has said Yes; does nothing for 0.
 void ConfirmDropAssignment(TClassHost& host, TOpenClass& open, int16_t a);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
+#include "data/class_edit.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
@@ -55,6 +56,7 @@ void EditCategories(TOpenClass& open) {
   if (RunModal(*dialog) == cmCancel) return;
 
   dialog->GetData(&data);
+  TClassEdit edit(open);
   for (int r = 1; r <= NumCategories; ++r) {
     TCategoryRec& category = open.ClassRec.Category(r);
     category.Name = data.Rows[r - 1].Name.View();
@@ -62,4 +64,5 @@ void EditCategories(TOpenClass& open) {
         static_cast<int16_t>(NumberFromText(data.Rows[r - 1].Weight.View()).value_or(0));
   }
   open.ClassChanged = true;
+  edit.Done({"edit of the categories"});
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/gradebook_commands.h"
+#include "data/class_edit.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "ui/input_line.h"
@@ -48,6 +49,7 @@ void EditClassOptions(TClassHost& host, TOpenClass& open) {
   if (RunModal(*dialog) == cmCancel) return;
 
   dialog->GetData(&data);
+  TClassEdit edit(open);
   record.ClassName = data.ClassName.View();
   record.TermsPerYear = data.Terms.Get() == kTrimesters ? 3 : 4;
   record.GradingMethod = data.Method.Get() == kTotalPoints ? gmTotalPoints : gmCategoryWeights;
@@ -55,4 +57,5 @@ void EditClassOptions(TClassHost& host, TOpenClass& open) {
   host.RetitleGradeSheet();
   host.UpdateCommands();
   open.ClassChanged = true;
+  edit.Done({"edit of the class options"});
 }

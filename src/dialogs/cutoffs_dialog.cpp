@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/gradebook_commands.h"
+#include "data/class_edit.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
@@ -51,9 +52,11 @@ void EditCutoffs(TOpenClass& open) {
   if (RunModal(*dialog) == cmCancel) return;
 
   dialog->GetData(&data);
+  TClassEdit edit(open);
   for (int j = 1; j <= NumCutoffs; ++j) {
     const auto value = NumberFromText(data.Fields[j - 1].View());
     open.ClassRec.Cutoff(CutoffOfField(j)) = value ? static_cast<int16_t>(*value) : NoCutoff;
   }
   open.ClassChanged = true;
+  edit.Done({"edit of the letter grade cutoffs"});
 }

@@ -5,5 +5,5 @@
 #include "data/open_class.h"
 
 // Edits the open class's twelve cutoffs; on OK stores every one of them and marks the class
-// changed. Does nothing while no class is open.
+// changed: one change the teacher can take back. Does nothing while no class is open.
 void EditCutoffs(TOpenClass& open);

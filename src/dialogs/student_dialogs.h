@@ -11,14 +11,17 @@
 // teacher cancelled.
 int16_t PickStudent(const TOpenClass& open);
 // Edits the name of student slot s, also one not yet counted; on OK stores the name, even an
-// empty one, and marks the class changed. Does nothing for 0.
-void EditStudentName(TOpenClass& open, int16_t s);
+// empty one, and marks the class changed. Does nothing for 0. Answers whether OK was pressed.
+bool EditStudentName(TOpenClass& open, int16_t s);
 // Names the student of the next free slot and counts it, unless the name stays empty or the
-// roster is full; answers whether one was counted. The roster is left unsorted.
-bool NameNewStudent(TOpenClass& open);
-// Names a new student and counts it, at its alphabetical place, unless the name stays empty.
+// roster is full; answers the student's number, 0 when none was counted. The roster is left
+// unsorted.
+int16_t NameNewStudent(TOpenClass& open);
+// Names a new student and counts it, at its alphabetical place, unless the name stays empty:
+// one change the teacher can take back.
 void AddStudent(TClassHost& host, TOpenClass& open);
-// Renames a picked student, who then moves to the new alphabetical place.
+// Renames a picked student, who then moves to the new alphabetical place: one change the
+// teacher can take back.
 void EditStudent(TOpenClass& open);
 // Drops student s after the teacher has said Yes; does nothing for 0.
 void ConfirmDropStudent(TClassHost& host, TOpenClass& open, int16_t s);

@@ -89,3 +89,20 @@ void TGradeSheetWindow::Refresh() {
   scorePane_->SetRange(open_.Term().NumAssignments);
   DrawView();
 }
+
+void TGradeSheetWindow::ShowChange(int16_t student, int16_t assignment, std::string_view note) {
+  const int students = open_.ClassRec.NumStudents;
+  const int assignments = open_.Term().NumAssignments;
+  studentPane_->SetRange(students);
+  scorePane_->SetRange(assignments);
+  if (student > 0 && students > 0) studentPane_->FocusItem(std::min<int>(student, students) - 1);
+  if (assignment > 0 && assignments > 0) {
+    scorePane_->FocusItem(std::min<int>(assignment, assignments) - 1);
+    scorePane_->Select();
+  } else if (student > 0 || assignments == 0) {
+    // A term without assignments leaves the score pane nothing to show.
+    studentPane_->Select();
+  }
+  messageLine_->Text = std::string(note.substr(0, MaxMessage));
+  DrawView();
+}

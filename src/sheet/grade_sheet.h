@@ -2,6 +2,7 @@
 // it when a class is loaded or made and destroys it before the class is replaced.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "data/open_class.h"
@@ -50,6 +51,10 @@ class TGradeSheetWindow : public TWindow {
   // Brings both panes to the class's counts (keeping each highlight that is still in range) and
   // redraws the whole window.
   void Refresh();
+  // Shows where a change was taken back or made again, with a note of it in the message line:
+  // the student and the assignment highlighted (0 leaves a highlight where it is, a number past
+  // the last goes to the last), and the focus on the pane of the place.
+  void ShowChange(int16_t student, int16_t assignment, std::string_view note);
 
   // A larger window gives the score pane every row more and a column more of assignments for
   // each 37 columns more; the other panes keep their rows.

@@ -85,6 +85,7 @@ inline constexpr uint16_t kbCtrlR = 0x1312;
 inline constexpr uint16_t kbCtrlS = 0x1F13;
 inline constexpr uint16_t kbCtrlX = 0x2D18;
 inline constexpr uint16_t kbCtrlY = 0x1519;
+inline constexpr uint16_t kbCtrlZ = 0x2C1A;
 
 // Shift state bits that travel with a key event.
 inline constexpr uint8_t kbRightShift = 0x01;

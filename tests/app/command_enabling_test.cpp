@@ -5,6 +5,7 @@
 #include <set>
 
 #include "commands/gradebook_commands.h"
+#include "data/scores.h"
 #include "fixtures/class_builder.h"
 #include "fixtures/class_test.h"
 #include "ui/view.h"
@@ -83,6 +84,35 @@ TEST_F(CommandEnabling, WithNoClassOnlyMakeAndOpenRemain) {
     EXPECT_EQ(TView::CommandEnabled(command), command == cmMakeClass || command == cmOpenClass)
         << command;
   }
+}
+
+// Undo and redo follow the history of an open class, and neither is there without a class.
+TEST_F(CommandEnabling, UndoAndRedoFollowTheHistoryOfAnOpenClass) {
+  TClassHistory history;
+  TClassBuilder b(Open, "History");
+  b.Student("Ann");
+  b.Assignment(1, "Work", 10, 1);
+  ClassOpen = true;
+  Open.Recorder = &history;
+  history.ClassReplaced(Open);
+  const auto expect = [&](bool undo, bool redo, const char* what) {
+    UpdateHistoryCommands(Open, history);
+    EXPECT_EQ(TView::CommandEnabled(cmUndo), undo) << what;
+    EXPECT_EQ(TView::CommandEnabled(cmRedo), redo) << what;
+  };
+  expect(false, false, "a class just opened");
+  SetScore(Open, 1, 1, 5);
+  expect(true, false, "a change");
+  ASSERT_TRUE(history.Undo(Open));
+  expect(false, true, "the change undone");
+  SetScore(Open, 1, 1, 6);
+  ASSERT_TRUE(history.Undo(Open));
+  SetScore(Open, 1, 1, 7);
+  ASSERT_TRUE(history.Undo(Open));
+  ASSERT_TRUE(history.Redo(Open));
+  expect(true, false, "done again");
+  ClassOpen = false;
+  expect(false, false, "no class");
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ TEST(HelpTopicsTest, EveryContextTheTeacherCanReachHasATopic) {
   }
 }
 
+TEST(HelpTopicsTest, UndoAndTheEditMenuHaveTopics) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context : {hcUndoRedo, hcEditMenu, hcUndo, hcRedo}) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
 // The boxes around rescued work: the offer after a failed save, where the changes went, the
 // offer of kept work before a class opens, and a .save file that holds no class.
 TEST(HelpTopicsTest, EveryBoxOfRescuedWorkHasATopic) {

@@ -4,6 +4,11 @@
 
 #include <map>
 
+#include "commands/gradebook_commands.h"
+#include "data/scores.h"
+#include "fixtures/class_builder.h"
+#include "fixtures/class_test.h"
+
 namespace {
 
 const std::map<uint16_t, std::string> kHints = {
@@ -73,6 +78,28 @@ TEST(HintStatusLine, AnyOtherContextGivesTheDefault) {
   for (uint16_t context : {0, 1, 999, 1023, 1051, 1100, 1101, 2000, 65535}) {
     EXPECT_EQ(line->Hint(context), "Tallyra -- Version 1.1") << context;
   }
+}
+
+// The hints of Undo and Redo name the step each would take, or say that there is none.
+class HintOfTheHistory : public ClassTest {};
+
+TEST_F(HintOfTheHistory, NamesTheStepUndoAndRedoWouldTake) {
+  TClassHistory history;
+  auto line = InitStatusLine(&history);
+  TClassBuilder b(Open, "History");
+  b.Student("Abbott, Grace");
+  b.Assignment(1, "Quiz 4", 20, 1);
+  Open.Recorder = &history;
+  EXPECT_EQ(line->Hint(hcEditMenu), "Undo and redo changes to the class");
+  EXPECT_EQ(line->Hint(hcUndo), "Nothing to undo");
+  EXPECT_EQ(line->Hint(hcRedo), "Nothing to redo");
+  SetScore(Open, 1, 1, 17);
+  EXPECT_EQ(line->Hint(hcUndo), "Undo: score of Abbott, Grace on Quiz 4");
+  EXPECT_EQ(line->Hint(hcRedo), "Nothing to redo");
+  ASSERT_TRUE(history.Undo(Open));
+  EXPECT_EQ(line->Hint(hcUndo), "Nothing to undo");
+  EXPECT_EQ(line->Hint(hcRedo), "Redo: score of Abbott, Grace on Quiz 4");
+  EXPECT_EQ(line->Hint(hcUndoRedo), "Tallyra -- Version 1.1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A storm of random keys and clicks through the whole program on a full class, with the state
 // checked after every one of them: the counts within their limits, the enabled commands as the
-// enabling table gives them, and every text of the grade sheet as the grading code gives it.
+// enabling table and the history give them, the record as its history knows it, and every text
+// of the grade sheet as the grading code gives it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,12 +12,7 @@
 #include "commands/gradebook_commands.h"
 #include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
-#include "grading/padded_text.h"
-#include "grading/term_grades.h"
-#include "grading/term_names.h"
-#include "sheet/grade_sheet.h"
-#include "sheet/score_pane.h"
-#include "sheet/student_pane.h"
+#include "grade_sheet_check.h"
 #include "support/saved_variable.h"
 #include "support/scratch_dir.h"
 #include "support/screen_text.h"
@@ -59,33 +55,6 @@ TCommandSet DisabledByTheTable(const TOpenClass& open) {
   return off;
 }
 
-// The texts of the grade sheet's lines, as the grade sheet's layout places what the grading
-// code computes.
-std::string StudentLine(const TOpenClass& open, int16_t s) {
-  const int16_t percent = TermPercent(open.ClassRec, open.CurrentTerm, s);
-  return PadBlanks(open.ClassRec.StudentName(s).View(), 21) +
-         (percent == NoGrade ? " --   " : Field(percent, 3) + "%  ") +
-         std::string(LetterGrade(open.ClassRec, percent));
-}
-
-std::string ScoreLine(const TOpenClass& open, int16_t s, int16_t a) {
-  const TTermRecord& term = open.Term();
-  const TAssignmentRec& assignment = term.Assignment(a);
-  const int16_t score = s <= open.ClassRec.NumStudents ? term.Score(s, a) : NoScore;
-  std::string line = PadBlanks(assignment.Name.View(), 21);
-  line += score == NoScore ? "   " : Field(score, 3);
-  line += assignment.PointsPossible == 0 ? " bonus" : "/" + Field(assignment.PointsPossible, 3);
-  if (score != NoScore && assignment.PointsPossible != 0) {
-    line += Field(static_cast<int32_t>(score) * 100 / assignment.PointsPossible, 5) + "%";
-  }
-  return line;
-}
-
-// A line of a list's column: its text cut to the column and filled out with blanks.
-std::string InColumn(const std::string& text, size_t width) {
-  return text.substr(0, width) + std::string(width - std::min(width, text.size()), ' ');
-}
-
 class KeyStorm {
  public:
   KeyStorm(THeadlessTerminal& term, int events, std::mt19937& random)
@@ -97,8 +66,12 @@ class KeyStorm {
       std::string bytes(3, '\0');
       for (char& b : bytes) b = static_cast<char>(random_() & 0xFF);
       // Esc a little more often than the rest, so that a storm spends its keys on commands more
-      // than on the dialogs and help pages a random key opens.
-      if (random_() % 16 == 0) bytes = KeyEvent(kbEsc);
+      // than on the dialogs and help pages a random key opens; undo and redo as often, so that
+      // it takes back and makes again much of what it did.
+      const uint32_t often = random_() % 16;
+      if (often == 0) bytes = KeyEvent(kbEsc);
+      if (often == 1) bytes = KeyEvent(kbCtrlZ);
+      if (often == 2) bytes = KeyEvent(kbCtrlY);
       TEventBytes(bytes).ScriptNext(term_);
       term_.Then([this] { Check(); });
     }
@@ -116,7 +89,8 @@ class KeyStorm {
     // Between commands the whole state must agree; inside one, only the counts need to.
     const bool betweenCommands = app.TopView() == &app;
     if (fault.empty() && betweenCommands) fault = CommandsFault(app.OpenClass());
-    if (fault.empty() && betweenCommands) fault = GradeSheetFault(app);
+    if (fault.empty() && betweenCommands) fault = HistoryFault(app);
+    if (fault.empty() && betweenCommands) fault = GradeSheetFault(app, term_);
     if (fault.empty()) return;
     failed_ = true;
     ADD_FAILURE() << "after event " << checked_ << ": " << fault << "\n"
@@ -149,33 +123,16 @@ class KeyStorm {
     return "";
   }
 
-  std::string GradeSheetFault(const TGradeApp& app) const {
+  // Every change to an open class went through its history, which enables undo and redo.
+  static std::string HistoryFault(const TGradeApp& app) {
     const TOpenClass& open = app.OpenClass();
-    const TClassRecord& record = open.ClassRec;
-    const TGradeSheetWindow* sheet = app.GradeSheet();
-    if (sheet == nullptr) return open.ClassOpen ? "a class without a grade sheet" : "";
-    const TStudentPane& students = sheet->StudentPane();
-    const TScorePane& scores = sheet->ScorePane();
-    if (students.Range() != record.NumStudents) return "the student pane's count";
-    if (scores.Range() != open.Term().NumAssignments) return "the score count";
-    if (term_.RowText(1).find(" " + GradeSheetTitle(record, open.CurrentTerm) + " ") ==
-        std::string::npos) {
-      return "the title";
+    const TClassHistory& history = app.History();
+    if (open.ClassOpen && !history.Matches(open.ClassRec)) return "a change the history missed";
+    if (TView::CommandEnabled(cmUndo) != (open.ClassOpen && history.UndoLabel() != nullptr)) {
+      return "undo enabled against the history";
     }
-    const int16_t s = static_cast<int16_t>(students.Focused() + 1);
-    const std::string student = record.NumStudents == 0 ? "" : StudentLine(open, s);
-    if (term_.RowText(3).substr(4, 30) != InColumn(student, 30)) return "the student line";
-    // Two columns of fifteen rows from the first item shown, each 37 wide with its text from
-    // the second position.
-    for (int column = 0; column < 2; ++column) {
-      for (int row = 0; row < 15; ++row) {
-        const int item = scores.TopItem() + column * 15 + row;
-        const std::string expected =
-            item < scores.Range() ? ScoreLine(open, s, static_cast<int16_t>(item + 1)) : "";
-        if (term_.RowText(7 + row).substr(4 + column * 37, 35) != InColumn(expected, 35)) {
-          return "the score line of item " + std::to_string(item);
-        }
-      }
+    if (TView::CommandEnabled(cmRedo) != (open.ClassOpen && history.RedoLabel() != nullptr)) {
+      return "redo enabled against the history";
     }
     return "";
   }

@@ -7,6 +7,7 @@
 
 #include "app/grade_app.h"
 #include "app/grade_palettes.h"
+#include "commands/gradebook_commands.h"
 #include "terminal/headless_terminal.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
@@ -167,6 +168,34 @@ TEST_F(MenuTree, HotKeysGiveTheirCommandsOnlyWhenEnabled) {
   for (uint16_t key : {kbF3, kbF2, kbCtrlPgDn, kbCtrlPgUp}) term.Key(key);
   Play();
   EXPECT_EQ(app.Commands, (std::vector<uint16_t>{111, 111, 112, 115, 116}));
+}
+
+// The Edit menu after Reports: its items give undo and redo, and so do Ctrl-Z and Ctrl-Y.
+TEST_F(MenuTree, EditItemsAndTheirKeysGiveUndoAndRedo) {
+  term.Key(kbEsc);
+  term.Key(kbEsc);  // the Open Class dialog
+  term.Then([] {
+    TCommandSet all;
+    all.EnableAll();
+    TView::SetCommands(all);
+  });
+  term.Key(kbF10);
+  for (int m = 0; m < 4; ++m) term.Key(kbRight);
+  term.Then([&] { EXPECT_EQ(Hint().rfind("Undo and redo changes to the class", 0), 0u); });
+  term.Key(kbEsc);
+  term.Key(kbAltE);
+  term.Then([&] {
+    EXPECT_NE(term.RowText(2).find("Undo   Ctrl-Z"), std::string::npos) << term.RowText(2);
+    EXPECT_NE(term.RowText(3).find("Redo   Ctrl-Y"), std::string::npos) << term.RowText(3);
+  });
+  term.Key(kbEnter);
+  term.Key(kbAltE);
+  term.Key(kbDown);
+  term.Key(kbEnter);
+  term.Key(kbCtrlZ);
+  term.Key(kbCtrlY);
+  Play();
+  EXPECT_EQ(app.Commands, (std::vector<uint16_t>{cmUndo, cmRedo, cmUndo, cmRedo}));
 }
 
 TEST(MenuBar, TopScreenRow) {

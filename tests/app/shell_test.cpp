@@ -102,7 +102,7 @@ TEST_F(ShellTest, ClassesMenuDimsWhatNeedsAClassAndHintsTheHighlight) {
     // Past the hot letters: the highlighted item, the enabled one below it, the dimmed rest.
     EXPECT_EQ(term.AttrAt(make.x + 1, make.y), Entry(5));
     EXPECT_EQ(term.AttrAt(make.x + 1, make.y + 1), Entry(2));
-    for (const char* dimmed : {"ave class", "dit ", "ext term", "rev term"}) {
+    for (const char* dimmed : {"ave class", "dit Class", "dit Grading", "ext term", "rev term"}) {
       const TPoint at = term.Find(dimmed);
       ASSERT_NE(at, kNowhere) << dimmed;
       EXPECT_EQ(term.AttrAt(at.x, at.y), Entry(3)) << dimmed;

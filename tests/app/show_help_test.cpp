@@ -141,6 +141,20 @@ TEST_F(ShowHelpTest, OnTheMakeClassItemTheMenuStaysOpen) {
   app.Run();
 }
 
+// The Edit menu's title and both of its items, dimmed or not, have their topics.
+TEST_F(ShowHelpTest, OnTheEditMenuAndItsItems) {
+  OpenSheet();
+  term.Key(kbF10);
+  for (int m = 0; m < 4; ++m) term.Key(kbRight);
+  HelpAndBack(hcEditMenu);
+  term.Key(kbEsc);
+  term.Key(kbAltE);
+  HelpAndBack(hcUndo);
+  term.Key(kbDown);
+  HelpAndBack(hcRedo);
+  app.Run();
+}
+
 // Esc returns to the Class dialog with its fields, the focus and the caret as they were: typing
 // goes on where it stopped, and OK stores what was typed and chosen.
 TEST_F(ShowHelpTest, InADialogAboveItAndBackToItsFields) {

@@ -73,6 +73,8 @@ class TPtyProgram {
   TPtyProgram& operator=(const TPtyProgram&) = delete;
 
   bool Started() const { return child_ > 0; }
+  // The program's process, while it runs.
+  pid_t Pid() const { return child_; }
   // Everything the program has written so far.
   const std::string& Output() const { return output_; }
   bool Closed() const { return closed_; }
