@@ -30,9 +30,14 @@ void TellWhereTheWorkIs(const TOpenClass& open, const TEmergencySave& saved) {
 
 int main(int argc, char** argv) {
   const TStartOptions options = ReadStartOptions(argc, argv, std::getenv("TALLYRA_MOUSE"));
+  constexpr const char* Usage = "tallyra [--no-mouse] [COLOR|BW|MONO] [CLASS.TY]";
   if (!options.Unknown.empty()) {
-    std::fprintf(stderr, "tallyra: unknown option %s (tallyra [--no-mouse] [COLOR|BW|MONO])\n",
-                 options.Unknown.c_str());
+    std::fprintf(stderr, "tallyra: unknown option %s (%s)\n", options.Unknown.c_str(), Usage);
+    return 2;
+  }
+  if (!options.SecondClassFile.empty()) {
+    std::fprintf(stderr, "tallyra: one class at a time, not %s too (%s)\n",
+                 options.SecondClassFile.c_str(), Usage);
     return 2;
   }
   TNcursesTerminal terminal;
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   TGradeApp app(terminal, options.Words.empty() ? "" : options.Words.front());
-  app.StartUp();
+  app.StartUp(options.ClassFile);
   app.Run();
   if (!terminal.InputClosed()) return 0;
 

@@ -33,6 +33,7 @@
 #include "workflow/keep_changes.h"
 #include "workflow/new_class.h"
 #include "workflow/open_class_dialog.h"
+#include "workflow/open_class_file.h"
 #include "workflow/replace_confirm.h"
 #include "workflow/save_warning.h"
 
@@ -54,10 +55,12 @@ TGradeApp::TGradeApp(TTerminal& terminal, std::string_view word) : TApplication(
   AppPalette = PaletteForWord(word, AppPalette);
 }
 
-void TGradeApp::StartUp() {
+void TGradeApp::StartUp(const std::string& classFile) {
   DrawView();
   DisableClassCommands();
   ShowSignOn();
+  // As an editor opens the file it is given; one that cannot be opened has said why in its box.
+  if (!classFile.empty() && OpenClassFile(*this, openClass_, classFile).Done()) return;
   OpenClassDialog(*this, openClass_);
 }
 

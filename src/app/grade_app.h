@@ -30,8 +30,9 @@ class TGradeApp : public TApplication, public TClassHost {
 
   // The steps of start-up that need the finished application: the whole screen drawn in the
   // chosen palette, the class commands disabled while no class is open, the sign-on box, and
-  // the Open Class dialog.
-  void StartUp();
+  // the class file named on the command line, `classFile`, opened; when there is none, or it
+  // does not open, the Open Class dialog.
+  void StartUp(const std::string& classFile = {});
 
   // Serves help wherever F1 is pressed, also in dialogs: they all fetch their events here.
   void GetEvent(TEvent& event) override;

@@ -223,6 +223,40 @@ TEST_F(ClassWorkflowTest, TermKeysMoveBetweenTheTermsAndRetitleTheSheet) {
   Play();
 }
 
+// A class named on the command line opens after the sign-on box, as an editor opens the file it
+// is given; one that cannot be opened shows why, and the Open Class dialog follows.
+TEST_F(ClassWorkflowTest, AClassNamedAtStartOpensInPlaceOfTheOpenClassDialog) {
+  WriteSmallClass("ALG.TY", "Algebra");
+  WriteSmallClass("GEOM.TY", "Geometry");
+  term.Key(kbEnter);  // the sign-on box
+  term.Then([&] {
+    EXPECT_TRUE(OnScreen(" Geometry (1st Quarter) "));
+    EXPECT_FALSE(OnScreen("Open Class"));
+    EXPECT_EQ(ClassFileName, dir.Path + "/GEOM.TY");
+  });
+  term.Key(kbAltX);
+  app->StartUp("GEOM.TY");
+  app->Run();
+  EXPECT_FALSE(term.Exhausted());
+}
+
+TEST_F(ClassWorkflowTest, AClassNamedAtStartThatCannotBeOpenedLeavesTheOpenClassDialog) {
+  WriteSmallClass("ALG.TY", "Algebra");
+  term.Key(kbEnter);  // the sign-on box
+  term.Then([&] { EXPECT_TRUE(OnScreen("MS/DOS Error 2")); });
+  term.Key(kbEnter);  // the error box
+  term.Then([&] {
+    EXPECT_TRUE(OnScreen("Open Class"));
+    EXPECT_FALSE(ClassOpen);
+  });
+  term.Key(kbEnter);  // Open, on the first class listed
+  term.Then([&] { EXPECT_TRUE(OnScreen(" Algebra (1st Quarter) ")); });
+  term.Key(kbAltX);
+  app->StartUp("NOPE.TY");
+  app->Run();
+  EXPECT_FALSE(term.Exhausted());
+}
+
 // The application holds the one grade sheet of its open class: building it again replaces it,
 // and once it is closed nothing is left of it, so a message has nowhere to show.
 TEST_F(ClassWorkflowTest, TheGradeSheetIsTheApplicationsOnlyWindowWhileItIsThere) {

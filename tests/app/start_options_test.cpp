@@ -13,6 +13,8 @@ struct TOptionsCase {
   std::vector<std::string> Words;
   bool Mouse;
   std::string Unknown;
+  std::string ClassFile = "";
+  std::string SecondClassFile = "";
 };
 
 TEST(StartOptions, WordsOptionsAndTheMouseVariable) {
@@ -29,6 +31,11 @@ TEST(StartOptions, WordsOptionsAndTheMouseVariable) {
       {{}, "on", {}, true, ""},
       {{}, "", {}, true, ""},
       {{"--mouse", "bw", "--colour"}, nullptr, {"bw"}, true, "--mouse"},
+      // A class file is no palette word, wherever it stands; only one opens.
+      {{"PERIOD3.TY"}, nullptr, {}, true, "", "PERIOD3.TY"},
+      {{"classes/bio.ty", "bw"}, nullptr, {"bw"}, true, "", "classes/bio.ty"},
+      {{"mono", "A.TY", "B.Ty"}, nullptr, {"mono"}, true, "", "A.TY", "B.Ty"},
+      {{"PERIOD3"}, nullptr, {"PERIOD3"}, true, ""},
   };
   for (const TOptionsCase& c : cases) {
     std::vector<const char*> argv = {"tallyra"};
@@ -40,6 +47,8 @@ TEST(StartOptions, WordsOptionsAndTheMouseVariable) {
     EXPECT_EQ(options.Words, c.Words) << line;
     EXPECT_EQ(options.Mouse, c.Mouse) << line << (c.MouseVariable ? c.MouseVariable : "");
     EXPECT_EQ(options.Unknown, c.Unknown) << line;
+    EXPECT_EQ(options.ClassFile, c.ClassFile) << line;
+    EXPECT_EQ(options.SecondClassFile, c.SecondClassFile) << line;
   }
 }
 

@@ -78,6 +78,19 @@ class TeacherSession : public ClassTest {
   std::string screen;
 };
 
+// A class named on the command line opens at once after the sign-on box.
+TEST_F(TeacherSession, AClassNamedOnTheCommandLineOpensAfterTheSignOnBox) {
+  const std::string biology = BiologyClass(ClassRec);
+  pane = std::make_unique<TTmuxPane>(
+      80, 25, TALLYRA_PROGRAM, "BIO.TY", kColourTerminal,
+      [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", biology); });
+  ASSERT_EQ(pane->Problem(), "");
+  ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology (2nd Quarter)"));
+  EXPECT_EQ(screen.find("Open Class"), std::string::npos) << screen;
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
 TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
   const std::string original = BiologyClass(ClassRec);
   std::string printed;
