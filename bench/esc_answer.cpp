@@ -16,9 +16,9 @@
 namespace {
 
 // A step is over when the program writes nothing for this long, more than its idle wait (50 ms).
-constexpr int kQuietMs = 150;
-constexpr int kStepLimitMs = 5000;
-constexpr int kRounds = 15;
+constexpr int QuietMs = 150;
+constexpr int StepLimitMs = 5000;
+constexpr int Rounds = 15;
 
 struct TTerminalKind {
   const char* What;
@@ -38,11 +38,11 @@ std::vector<double> EscAnswers(const TTerminalKind& kind) {
   std::vector<double> answers;
   TPtyProgram tallyra(TALLYRA_PROGRAM, kind.Environment);
   if (!tallyra.Started()) return answers;
-  if (!tallyra.ReadUntilShown("Version 1.1", kStepLimitMs)) return answers;
+  if (!tallyra.ReadUntilShown("Version 1.1", StepLimitMs)) return answers;
   if (kind.AnswersProtocol) {
-    if (!tallyra.ReadUntilShown("\x1b[?u", kStepLimitMs)) return answers;
+    if (!tallyra.ReadUntilShown("\x1b[?u", StepLimitMs)) return answers;
     tallyra.Send("\x1b[?0u");
-    if (!tallyra.ReadUntilShown("\x1b[>1u", kStepLimitMs)) return answers;
+    if (!tallyra.ReadUntilShown("\x1b[>1u", StepLimitMs)) return answers;
   }
   const std::string esc = kind.AnswersProtocol ? "\x1b[27u" : "\x1b";
   const std::string altC = kind.AnswersProtocol ? "\x1b[99;3u"
@@ -51,23 +51,23 @@ std::vector<double> EscAnswers(const TTerminalKind& kind) {
   // The sign-on box and then the Open Class dialog of the empty folder go.
   for (const std::string& keys : {std::string("\r"), esc}) {
     tallyra.Send(keys);
-    if (!tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet) return answers;
+    if (!tallyra.ReadStep(QuietMs, StepLimitMs).Quiet) return answers;
   }
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < Rounds; ++round) {
     tallyra.Send(altC);
-    if (!tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet) return {};
+    if (!tallyra.ReadStep(QuietMs, StepLimitMs).Quiet) return {};
     const size_t before = tallyra.Output().size();
     const double sent = NowUs();
     tallyra.Send(esc);
     if (!tallyra.ReadUntil([before](const std::string& o) { return o.size() > before; },
-                           kStepLimitMs)) {
+                           StepLimitMs)) {
       return {};
     }
     answers.push_back(NowUs() - sent);
-    if (!tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet) return {};
+    if (!tallyra.ReadStep(QuietMs, StepLimitMs).Quiet) return {};
   }
   tallyra.Send(kind.AnswersProtocol ? "\x1b[120;3u" : "\x1bx");
-  tallyra.Reap(kStepLimitMs);
+  tallyra.Reap(StepLimitMs);
   std::sort(answers.begin(), answers.end());
   return answers;
 }
@@ -88,7 +88,7 @@ int main() {
   std::printf(
       "tallyra in a pseudo-terminal, TERM=xterm-256color: Esc closing the Classes menu,\n"
       "from the key sent to the first byte back, %d times each\n\n",
-      kRounds);
+      Rounds);
   std::printf("%-50s %10s %10s\n", "terminal", "median ms", "max ms");
   for (const TTerminalKind& kind : kinds) {
     const std::vector<double> answers = EscAnswers(kind);

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kQuietMs = 150;
-constexpr int kStepLimitMs = 5000;
-constexpr int kPasteLimitMs = 120000;
+constexpr int QuietMs = 150;
+constexpr int StepLimitMs = 5000;
+constexpr int PasteLimitMs = 120000;
 
 double NowMs() {
   using namespace std::chrono;
@@ -32,8 +32,8 @@ bool Step(TPtyProgram& tallyra, const std::string& keys, const std::string& show
   return tallyra.Send(keys) &&
          tallyra.ReadUntil(
              [&](const std::string& output) { return output.find(shown, before) != output.npos; },
-             kStepLimitMs) &&
-         tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet;
+             StepLimitMs) &&
+         tallyra.ReadStep(QuietMs, StepLimitMs).Quiet;
 }
 
 bool FileExists(const std::string& path) {
@@ -47,7 +47,7 @@ bool FileExists(const std::string& path) {
 // negative number when the program failed a step.
 double PasteAnswer(const std::string& folder, bool fileName, std::size_t size) {
   TPtyProgram tallyra(TALLYRA_PROGRAM, {"TERM=xterm-256color", "ESCDELAY=0"});
-  if (!tallyra.Started() || !tallyra.ReadUntilShown("Version 1.1", kStepLimitMs)) return -1;
+  if (!tallyra.Started() || !tallyra.ReadUntilShown("Version 1.1", StepLimitMs)) return -1;
   // The sign-on box, then New in the Open Class dialog of the empty folder.
   if (!Step(tallyra, "\r", "Open Class") || !Step(tallyra, "\r", "Class")) return -1;
   if (fileName) {
@@ -61,19 +61,19 @@ double PasteAnswer(const std::string& folder, bool fileName, std::size_t size) {
   const std::string saved = folder + "/XXXXXXXX.TY";
   const std::size_t pasted = tallyra.Output().size();
   const double start = NowMs();
-  if (!tallyra.Paste(std::string(size, 'x'), kPasteLimitMs)) return -1;
+  if (!tallyra.Paste(std::string(size, 'x'), PasteLimitMs)) return -1;
   tallyra.Send(fileName ? "\r" : "\x1b");
   const bool answered =
       fileName
-          ? tallyra.ReadUntil([&](const std::string&) { return FileExists(saved); }, kPasteLimitMs)
+          ? tallyra.ReadUntil([&](const std::string&) { return FileExists(saved); }, PasteLimitMs)
           : tallyra.ReadUntil(
                 [&](const std::string& output) {
                   return output.find("Categories", pasted) != output.npos;
                 },
-                kPasteLimitMs);
+                PasteLimitMs);
   const double took = NowMs() - start;
   tallyra.Signal(SIGKILL);
-  tallyra.Reap(kStepLimitMs);
+  tallyra.Reap(StepLimitMs);
   std::remove(saved.c_str());
   return answered ? took : -1;
 }

@@ -14,9 +14,9 @@ namespace {
 
 // The program has finished a step when it writes nothing for this long: far more than its own
 // idle wait (50 ms) and its wait for the rest of an escape sequence (40 ms).
-constexpr int kQuietMs = 300;
+constexpr int QuietMs = 300;
 // No step takes anywhere near this long, even under the sanitizers.
-constexpr int kStepLimitMs = 5000;
+constexpr int StepLimitMs = 5000;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ int main() {
     const char* Keys;  // nullptr for the start, which waits for the program alone
     const char* What;
   };
-  static constexpr TStep kSteps[] = {
+  static constexpr TStep Steps[] = {
       {nullptr, "start-up to the sign-on box (with the terminal set-up)"},
       {"\r", "Enter: the sign-on box closes, Open Class opens"},
       {"\r", "Enter: the full class opens in the grade sheet"},
@@ -54,15 +54,15 @@ int main() {
   std::printf("tallyra in a pseudo-terminal, TERM=xterm-256color, 80 x 25\n\n");
   std::printf("%-56s %8s\n", "step", "bytes");
   int status = 0;
-  for (const TStep& step : kSteps) {
+  for (const TStep& step : Steps) {
     if (step.Keys != nullptr && !tallyra.Send(step.Keys)) {
       std::fprintf(stderr, "screen_bytes: tallyra is gone before \"%s\"\n", step.What);
       status = 1;
       break;
     }
-    const TPtyProgram::TStep read = tallyra.ReadStep(kQuietMs, kStepLimitMs);
+    const TPtyProgram::TStep read = tallyra.ReadStep(QuietMs, StepLimitMs);
     std::printf("%-56s %8ld\n", step.What, read.Bytes);
-    const bool last = &step == &kSteps[std::size(kSteps) - 1];
+    const bool last = &step == &Steps[std::size(Steps) - 1];
     if (last ? !read.Closed : !read.Quiet) {
       std::fprintf(stderr, "screen_bytes: tallyra %s at \"%s\"\n",
                    read.Closed ? "went away" : "did not go quiet in time", step.What);
@@ -72,6 +72,6 @@ int main() {
   }
   // A program that failed a step is ended at once; one that was told to end gets its time.
   if (status != 0) tallyra.Signal(SIGKILL);
-  tallyra.Reap(kStepLimitMs);
+  tallyra.Reap(StepLimitMs);
   return status;
 }

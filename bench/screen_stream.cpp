@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr int kQuietMs = 150;  // three times the program's idle wait
-constexpr int kStepLimitMs = 5000;
-constexpr int kRuns = 5;
-constexpr int kResizeRounds = 15;
+constexpr int QuietMs = 150;  // three times the program's idle wait
+constexpr int StepLimitMs = 5000;
+constexpr int Runs = 5;
+constexpr int ResizeRounds = 15;
 
 struct TStep {
   const char* Bytes;  // as the terminal sends the key
@@ -33,7 +33,7 @@ struct TStep {
   const char* What;
 };
 
-const TStep kSteps[] = {
+const TStep Steps[] = {
     {"\r", kbEnter, "Enter: the sign-on box closes, Open Class opens"},
     {"\r", kbEnter, "Enter: the full class opens in the grade sheet"},
     {"\x1b[B", kbDown, "Down: the next student"},
@@ -63,7 +63,7 @@ std::vector<long> LeastBytes(TPoint size) {
   TFrameRecorder term(size);
   std::vector<size_t> ends;
   term.Then([&] { ends.push_back(term.frames.size()); });
-  for (const TStep& step : kSteps) {
+  for (const TStep& step : Steps) {
     term.Key(step.Key);
     term.Then([&] { ends.push_back(term.frames.size()); });
   }
@@ -88,10 +88,10 @@ std::vector<long> LeastBytes(TPoint size) {
 
 // Takes the terminal's part in the keyboard protocol, so that Esc needs no wait.
 bool StartProtocol(TPtyProgram& tallyra) {
-  if (!tallyra.ReadUntilShown("\x1b[?u", kStepLimitMs)) return false;
+  if (!tallyra.ReadUntilShown("\x1b[?u", StepLimitMs)) return false;
   tallyra.Send("\x1b[?0u");
-  return tallyra.ReadUntilShown("\x1b[>1u", kStepLimitMs) &&
-         tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet;
+  return tallyra.ReadUntilShown("\x1b[>1u", StepLimitMs) &&
+         tallyra.ReadStep(QuietMs, StepLimitMs).Quiet;
 }
 
 struct TStepFigures {
@@ -101,18 +101,18 @@ struct TStepFigures {
 
 // The bytes and times of each step in runs of the real program; false when a run failed.
 bool Measure(TPoint size, std::vector<TStepFigures>& figures) {
-  figures.assign(std::size(kSteps), {});
-  for (int run = 0; run < kRuns; ++run) {
+  figures.assign(std::size(Steps), {});
+  for (int run = 0; run < Runs; ++run) {
     TPtyProgram tallyra(TALLYRA_PROGRAM, {"TERM=xterm-256color", "NO_COLOR", "ESCDELAY"}, size.x,
                         size.y);
     if (!tallyra.Started() || !StartProtocol(tallyra)) return false;
-    for (size_t i = 0; i < std::size(kSteps); ++i) {
+    for (size_t i = 0; i < std::size(Steps); ++i) {
       const int64_t sent = TPtyProgram::NowUs();
-      if (!tallyra.Send(kSteps[i].Bytes)) return false;
-      const TPtyProgram::TStep read = tallyra.ReadStep(kQuietMs, kStepLimitMs);
+      if (!tallyra.Send(Steps[i].Bytes)) return false;
+      const TPtyProgram::TStep read = tallyra.ReadStep(QuietMs, StepLimitMs);
       if (!read.Quiet || read.Bytes == 0) return false;
       if (figures[i].Bytes >= 0 && figures[i].Bytes != read.Bytes) {
-        std::fprintf(stderr, "screen_stream: \"%s\" wrote %ld bytes, then %ld\n", kSteps[i].What,
+        std::fprintf(stderr, "screen_stream: \"%s\" wrote %ld bytes, then %ld\n", Steps[i].What,
                      figures[i].Bytes, read.Bytes);
         return false;
       }
@@ -120,7 +120,7 @@ bool Measure(TPoint size, std::vector<TStepFigures>& figures) {
       figures[i].Ms.push_back(static_cast<double>(read.LastByteUs - sent) / 1000);
     }
     tallyra.Send("\x1b[120;3u");  // Alt-X
-    tallyra.Reap(kStepLimitMs);
+    tallyra.Reap(StepLimitMs);
   }
   return true;
 }
@@ -141,20 +141,20 @@ bool MeasureResizes(std::vector<double>& up, std::vector<double>& down) {
   if (!tallyra.Started() || !StartProtocol(tallyra)) return false;
   for (const char* keys : {"\r", "\r"}) {
     tallyra.Send(keys);
-    if (!tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet) return false;
+    if (!tallyra.ReadStep(QuietMs, StepLimitMs).Quiet) return false;
   }
-  for (int round = 0; round < kResizeRounds; ++round) {
+  for (int round = 0; round < ResizeRounds; ++round) {
     for (auto* times : {&up, &down}) {
       const bool larger = times == &up;
       const int64_t sent = TPtyProgram::NowUs();
       tallyra.Resize(larger ? 200 : 80, larger ? 60 : 25);
-      const TPtyProgram::TStep read = tallyra.ReadStep(kQuietMs, kStepLimitMs);
+      const TPtyProgram::TStep read = tallyra.ReadStep(QuietMs, StepLimitMs);
       if (!read.Quiet || read.Bytes == 0) return false;
       times->push_back(static_cast<double>(read.LastByteUs - sent) / 1000);
     }
   }
   tallyra.Send("\x1b[120;3u");
-  tallyra.Reap(kStepLimitMs);
+  tallyra.Reap(StepLimitMs);
   return true;
 }
 
@@ -178,12 +178,12 @@ int main() {
       return 1;
     }
     std::printf("tallyra in a pseudo-terminal, TERM=xterm-256color, %d x %d; %d runs\n\n", size.x,
-                size.y, kRuns);
+                size.y, Runs);
     std::printf("%-50s %8s %8s %6s %9s %9s\n", "step", "bytes", "least", "ratio", "median ms",
                 "max ms");
-    for (size_t i = 0; i < std::size(kSteps); ++i) {
+    for (size_t i = 0; i < std::size(Steps); ++i) {
       const long fewest = least[i + 1];
-      std::printf("%-50s %8ld %8ld %6.3f %9.2f %9.2f\n", kSteps[i].What, figures[i].Bytes, fewest,
+      std::printf("%-50s %8ld %8ld %6.3f %9.2f %9.2f\n", Steps[i].What, figures[i].Bytes, fewest,
                   fewest > 0 ? static_cast<double>(figures[i].Bytes) / fewest : 0.0,
                   Median(figures[i].Ms), Max(figures[i].Ms));
     }
@@ -197,7 +197,7 @@ int main() {
   }
   std::printf(
       "the grade sheet of the full class, from a change of size to the last byte; %d rounds\n\n",
-      kResizeRounds);
+      ResizeRounds);
   std::printf("%-50s %9s %9s\n", "change of size", "median ms", "max ms");
   std::printf("%-50s %9.2f %9.2f\n", "80 x 25 to 200 x 60", Median(up), Max(up));
   std::printf("%-50s %9.2f %9.2f\n", "200 x 60 to 80 x 25", Median(down), Max(down));

@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr int kChanges = 1'000;
-constexpr int kRuns = 5;
+constexpr int Changes = 1'000;
+constexpr int Runs = 5;
 // The program has finished a step when it writes nothing for this long.
-constexpr int kQuietMs = 300;
-constexpr int kStepLimitMs = 5000;
+constexpr int QuietMs = 300;
+constexpr int StepLimitMs = 5000;
 // The changes and their undos come at once, as a paste does; they take far less than this.
-constexpr int kBurstLimitMs = 60'000;
+constexpr int BurstLimitMs = 60'000;
 
 // The peak resident memory of a running program in KiB, as Linux counts it since the program was
 // started: what the process held before it became tallyra is not counted.
@@ -44,7 +44,7 @@ std::optional<long> PeakOfSession(int changes, int undos) {
   if (!tallyra.Started()) return std::nullopt;
   // Start-up, the sign-on box, Open on the one class there is, and into the assignment list.
   for (const char* keys : {"", "\r", "\r", "\t"}) {
-    if (!tallyra.Send(keys) || !tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet) {
+    if (!tallyra.Send(keys) || !tallyra.ReadStep(QuietMs, StepLimitMs).Quiet) {
       return std::nullopt;
     }
   }
@@ -52,7 +52,7 @@ std::optional<long> PeakOfSession(int changes, int undos) {
   std::string burst;
   for (int i = 0; i < changes; ++i) burst += i % 2 == 0 ? "\r0\r" : "\r1\r";
   burst += std::string(static_cast<size_t>(undos), '\x1a');  // Ctrl-Z
-  if (!tallyra.Paste(burst, kBurstLimitMs) || !tallyra.ReadStep(kQuietMs, kBurstLimitMs).Quiet) {
+  if (!tallyra.Paste(burst, BurstLimitMs) || !tallyra.ReadStep(QuietMs, BurstLimitMs).Quiet) {
     return std::nullopt;
   }
   const std::optional<long> peak = PeakOf(tallyra.Pid());
@@ -60,11 +60,11 @@ std::optional<long> PeakOfSession(int changes, int undos) {
   // change left it asks, and No ends it.
   if (!tallyra.Send("\033x")) return std::nullopt;
   if (undos < changes &&
-      (!tallyra.ReadUntilShown("has been changed", kStepLimitMs) || !tallyra.Send("n"))) {
+      (!tallyra.ReadUntilShown("has been changed", StepLimitMs) || !tallyra.Send("n"))) {
     return std::nullopt;
   }
-  if (!tallyra.ReadStep(kQuietMs, kStepLimitMs).Closed) return std::nullopt;
-  if (tallyra.Reap(kStepLimitMs) != 0) return std::nullopt;
+  if (!tallyra.ReadStep(QuietMs, StepLimitMs).Closed) return std::nullopt;
+  if (tallyra.Reap(StepLimitMs) != 0) return std::nullopt;
   return peak;
 }
 
@@ -84,9 +84,9 @@ int main() {
   // than once.
   std::vector<long> without;
   std::vector<long> with;
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < Runs; ++run) {
     const std::optional<long> plain = PeakOfSession(0, 0);
-    const std::optional<long> undone = PeakOfSession(kChanges, kChanges);
+    const std::optional<long> undone = PeakOfSession(Changes, Changes);
     if (!plain || !undone) {
       std::fprintf(stderr, "undo_memory: tallyra did not answer, or did not end, as told\n");
       return 1;
@@ -94,20 +94,20 @@ int main() {
     without.push_back(*plain);
     with.push_back(*undone);
   }
-  if (!PeakOfSession(kChanges, kChanges - 1)) {
+  if (!PeakOfSession(Changes, Changes - 1)) {
     std::fprintf(stderr, "undo_memory: with one change left, tallyra did not ask about it\n");
     return 1;
   }
   std::sort(without.begin(), without.end());
   std::sort(with.begin(), with.end());
   std::printf("tallyra in a pseudo-terminal, the full class, peak resident memory of %d runs\n\n",
-              kRuns);
+              Runs);
   std::printf("%-50s %8s %8s %8s\n", "session", "least", "middle", "most");
   std::printf("%-50s %8ld %8ld %8ld KiB\n", "open the class and leave", without.front(),
-              without[kRuns / 2], without.back());
+              without[Runs / 2], without.back());
   std::printf("%-50s %8ld %8ld %8ld KiB\n", "the same, 1,000 score changes and 1,000 undos",
-              with.front(), with[kRuns / 2], with.back());
+              with.front(), with[Runs / 2], with.back());
   std::printf("%-50s %17ld KiB\n", "the difference of the middles",
-              with[kRuns / 2] - without[kRuns / 2]);
+              with[Runs / 2] - without[Runs / 2]);
   return 0;
 }

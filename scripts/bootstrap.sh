@@ -7,7 +7,7 @@
 # from the sources in locales.
 set -euo pipefail
 
-packages=(cmake g++ make git clang-format libgtest-dev libgmock-dev libncurses-dev tmux
+packages=(cmake g++ make git clang-format clang-tidy libgtest-dev libgmock-dev libncurses-dev tmux
   libbenchmark-dev groff-base man-db dpkg-dev file pkgconf libcairo2-dev libfontconfig-dev
   fonts-dejavu-core poppler-utils locales "$@")
 missing=()

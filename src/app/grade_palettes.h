@@ -5,6 +5,6 @@
 #include <array>
 #include <string>
 
-inline constexpr std::size_t kGradePaletteSize = 71;
+inline constexpr std::size_t GradePaletteSize = 71;
 
 extern const std::array<std::string, 3> GradePalettes;

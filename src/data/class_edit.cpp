@@ -1,7 +1,5 @@
 #include "data/class_edit.h"
 
-#include <utility>
-
 TClassEdit::TClassEdit(TOpenClass& open) : open_(open) {
   if (open_.Recorder != nullptr) open_.Recorder->ChangeBegins(open_);
 }
@@ -10,8 +8,8 @@ TClassEdit::~TClassEdit() {
   if (!ended_ && open_.Recorder != nullptr) open_.Recorder->ChangeEnded(open_, {});
 }
 
-void TClassEdit::Done(TChangeLabel label) {
+void TClassEdit::Done(const TChangeLabel& label) {
   if (ended_) return;
   ended_ = true;
-  if (open_.Recorder != nullptr) open_.Recorder->ChangeEnded(open_, std::move(label));
+  if (open_.Recorder != nullptr) open_.Recorder->ChangeEnded(open_, label);
 }

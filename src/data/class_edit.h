@@ -43,7 +43,7 @@ class TClassEdit {
   TClassEdit(const TClassEdit&) = delete;
   TClassEdit& operator=(const TClassEdit&) = delete;
 
-  void Done(TChangeLabel label);
+  void Done(const TChangeLabel& label);
 
  private:
   TOpenClass& open_;

@@ -22,16 +22,16 @@ class TInt16 {
   constexpr TInt16(int16_t value) { *this = value; }
   constexpr TInt16& operator=(int16_t value) {
     const auto bits = static_cast<uint16_t>(value);
-    Bytes[0] = static_cast<uint8_t>(bits & 0xFF);
-    Bytes[1] = static_cast<uint8_t>(bits >> 8);
+    bytes_[0] = static_cast<uint8_t>(bits & 0xFF);
+    bytes_[1] = static_cast<uint8_t>(bits >> 8);
     return *this;
   }
   constexpr operator int16_t() const {
-    return static_cast<int16_t>(static_cast<uint16_t>(Bytes[0] | (Bytes[1] << 8)));
+    return static_cast<int16_t>(static_cast<uint16_t>(bytes_[0] | (bytes_[1] << 8)));
   }
 
  private:
-  uint8_t Bytes[2] = {0, 0};
+  uint8_t bytes_[2] = {0, 0};
 };
 
 // A text field of capacity N: a length byte and N bytes of DOS code page text. Bytes after the
@@ -42,20 +42,22 @@ class TShortString {
   static constexpr std::size_t Capacity = N;
 
   // A damaged file may hold a length above N; it never reads past the field.
-  std::string_view View() const { return std::string_view(Text, std::min<std::size_t>(Length, N)); }
+  std::string_view View() const {
+    return std::string_view(text_, std::min<std::size_t>(length_, N));
+  }
   std::string Str() const { return std::string(View()); }
   bool Empty() const { return View().empty(); }
 
   TShortString& operator=(std::string_view text) {
     const std::size_t n = std::min(text.size(), N);
-    std::copy_n(text.data(), n, Text);
-    Length = static_cast<uint8_t>(n);
+    std::copy_n(text.data(), n, text_);
+    length_ = static_cast<uint8_t>(n);
     return *this;
   }
 
  private:
-  uint8_t Length = 0;
-  char Text[N] = {};
+  uint8_t length_ = 0;
+  char text_[N] = {};
 };
 
 constexpr int16_t MaxStudents = 40;

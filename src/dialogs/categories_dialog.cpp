@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int kNameLength = 20;
-constexpr int kWeightLength = 8;
+constexpr int NameLength = 20;
+constexpr int WeightLength = 8;
 
 struct TCategoryRow {
-  TFieldText<kNameLength> Name;
-  TFieldText<kWeightLength> Weight;
+  TFieldText<NameLength> Name;
+  TFieldText<WeightLength> Weight;
 };
 
 struct TCategoriesData {
@@ -33,12 +33,12 @@ void EditCategories(TOpenClass& open) {
   TView* first = nullptr;
   for (int r = 1; r <= NumCategories; ++r) {
     const int y = 1 + 2 * r;
-    auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, y, 25, y + 1), kNameLength));
+    auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, y, 25, y + 1), NameLength));
     name->HelpCtx = hcCategoryName;
     // Only the first row carries the column captions.
     if (r == 1) InsertCaptionAbove(*dialog, *name, "Category");
     auto* weight =
-        dialog->Insert(std::make_unique<TPercentInputLine>(TRect(27, y, 35, y + 1), kWeightLength));
+        dialog->Insert(std::make_unique<TPercentInputLine>(TRect(27, y, 35, y + 1), WeightLength));
     weight->HelpCtx = hcCategoryWeight;
     if (r == 1) InsertCaptionAbove(*dialog, *weight, "Weight");
     if (first == nullptr) first = name;

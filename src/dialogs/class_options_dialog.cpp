@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr uint16_t kTrimesters = 0;
-constexpr uint16_t kTotalPoints = 0;
+constexpr uint16_t Trimesters = 0;
+constexpr uint16_t TotalPoints = 0;
 
 struct TClassOptionsData {
   TFieldText<30> ClassName;
@@ -51,8 +51,8 @@ void EditClassOptions(TClassHost& host, TOpenClass& open) {
   dialog->GetData(&data);
   TClassEdit edit(open);
   record.ClassName = data.ClassName.View();
-  record.TermsPerYear = data.Terms.Get() == kTrimesters ? 3 : 4;
-  record.GradingMethod = data.Method.Get() == kTotalPoints ? gmTotalPoints : gmCategoryWeights;
+  record.TermsPerYear = data.Terms.Get() == Trimesters ? 3 : 4;
+  record.GradingMethod = data.Method.Get() == TotalPoints ? gmTotalPoints : gmCategoryWeights;
   if (open.CurrentTerm > record.TermsPerYear) open.CurrentTerm = record.TermsPerYear;
   host.RetitleGradeSheet();
   host.UpdateCommands();

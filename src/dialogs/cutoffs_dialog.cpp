@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCutoffLength = 5;
+constexpr int CutoffLength = 5;
 
 // Field j (1..12) runs from A+ down to D-, so it holds cutoff 13 - j.
 int CutoffOfField(int j) {
@@ -21,7 +21,7 @@ int CutoffOfField(int j) {
 }
 
 struct TCutoffsData {
-  TFieldText<kCutoffLength> Fields[NumCutoffs];
+  TFieldText<CutoffLength> Fields[NumCutoffs];
 };
 
 }  // namespace
@@ -35,7 +35,7 @@ void EditCutoffs(TOpenClass& open) {
     const int x = 2 + (j - 1) / 3 * 10;
     const int y = 2 + (j - 1) % 3 * 2;
     auto* line = dialog->Insert(
-        std::make_unique<TPercentInputLine>(TRect(x + 3, y, x + 8, y + 1), kCutoffLength));
+        std::make_unique<TPercentInputLine>(TRect(x + 3, y, x + 8, y + 1), CutoffLength));
     dialog->Insert(std::make_unique<TLabel>(TRect(x, y, x + 3, y + 1),
                                             LetterGradeNames(CutoffOfField(j)), line));
     if (first == nullptr) first = line;

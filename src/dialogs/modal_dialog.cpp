@@ -30,10 +30,10 @@ void InsertOkCancel(TDialog& dialog, int top, int okLeft, int cancelLeft) {
 
 std::string CentredLines(std::string_view first, std::string_view second) {
   std::string text;
-  text += TStaticText::kCentre;
+  text += TStaticText::Centre;
   text += first;
-  text += TStaticText::kBreak;
-  text += TStaticText::kCentre;
+  text += TStaticText::Break;
+  text += TStaticText::Centre;
   text += second;
   return text;
 }

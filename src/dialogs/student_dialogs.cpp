@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kNameLength = 20;
+constexpr int NameLength = 20;
 
 }  // namespace
 
@@ -32,11 +32,11 @@ namespace {
 // The "Student" dialog over a name; the name confirmed, none when the teacher cancelled.
 std::optional<std::string> AskStudentName(std::string_view shown) {
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
+  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), NameLength));
   InsertCaptionAbove(*dialog, *name, "Student name");
   InsertOkCancel(*dialog, 6, 4, 16);
 
-  TFieldText<kNameLength> data;
+  TFieldText<NameLength> data;
   data = shown;
   name->Select();
   dialog->SetData(&data);

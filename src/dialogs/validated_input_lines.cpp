@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr uint8_t kEnterChar = 13;
-constexpr uint8_t kEscChar = 27;
-constexpr int kBaseNameLength = 8;
+constexpr uint8_t EnterChar = 13;
+constexpr uint8_t EscChar = 27;
+constexpr int BaseNameLength = 8;
 
 bool IsControl(uint8_t ch) {
   return ch < 32;
@@ -21,8 +21,8 @@ bool IsDigitKey(uint8_t ch) {
 }
 
 bool IsFileNameForbidden(uint8_t ch) {
-  constexpr std::string_view kForbidden = "\x1B \"*+,./:;<=>?[\\]|";
-  return kForbidden.find(static_cast<char>(ch)) != std::string_view::npos;
+  constexpr std::string_view Forbidden = "\x1B \"*+,./:;<=>?[\\]|";
+  return Forbidden.find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
 // A refused key is gone for good: neither the line nor its dialog acts on it.
@@ -71,9 +71,9 @@ bool TPercentInputLine::Valid(uint16_t command) {
 void TFileNameInputLine::HandleEvent(TEvent& event) {
   if (event.What == evKeyDown) {
     const uint8_t ch = event.KeyDown.CharCode();
-    const bool passes = CurPos() < kBaseNameLength
-                            ? !(CurPos() == 0 && ch == kEnterChar) && !IsFileNameForbidden(ch)
-                            : IsControl(ch) && ch != kEscChar;
+    const bool passes = CurPos() < BaseNameLength
+                            ? !(CurPos() == 0 && ch == EnterChar) && !IsFileNameForbidden(ch)
+                            : IsControl(ch) && ch != EscChar;
     if (!passes) return Refuse(*this, event);
   }
   TInputLine::HandleEvent(event);

@@ -48,14 +48,14 @@ int AboveStandardStreams(int fd) {
 
 // The print command's process group while it runs. An ending signal ends the group first, so
 // that the command does not outlive the program, nor a spooler print the cut job it was left.
-volatile sig_atomic_t JobGroup = 0;
-std::array<struct sigaction, EndingSignals.size()> ActionsBeforeJob;
-std::array<bool, EndingSignals.size()> JobHandlerInstalled{};
+volatile sig_atomic_t jobGroup_ = 0;
+std::array<struct sigaction, EndingSignals.size()> actionsBeforeJob_;
+std::array<bool, EndingSignals.size()> jobHandlerInstalled_{};
 
 void EndJobAndPassSignalOn(int signal) {
-  if (JobGroup > 0) kill(-JobGroup, SIGKILL);
+  if (jobGroup_ > 0) kill(-jobGroup_, SIGKILL);
   for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-    if (EndingSignals[i] == signal) sigaction(signal, &ActionsBeforeJob[i], nullptr);
+    if (EndingSignals[i] == signal) sigaction(signal, &actionsBeforeJob_[i], nullptr);
   }
   // Held until this handler returns; then the program's own way with the signal takes it.
   raise(signal);
@@ -68,22 +68,22 @@ void GuardJob(pid_t group) {
   ending.sa_handler = EndJobAndPassSignalOn;
   ending.sa_mask = EndingSignalSet();
   for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-    JobHandlerInstalled[i] = false;
-    if (sigaction(EndingSignals[i], nullptr, &ActionsBeforeJob[i]) != 0) continue;
+    jobHandlerInstalled_[i] = false;
+    if (sigaction(EndingSignals[i], nullptr, &actionsBeforeJob_[i]) != 0) continue;
     // A signal the program ignores (nohup's hang-up) ends nothing, so it ends no job either.
-    const struct sigaction& before = ActionsBeforeJob[i];
+    const struct sigaction& before = actionsBeforeJob_[i];
     if ((before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_IGN) continue;
-    JobHandlerInstalled[i] = sigaction(EndingSignals[i], &ending, nullptr) == 0;
+    jobHandlerInstalled_[i] = sigaction(EndingSignals[i], &ending, nullptr) == 0;
   }
-  JobGroup = group;
+  jobGroup_ = group;
 }
 
 // Before the job is collected: once it is, its number may go to another process.
 void UnguardJob() {
-  JobGroup = 0;
+  jobGroup_ = 0;
   for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-    if (JobHandlerInstalled[i]) sigaction(EndingSignals[i], &ActionsBeforeJob[i], nullptr);
-    JobHandlerInstalled[i] = false;
+    if (jobHandlerInstalled_[i]) sigaction(EndingSignals[i], &actionsBeforeJob_[i], nullptr);
+    jobHandlerInstalled_[i] = false;
   }
 }
 

@@ -35,11 +35,11 @@ mode_t CurrentUmask() {
 
 // Letters or digits that no earlier try is likely to have had.
 std::string RandomSuffix() {
-  static unsigned counter = 0;
+  static unsigned counter_ = 0;
   unsigned char bytes[SuffixLength];
   if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
     // Only a name that is new is taken, so a weak choice costs another try at most.
-    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(getpid() + ++counter * 7);
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(getpid() + ++counter_ * 7);
   }
   std::string suffix;
   for (const unsigned char byte : bytes) suffix += SuffixAlphabet[byte % SuffixAlphabet.size()];

@@ -14,11 +14,11 @@ constexpr const char* FontFamily = "DejaVu Sans";
 // cairo and fontconfig keep the fonts they found for the whole run. Handed back when the
 // program ends, they do not show as leaks to the sanitizer build's leak check.
 void ReleaseFontCachesAtExit() {
-  static const bool registered = std::atexit(+[] {
+  static const bool Registered = std::atexit(+[] {
                                    cairo_debug_reset_static_data();
                                    FcFini();
                                  }) == 0;
-  static_cast<void>(registered);
+  static_cast<void>(Registered);
 }
 
 }  // namespace

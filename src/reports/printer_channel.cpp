@@ -6,7 +6,7 @@ TPrinterDevice PrinterFile;
 
 namespace {
 
-std::optional<TPrinterTarget> Route;
+std::optional<TPrinterTarget> route_;
 
 constexpr std::string_view Margin = "     ";
 constexpr std::string_view LineEnd = "\r\n";
@@ -15,11 +15,11 @@ constexpr std::string_view FormFeed = "\f";
 }  // namespace
 
 void RoutePrinter(std::optional<TPrinterTarget> target) {
-  Route = std::move(target);
+  route_ = std::move(target);
 }
 
 bool OpenPrinter(TClassHost& host) {
-  PrinterFile.Bind(Route ? *Route : PrnTarget());
+  PrinterFile.Bind(route_ ? *route_ : PrnTarget());
   if (CheckIOError(host)) return false;
   PrinterFile.Rewrite();
   if (CheckIOError(host)) return false;
@@ -50,7 +50,7 @@ bool PrintReport(TClassHost& host, const std::function<void()>& body) {
 }
 
 bool PrintDocument(TClassHost& host, std::string_view bytes) {
-  PrinterFile.Bind(Route ? *Route : PrnTarget());
+  PrinterFile.Bind(route_ ? *route_ : PrnTarget());
   if (CheckIOError(host)) return false;
   PrinterFile.Rewrite();
   if (CheckIOError(host)) return false;

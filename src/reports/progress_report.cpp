@@ -507,7 +507,8 @@ class TProgressPage {
     }
     const double cell = width_ / static_cast<double>(owedColumns);
     for (std::size_t i = 0; i < owed.size(); ++i) {
-      const double x = left_ + cell * static_cast<double>(i / owedRows);
+      const std::size_t column = i / owedRows;
+      const double x = left_ + cell * static_cast<double>(column);
       const double base =
           y + row * static_cast<double>(i % owedRows) + row * 0.5 + font.Size * 0.36;
       canvas_.Text(owed[i].Name, x + 6, base, cell * 0.62, font, TAlign::Left, Ink);

@@ -52,8 +52,12 @@ struct TTermStatistics {
   // How many students have each letter index, -1 (no grade) to 12 (A+).
   std::array<int, NumCutoffs + 2> LetterCounts{};
 
-  const TFigures& Category(int c) const { return Categories[static_cast<std::size_t>(c - 1)]; }
-  int LetterCount(int index) const { return LetterCounts[static_cast<std::size_t>(index + 1)]; }
+  const TFigures& Category(int c) const { return Categories[static_cast<std::size_t>(c) - 1]; }
+  // Letter index -1, no grade, counts first.
+  int LetterCount(int index) const {
+    const int at = index + 1;
+    return LetterCounts[static_cast<std::size_t>(at)];
+  }
 };
 
 TTermStatistics TermStatistics(const TClassRecord& record, int16_t term);

@@ -7,7 +7,7 @@
 namespace {
 
 // PC colour number (0..7) to ANSI colour number.
-constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int AnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // A monochrome adapter knows black, normal, bright, underline and reverse; which one a cell
 // gets follows from the colour bits the way the adapter decodes them.
@@ -59,12 +59,12 @@ TCellLook LookOf(uint8_t attribute, TColourDepth depth) {
   const int fore = attribute & 0x0F;
   const int back = attribute >> 4;
   if (depth == TColourDepth::Sixteen) {
-    look.Foreground = kAnsiOfPc[fore & 7] + (fore & 8);
-    look.Background = kAnsiOfPc[back & 7] + (back & 8);
+    look.Foreground = AnsiOfPc[fore & 7] + (fore & 8);
+    look.Background = AnsiOfPc[back & 7] + (back & 8);
     look.Hidden = fore == back;
   } else {
-    look.Foreground = kAnsiOfPc[fore & 7];
-    look.Background = kAnsiOfPc[back & 7];
+    look.Foreground = AnsiOfPc[fore & 7];
+    look.Background = AnsiOfPc[back & 7];
     look.Bold = (fore & 8) != 0;
     look.Hidden = look.Foreground == look.Background && !look.Bold;
   }

@@ -25,7 +25,7 @@
 class THeadlessTerminal : public TTerminal {
  public:
   explicit THeadlessTerminal(uint16_t videoPalette = apColor,
-                             TPoint size = {TScreen::kWidth, TScreen::kHeight});
+                             TPoint size = {TScreen::LeastWidth, TScreen::LeastHeight});
   ~THeadlessTerminal() override;
   THeadlessTerminal(const THeadlessTerminal&) = delete;
   THeadlessTerminal& operator=(const THeadlessTerminal&) = delete;

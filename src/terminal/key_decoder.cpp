@@ -9,20 +9,20 @@
 
 namespace {
 
-constexpr uint8_t kEsc = 0x1B;
+constexpr uint8_t Esc = 0x1B;
 // Longer than any key or mouse report; a run past it is noise.
-constexpr std::size_t kLongestSequence = 24;
+constexpr std::size_t LongestSequence = 24;
 
 // Modifier bits as xterm numbers them in its parameter (value - 1).
-constexpr int kModShift = 1;
-constexpr int kModAlt = 2;
-constexpr int kModCtrl = 4;
+constexpr int ModShift = 1;
+constexpr int ModAlt = 2;
+constexpr int ModCtrl = 4;
 
 uint8_t ShiftStateOf(int mods) {
   uint8_t state = 0;
-  if (mods & kModShift) state |= kbLeftShift;
-  if (mods & kModAlt) state |= kbAltShift;
-  if (mods & kModCtrl) state |= kbCtrlShift;
+  if (mods & ModShift) state |= kbLeftShift;
+  if (mods & ModAlt) state |= kbAltShift;
+  if (mods & ModCtrl) state |= kbCtrlShift;
   return state;
 }
 
@@ -31,12 +31,12 @@ uint8_t ShiftStateOf(int mods) {
 uint16_t WithModifiers(uint16_t key, int mods) {
   if (key >= kbF1 && key <= kbF10) {
     const int n = (key >> 8) - (kbF1 >> 8);
-    if (mods & kModAlt) return static_cast<uint16_t>((0x68 + n) << 8);
-    if (mods & kModCtrl) return static_cast<uint16_t>((0x5E + n) << 8);
-    if (mods & kModShift) return static_cast<uint16_t>((0x54 + n) << 8);
+    if (mods & ModAlt) return static_cast<uint16_t>((0x68 + n) << 8);
+    if (mods & ModCtrl) return static_cast<uint16_t>((0x5E + n) << 8);
+    if (mods & ModShift) return static_cast<uint16_t>((0x54 + n) << 8);
     return key;
   }
-  if (mods & kModCtrl) {
+  if (mods & ModCtrl) {
     switch (key) {
       case kbLeft:
         return kbCtrlLeft;
@@ -146,11 +146,11 @@ constexpr uint16_t kbAltBack = kbBack & 0xFF00;
 
 // The keypad's own key numbers of the keyboard protocol, KP_0 to KP_DELETE, as the PC keys they
 // stand for; KP_BEGIN, the middle key, is none.
-constexpr int kKeypadFirst = 57399;
-constexpr uint16_t kKeypadKeys[] = {'0',    '1',     '2',    '3',    '4',    '5',     '6',
-                                    '7',    '8',     '9',    '.',    '/',    '*',     '-',
-                                    '+',    kbEnter, '=',    ',',    kbLeft, kbRight, kbUp,
-                                    kbDown, kbPgUp,  kbPgDn, kbHome, kbEnd,  kbIns,   kbDel};
+constexpr int KeypadFirst = 57399;
+constexpr uint16_t KeypadKeys[] = {'0',    '1',     '2',    '3',    '4',    '5',     '6',
+                                   '7',    '8',     '9',    '.',    '/',    '*',     '-',
+                                   '+',    kbEnter, '=',    ',',    kbLeft, kbRight, kbUp,
+                                   kbDown, kbPgUp,  kbPgDn, kbHome, kbEnd,  kbIns,   kbDel};
 
 // The key of a keyboard protocol report "CSI code ; modifiers u", 0 when it names none we use.
 // Text keys come as the bytes they would send without the protocol: Ctrl with a letter as its
@@ -162,24 +162,24 @@ uint16_t ProtocolKey(int code, int mods) {
     case 13:
       return kbEnter;
     case 9:
-      return (mods & kModShift) ? kbShiftTab : kbTab;
+      return (mods & ModShift) ? kbShiftTab : kbTab;
     case 8:
     case 127:
-      return (mods & kModAlt) ? kbAltBack : kbBack;
+      return (mods & ModAlt) ? kbAltBack : kbBack;
     default:
       break;
   }
-  if (code >= kKeypadFirst && code < kKeypadFirst + static_cast<int>(std::size(kKeypadKeys))) {
-    const uint16_t key = kKeypadKeys[code - kKeypadFirst];
+  if (code >= KeypadFirst && code < KeypadFirst + static_cast<int>(std::size(KeypadKeys))) {
+    const uint16_t key = KeypadKeys[code - KeypadFirst];
     return key < 0x80 ? CharToKeyCode(static_cast<uint8_t>(key)) : key;
   }
   if (code < 0x20 || code > 0x7E) return 0;
   const auto ch = static_cast<uint8_t>(code);
-  if (mods & kModAlt) {
+  if (mods & ModAlt) {
     if (const uint16_t alt = GetAltCode(static_cast<char>(ch)); alt != 0) return alt;
   }
-  if ((mods & kModCtrl) && ch >= 0x40 && (ch & 0x1F) != 0) return KeyOfByte(ch & 0x1F);
-  if ((mods & kModShift) && ch >= 'a' && ch <= 'z') return KeyOfByte(ch - 'a' + 'A');
+  if ((mods & ModCtrl) && ch >= 0x40 && (ch & 0x1F) != 0) return KeyOfByte(ch & 0x1F);
+  if ((mods & ModShift) && ch >= 'a' && ch <= 'z') return KeyOfByte(ch - 'a' + 'A');
   return KeyOfByte(ch);
 }
 
@@ -187,7 +187,7 @@ uint16_t ProtocolKey(int code, int mods) {
 
 TKeyDecoder::TKeyDecoder(std::vector<TKeySequence> known) : known_(std::move(known)) {
   std::erase_if(known_, [](const TKeySequence& s) {
-    return s.Bytes.size() < 2 || static_cast<uint8_t>(s.Bytes[0]) != kEsc || s.KeyCode == 0;
+    return s.Bytes.size() < 2 || static_cast<uint8_t>(s.Bytes[0]) != Esc || s.KeyCode == 0;
   });
 }
 
@@ -203,7 +203,7 @@ void TKeyDecoder::Add(uint8_t byte) {
 }
 
 void TKeyDecoder::AddPlain(uint8_t byte) {
-  if (byte == kEsc) {
+  if (byte == Esc) {
     held_.assign(1, static_cast<char>(byte));
   } else if (byte >= 0xC2 && byte <= 0xF4) {
     utf8Length_ = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
@@ -230,8 +230,8 @@ void TKeyDecoder::AddUtf8(uint8_t byte) {
   for (std::size_t i = 1; i < held_.size(); ++i) {
     ch = (ch << 6) | (static_cast<uint8_t>(held_[i]) & 0x3F);
   }
-  static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = ch >= kLeast[utf8Length_] && ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
+  static constexpr char32_t Least[5] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = ch >= Least[utf8Length_] && ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
   held_.clear();
   utf8Length_ = 0;
   // Characters that the code page keeps below 0x80 are the pictures of its control bytes;
@@ -311,7 +311,7 @@ TKeyDecoder::TParse TKeyDecoder::ParseEscape() {
   const auto second = static_cast<uint8_t>(held_[1]);
   if (second == '[') return ParseCsi();
   if (second == 'O') return ParseSs3();
-  if (second == kEsc) {
+  if (second == Esc) {
     // Esc typed twice: the first stands alone, the second may begin a sequence.
     EmitKey(kbEsc);
     held_.erase(0, 1);
@@ -352,7 +352,7 @@ TKeyDecoder::TParse TKeyDecoder::ParseCsi() {
   const bool digitsOnly = std::all_of(body.begin(), body.end(), [](char c) {
     return (c >= '0' && c <= '9') || c == ';' || c == ':';
   });
-  if (held_.size() > kLongestSequence) return TParse::Broken;
+  if (held_.size() > LongestSequence) return TParse::Broken;
   if (final >= 0x30 && final <= 0x3F) return TParse::Incomplete;
   if (final == '$' && digitsOnly && !body.empty()) {
     // rxvt ends Shift cursor keys with '$', otherwise an intermediate byte.
@@ -377,15 +377,15 @@ TKeyDecoder::TParse TKeyDecoder::ParseCsi() {
       break;
     case '^':
       key = TildeKey(p[0]);
-      rxvtMods = kModCtrl;
+      rxvtMods = ModCtrl;
       break;
     case '$':
       key = TildeKey(p[0]);
-      rxvtMods = kModShift;
+      rxvtMods = ModShift;
       break;
     case '@':
       key = TildeKey(p[0]);
-      rxvtMods = kModCtrl | kModShift;
+      rxvtMods = ModCtrl | ModShift;
       break;
     case 'Z':
       EmitKey(kbShiftTab, kbLeftShift);
@@ -414,8 +414,8 @@ TKeyDecoder::TParse TKeyDecoder::ParseSs3() {
     EmitKey(kbEnter);
   } else if (final >= 'a' && final <= 'd') {
     // rxvt's Ctrl cursor keys.
-    static constexpr uint16_t kKeys[4] = {kbUp, kbDown, kbRight, kbLeft};
-    EmitKey(WithModifiers(kKeys[final - 'a'], kModCtrl), kbCtrlShift);
+    static constexpr uint16_t Keys[4] = {kbUp, kbDown, kbRight, kbLeft};
+    EmitKey(WithModifiers(Keys[final - 'a'], ModCtrl), kbCtrlShift);
   } else if (uint16_t key = LetterKey(final); key != 0) {
     EmitKey(WithModifiers(key, mods), ShiftStateOf(mods));
   }
@@ -425,7 +425,7 @@ TKeyDecoder::TParse TKeyDecoder::ParseSs3() {
 TKeyDecoder::TParse TKeyDecoder::ParseSgrMouse() {
   const auto final = static_cast<uint8_t>(held_.back());
   if ((final >= '0' && final <= '9') || final == ';' || final == '<') {
-    return held_.size() < kLongestSequence ? TParse::Incomplete : TParse::Broken;
+    return held_.size() < LongestSequence ? TParse::Incomplete : TParse::Broken;
   }
   if (final != 'M' && final != 'm') return TParse::Broken;
   const std::vector<int> p = Parameters(std::string_view(held_).substr(3, held_.size() - 4));
@@ -445,8 +445,8 @@ void TKeyDecoder::EmitMouse(int code, int x, int y, bool release) {
   // The wheel, the middle button and the extra buttons have no use here; a release of one of
   // them must not end a drag of the left or right button.
   if ((code & (64 | 128)) != 0 || (code & 3) == 1) return;
-  static constexpr uint8_t kButtons[4] = {mbLeftButton, 0, mbRightButton, 0};
-  const uint8_t button = kButtons[code & 3];
+  static constexpr uint8_t Buttons[4] = {mbLeftButton, 0, mbRightButton, 0};
+  const uint8_t button = Buttons[code & 3];
   const TPoint where{x - 1, y - 1};
   if (code & 32) {
     if (button != 0) events_.push_back(TEvent::MakeMouse(evMouseMove, where, button));

@@ -8,7 +8,7 @@ void TMouseTracker::Track(TEvent& event, int64_t now) {
     case evMouseDown: {
       // A third quick click starts a new pair instead of making another double click.
       const bool twice = m.Buttons == lastButton_ && m.Where == lastWhere_ &&
-                         now - lastDown_ <= kDoubleClickMs && !lastWasDouble_;
+                         now - lastDown_ <= DoubleClickMs && !lastWasDouble_;
       m.DoubleClick = twice;
       lastWasDouble_ = twice;
       lastButton_ = m.Buttons;
@@ -16,7 +16,7 @@ void TMouseTracker::Track(TEvent& event, int64_t now) {
       lastDown_ = now;
       held_ |= m.Buttons;
       m.Buttons = held_;
-      nextAuto_ = now + kRepeatDelayMs;
+      nextAuto_ = now + RepeatDelayMs;
       break;
     }
     case evMouseUp:
@@ -34,7 +34,7 @@ void TMouseTracker::Track(TEvent& event, int64_t now) {
 bool TMouseTracker::Auto(int64_t now, TEvent& event) {
   if (held_ == 0 || now < nextAuto_) return false;
   event = TEvent::MakeMouse(evMouseAuto, where_, held_);
-  nextAuto_ = now + kRepeatEveryMs;
+  nextAuto_ = now + RepeatEveryMs;
   return true;
 }
 

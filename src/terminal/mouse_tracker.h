@@ -9,9 +9,9 @@
 
 class TMouseTracker {
  public:
-  static constexpr int64_t kDoubleClickMs = 400;
-  static constexpr int64_t kRepeatDelayMs = 400;
-  static constexpr int64_t kRepeatEveryMs = 50;
+  static constexpr int64_t DoubleClickMs = 400;
+  static constexpr int64_t RepeatDelayMs = 400;
+  static constexpr int64_t RepeatEveryMs = 50;
 
   // Completes a decoded mouse event at time `now`: marks a second press of the same button at
   // the same place soon after the first as a double click, and gives every event the buttons held.

@@ -30,16 +30,16 @@ namespace {
 // Alt-letters sent as Esc and the letter (1036): xterm's default turns Alt-X into an 8-bit "ø",
 // which would leave the Alt hot keys dead. The Alt mode is saved first and given back as it was;
 // the mouse modes are switched off on the way out whether or not they were asked for.
-constexpr std::string_view kMouseModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
-constexpr std::string_view kAltModeOn = "\x1b[?1036s\x1b[?1036h";
-constexpr std::string_view kInputModesOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
+constexpr std::string_view MouseModesOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view AltModeOn = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view InputModesOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l\x1b[?1036r";
 
 // The progressive keyboard protocol: the query of its flags, which a terminal without it leaves
 // unanswered, and the push and pop of its first flag, under which Esc, Alt and Ctrl keys come as
 // sequences that cannot be mistaken for one another.
-constexpr std::string_view kKeyboardQuery = "\x1b[?u";
-constexpr std::string_view kKeyboardPush = "\x1b[>1u";
-constexpr std::string_view kKeyboardPop = "\x1b[<u";
+constexpr std::string_view KeyboardQuery = "\x1b[?u";
+constexpr std::string_view KeyboardPush = "\x1b[>1u";
+constexpr std::string_view KeyboardPop = "\x1b[<u";
 
 // What a signal handler needs to give the terminal back: it may only write and set the tty mode,
 // so the bytes are composed beforehand.
@@ -52,29 +52,29 @@ struct TRestore {
   char Bytes[512] = {};
   size_t Length = 0;
 };
-TRestore gRestore;
-volatile sig_atomic_t gResized = 0;
-volatile sig_atomic_t gEndingSignal = 0;
+TRestore restore_;
+volatile sig_atomic_t resized_ = 0;
+volatile sig_atomic_t endingSignal_ = 0;
 
 // The signals that ask the program to end: a hang-up, an interrupt, a quit and a request to
 // terminate. Noted only, so that the program ends its own way and keeps the teacher's work.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 // A crash leaves nothing to trust but the terminal's bytes composed beforehand.
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction gPreviousEnding[std::size(kEndingSignals)];
-struct sigaction gPreviousCrash[std::size(kCrashSignals)];
-struct sigaction gPreviousWinch;
+constexpr int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousEnding_[std::size(EndingSignals)];
+struct sigaction previousCrash_[std::size(CrashSignals)];
+struct sigaction previousWinch_;
 
 void RestoreAndRaise(int signal) {
-  if (gRestore.Armed) {
-    gRestore.Armed = 0;
+  if (restore_.Armed) {
+    restore_.Armed = 0;
     // Popped before the alternate screen is left, since the terminal keeps a stack per screen.
-    if (gRestore.KeyboardPushed) {
+    if (restore_.KeyboardPushed) {
       [[maybe_unused]] const ssize_t n =
-          write(STDOUT_FILENO, kKeyboardPop.data(), kKeyboardPop.size());
+          write(STDOUT_FILENO, KeyboardPop.data(), KeyboardPop.size());
     }
-    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, gRestore.Bytes, gRestore.Length);
-    tcsetattr(STDIN_FILENO, TCSANOW, &gRestore.Mode);
+    [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, restore_.Bytes, restore_.Length);
+    tcsetattr(STDIN_FILENO, TCSANOW, &restore_.Mode);
   }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
@@ -84,13 +84,13 @@ void RestoreAndRaise(int signal) {
 }
 
 void NoteResize(int) {
-  gResized = 1;
+  resized_ = 1;
 }
 
 // The first one counts: a second, such as the hang-up that follows a logout's SIGTERM, must not
 // cut short the ending the first began.
 void NoteEndingSignal(int signal) {
-  if (gEndingSignal == 0) gEndingSignal = signal;
+  if (endingSignal_ == 0) endingSignal_ = signal;
 }
 
 // A signal the caller ignores (nohup ignores SIGHUP) stays ignored.
@@ -113,9 +113,9 @@ void RestoreHandlers(const int (&signals)[N], const struct sigaction (&previous)
 }
 
 void AppendBytes(std::string_view bytes) {
-  if (gRestore.Length + bytes.size() > sizeof gRestore.Bytes) return;
-  std::memcpy(gRestore.Bytes + gRestore.Length, bytes.data(), bytes.size());
-  gRestore.Length += bytes.size();
+  if (restore_.Length + bytes.size() > sizeof restore_.Bytes) return;
+  std::memcpy(restore_.Bytes + restore_.Length, bytes.data(), bytes.size());
+  restore_.Length += bytes.size();
 }
 
 // A capability of the terminal's description, empty when it has none. A padding mark such as
@@ -140,7 +140,7 @@ void AppendCapability(const char* name) {
 }
 
 // The cursor addressing of ECMA-48, which the screen encoder speaks.
-constexpr std::string_view kEcma48Move = "\x1b[%i%p1%d;%p2%dH";
+constexpr std::string_view Ecma48Move = "\x1b[%i%p1%d;%p2%dH";
 
 void WriteAll(std::string_view bytes) {
   std::fflush(stdout);
@@ -166,16 +166,16 @@ std::vector<TKeySequence> KnownSequences() {
     const char* Name;
     uint16_t KeyCode;
   };
-  static constexpr TCapability kCapabilities[] = {
-      {"kf1", kbF1},         {"kf2", kbF2},         {"kf3", kbF3},         {"kf4", kbF4},
-      {"kf5", kbF5},         {"kf6", kbF6},         {"kf7", kbF7},         {"kf8", kbF8},
-      {"kf9", kbF9},         {"kf10", kbF10},       {"kcbt", kbShiftTab},  {"kpp", kbPgUp},
-      {"knp", kbPgDn},       {"kPRV5", kbCtrlPgUp}, {"kNXT5", kbCtrlPgDn}, {"khome", kbHome},
-      {"kend", kbEnd},       {"kich1", kbIns},      {"kdch1", kbDel},      {"kcuu1", kbUp},
-      {"kcud1", kbDown},     {"kcub1", kbLeft},     {"kcuf1", kbRight},    {"kLFT5", kbCtrlLeft},
-      {"kRIT5", kbCtrlRight}};
+  static constexpr TCapability Capabilities[] = {
+      {"kf1", kbF1},        {"kf2", kbF2},        {"kf3", kbF3},        {"kf4", kbF4},
+      {"kf5", kbF5},        {"kf6", kbF6},        {"kf7", kbF7},        {"kf8", kbF8},
+      {"kf9", kbF9},        {"kf10", kbF10},      {"kcbt", kbShiftTab}, {"kpp", kbPgUp},
+      {"knp", kbPgDn},      {"PRV5", kbCtrlPgUp}, {"NXT5", kbCtrlPgDn}, {"khome", kbHome},
+      {"kend", kbEnd},      {"kich1", kbIns},     {"kdch1", kbDel},     {"kcuu1", kbUp},
+      {"kcud1", kbDown},    {"kcub1", kbLeft},    {"kcuf1", kbRight},   {"LFT5", kbCtrlLeft},
+      {"RIT5", kbCtrlRight}};
   std::vector<TKeySequence> known;
-  for (const TCapability& c : kCapabilities) {
+  for (const TCapability& c : Capabilities) {
     const char* value = tigetstr(c.Name);
     if (value == nullptr || value == reinterpret_cast<char*>(-1)) continue;
     known.push_back({value, c.KeyCode});
@@ -186,12 +186,12 @@ std::vector<TKeySequence> KnownSequences() {
 }  // namespace
 
 int TNcursesTerminal::EscDelayFrom(const char* escDelay) {
-  if (escDelay == nullptr) return kEscDelayMs;
+  if (escDelay == nullptr) return EscDelayMs;
   const std::string_view text(escDelay);
   int ms = 0;
   const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), ms);
   if (text.empty() || failed != std::errc() || end != text.data() + text.size() || ms < 0) {
-    return kEscDelayMs;
+    return EscDelayMs;
   }
   return ms;
 }
@@ -202,16 +202,16 @@ bool TNcursesTerminal::Open(std::string& error, bool mouse) {
     return false;
   }
   ChooseUtf8Locale();
-  tcgetattr(STDIN_FILENO, &gRestore.Mode);
+  tcgetattr(STDIN_FILENO, &restore_.Mode);
 
   // Installed before ncurses starts, so that it keeps its own hands off these signals. The
   // ending signals let the file steps they come between go on, since only the loop acts on them.
-  InstallHandlers(kEndingSignals, gPreviousEnding, NoteEndingSignal, SA_RESTART);
-  InstallHandlers(kCrashSignals, gPreviousCrash, RestoreAndRaise, 0);
+  InstallHandlers(EndingSignals, previousEnding_, NoteEndingSignal, SA_RESTART);
+  InstallHandlers(CrashSignals, previousCrash_, RestoreAndRaise, 0);
   struct sigaction resize {};
   sigemptyset(&resize.sa_mask);
   resize.sa_handler = NoteResize;
-  sigaction(SIGWINCH, &resize, &gPreviousWinch);
+  sigaction(SIGWINCH, &resize, &previousWinch_);
   handlersInstalled_ = true;
 
   screen_ = newterm(nullptr, stdout, stdin);
@@ -224,7 +224,7 @@ bool TNcursesTerminal::Open(std::string& error, bool mouse) {
   const std::string move = Capability("cup");
   // A terminal that cannot place the cursor at all (TERM=dumb) would run the screen together into
   // a garble: to the program it is as unknown as a type without a description.
-  if (move.empty() || move != kEcma48Move) {
+  if (move.empty() || move != Ecma48Move) {
     error = move.empty() ? "Tallyra does not know this terminal type (TERM)."
                          : "Tallyra cannot move the cursor of this terminal type (TERM).";
     Close();
@@ -255,24 +255,24 @@ bool TNcursesTerminal::Open(std::string& error, bool mouse) {
   decoder_ = TKeyDecoder(KnownSequences());
   escDelayMs_ = EscDelayFrom(std::getenv("ESCDELAY"));
 
-  gRestore.Length = 0;
+  restore_.Length = 0;
   AppendCapability("sgr0");
   AppendCapability("cnorm");
-  AppendBytes(kInputModesOff);
+  AppendBytes(InputModesOff);
   AppendCapability("rmcup");
-  gRestore.Armed = 1;
+  restore_.Armed = 1;
 
-  if (mouse) WriteAll(kMouseModesOn);
-  WriteAll(kAltModeOn);
+  if (mouse) WriteAll(MouseModesOn);
+  WriteAll(AltModeOn);
   // The answer arrives with the keys and is acted on when it is read; nothing waits for it.
-  WriteAll(kKeyboardQuery);
+  WriteAll(KeyboardQuery);
   size_ = {COLS, LINES};
-  if (size_.x < TScreen::kWidth || size_.y < TScreen::kHeight) {
+  if (size_.x < TScreen::LeastWidth || size_.y < TScreen::LeastHeight) {
     // The xterm window operation that asks for a text area of so many rows and columns; a
     // dimension that is large enough already stays.
     char grow[32];
-    std::snprintf(grow, sizeof grow, "\x1b[8;%d;%dt", std::max(size_.y, int{TScreen::kHeight}),
-                  std::max(size_.x, int{TScreen::kWidth}));
+    std::snprintf(grow, sizeof grow, "\x1b[8;%d;%dt", std::max(size_.y, int{TScreen::LeastHeight}),
+                  std::max(size_.x, int{TScreen::LeastWidth}));
     WriteAll(grow);
   }
   return true;
@@ -284,9 +284,9 @@ TNcursesTerminal::~TNcursesTerminal() {
 
 void TNcursesTerminal::Close() {
   if (open_) {
-    if (gRestore.KeyboardPushed) WriteAll(kKeyboardPop);
-    gRestore.KeyboardPushed = 0;
-    WriteAll(kInputModesOff);
+    if (restore_.KeyboardPushed) WriteAll(KeyboardPop);
+    restore_.KeyboardPushed = 0;
+    WriteAll(InputModesOff);
     endwin();
     open_ = false;
   }
@@ -294,28 +294,28 @@ void TNcursesTerminal::Close() {
     delscreen(screen_);
     screen_ = nullptr;
   }
-  gRestore.Armed = 0;
+  restore_.Armed = 0;
   if (!handlersInstalled_) return;
-  RestoreHandlers(kEndingSignals, gPreviousEnding);
-  RestoreHandlers(kCrashSignals, gPreviousCrash);
-  sigaction(SIGWINCH, &gPreviousWinch, nullptr);
+  RestoreHandlers(EndingSignals, previousEnding_);
+  RestoreHandlers(CrashSignals, previousCrash_);
+  sigaction(SIGWINCH, &previousWinch_, nullptr);
   handlersInstalled_ = false;
 }
 
 bool TNcursesTerminal::InputClosed() const {
-  return inputClosed_ || gEndingSignal != 0;
+  return inputClosed_ || endingSignal_ != 0;
 }
 
 int TNcursesTerminal::EndingSignal() const {
-  return gEndingSignal;
+  return endingSignal_;
 }
 
 bool TNcursesTerminal::GetEvent(TEvent& event, int timeoutMs) {
   const int64_t deadline = NowMs() + std::max(timeoutMs, 0);
   for (;;) {
     // Keys typed before the signal would go on answering dialogs that the ending must close.
-    if (gEndingSignal != 0) return false;
-    if (gResized && FollowResize()) return false;
+    if (endingSignal_ != 0) return false;
+    if (resized_ && FollowResize()) return false;
     if (TakeEvent(event)) return true;
     RingPendingBell();
     const int64_t now = NowMs();
@@ -357,16 +357,16 @@ void TNcursesTerminal::ReadInput() {
   }
   for (ssize_t i = 0; i < n; ++i) decoder_.Add(bytes[i]);
   if (n > 0) lastByteAt_ = NowMs();
-  if (decoder_.TakeKeyboardProtocolAnswer() && !gRestore.KeyboardPushed) {
-    gRestore.KeyboardPushed = 1;
-    WriteAll(kKeyboardPush);
+  if (decoder_.TakeKeyboardProtocolAnswer() && !restore_.KeyboardPushed) {
+    restore_.KeyboardPushed = 1;
+    WriteAll(KeyboardPush);
   }
 }
 
 // The terminal may have kept, moved or dropped any of its cells, so the next frame is written
 // whole.
 bool TNcursesTerminal::FollowResize() {
-  gResized = 0;
+  resized_ = 0;
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
   const TPoint size{ws.ws_col, ws.ws_row};

@@ -24,7 +24,7 @@
 class TNcursesTerminal : public TTerminal {
  public:
   // How long a lone Esc waits for the rest of a sequence when ESCDELAY does not say.
-  static constexpr int kEscDelayMs = 40;
+  static constexpr int EscDelayMs = 40;
   // The wait that the value of ESCDELAY asks for: a whole number of milliseconds, else the
   // default, also when it is unset.
   static int EscDelayFrom(const char* escDelay);
@@ -67,7 +67,7 @@ class TNcursesTerminal : public TTerminal {
   TKeyDecoder decoder_;
   TMouseTracker mouse_;
   int64_t lastByteAt_ = 0;
-  int escDelayMs_ = kEscDelayMs;
+  int escDelayMs_ = EscDelayMs;
   TPoint size_{0, 0};
   uint16_t videoPalette_ = 0;
   TColourDepth depth_ = TColourDepth::None;

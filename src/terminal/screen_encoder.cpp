@@ -11,7 +11,7 @@
 namespace {
 
 // Past this many cells, writing a gap again costs more than any move over it.
-constexpr int kLongestRewrite = 12;
+constexpr int LongestRewrite = 12;
 
 std::string Csi(std::string_view parameters, char final) {
   std::string s = "\x1b[";
@@ -134,14 +134,14 @@ void TScreenEncoder::Reach(const TScreen& next, int x, int y, std::string& out) 
     if (c == TPoint{x, y}) best = set;
     if (c.y == y && c.x < x && c.x < size_.x) {
       best = Shorter(best, MoveRight(x - c.x) + set);
-      if (x - c.x <= kLongestRewrite) best = Shorter(best, rewriting(c.x));
+      if (x - c.x <= LongestRewrite) best = Shorter(best, rewriting(c.x));
     }
     // Written in the last column, a cell leaves the wrap pending: the next cell written goes to
     // the start of the next row.
-    if (c.x == size_.x && y == c.y + 1 && x <= kLongestRewrite) best = Shorter(best, rewriting(0));
+    if (c.x == size_.x && y == c.y + 1 && x <= LongestRewrite) best = Shorter(best, rewriting(0));
     if (y > c.y) {
       std::string across = x == 0 ? set : MoveRight(x) + set;
-      if (x > 0 && x <= kLongestRewrite) across = Shorter(across, rewriting(0));
+      if (x > 0 && x <= LongestRewrite) across = Shorter(across, rewriting(0));
       best = Shorter(best, Down(y - c.y) + across);
     }
   }
@@ -162,7 +162,7 @@ void TScreenEncoder::PlaceCursor(const TScreen& next, TPoint size, std::string& 
     if (c.x >= 0 && c.y == to.y && c.x < size.x) {
       if (c.x < to.x) {
         best = Shorter(best, MoveRight(to.x - c.x));
-        if (to.x - c.x <= kLongestRewrite) {
+        if (to.x - c.x <= LongestRewrite) {
           TCellLook colours = colours_;
           const std::string again = Rewrite(next, to.y, c.x, to.x, colours);
           if (again.size() < best.size()) {

@@ -14,13 +14,13 @@
 namespace {
 
 // How long one wait for input lasts before the loop idles again.
-constexpr int kIdleWaitMs = 50;
+constexpr int IdleWaitMs = 50;
 
 // The size the views are laid out at on a terminal of `size`: its own, but no smaller than the
 // views need and no wider than a row of a draw buffer.
 TPoint LayoutFor(TPoint size) {
-  return {std::clamp(size.x, TScreen::kWidth, TDrawBuffer::kMaxWidth),
-          std::max(size.y, TScreen::kHeight)};
+  return {std::clamp(size.x, TScreen::LeastWidth, TDrawBuffer::MaxWidth),
+          std::max(size.y, TScreen::LeastHeight)};
 }
 
 // What the terminal sends as input, as against the events the program makes for itself. A
@@ -110,7 +110,7 @@ void TApplication::FetchInput(TEvent& event) {
     if (!Fetch(event, 0)) {
       Idle();
       Update();
-      if (!Fetch(event, kIdleWaitMs)) {
+      if (!Fetch(event, IdleWaitMs)) {
         event = pending_;  // what the idle pass put back, if anything
         pending_.What = evNothing;
       }
@@ -154,7 +154,7 @@ bool TApplication::FollowTerminalSize() {
 }
 
 bool TApplication::TooSmall() const {
-  return terminalSize_.x < TScreen::kWidth || terminalSize_.y < TScreen::kHeight;
+  return terminalSize_.x < TScreen::LeastWidth || terminalSize_.y < TScreen::LeastHeight;
 }
 
 std::string TApplication::ProgramName() const {
@@ -193,7 +193,7 @@ void TApplication::StandInFunctionKey(TEvent& event) {
     return;
   }
   const char typed = static_cast<char>(event.KeyDown.CharCode());
-  if (typed >= '0' && typed <= '9' && mainLoop && escAt >= 0 && now - escAt <= kEscDigitMs) {
+  if (typed >= '0' && typed <= '9' && mainLoop && escAt >= 0 && now - escAt <= EscDigitMs) {
     key = GetAltCode(typed);
   }
   const char digit = GetAltChar(key);

@@ -26,7 +26,7 @@ class TStatusLine;
 // closes nothing.
 class TApplication : public TGroup {
  public:
-  static constexpr int64_t kEscDigitMs = 1000;
+  static constexpr int64_t EscDigitMs = 1000;
 
   explicit TApplication(TTerminal& terminal);
   ~TApplication() override;

@@ -7,10 +7,10 @@
 namespace {
 
 // 1 normal, 2 default, 3 focused, 4 disabled, 5 hot letter, 6 shadow.
-constexpr char kPalette[] = "\x0A\x0B\x0C\x0D\x0E\x0F";
+constexpr char Palette[] = "\x0A\x0B\x0C\x0D\x0E\x0F";
 
-constexpr uint8_t kShadowRight = 0xDC;
-constexpr uint8_t kShadowBelow = 0xDF;
+constexpr uint8_t ShadowRight = 0xDC;
+constexpr uint8_t ShadowBelow = 0xDF;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ TButton::TButton(const TRect& bounds, std::string_view title, uint16_t command, 
 }
 
 TPalette TButton::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }
 
 bool TButton::AmDefault() const {
@@ -65,7 +65,7 @@ void TButton::DrawState(bool down) {
     const int left = down ? 1 : 0;
     b.MoveChar(0, ' ', shadow, Size.x);
     b.MoveChar(left, ' ', color & 0xFF, bodyWidth);
-    if (!down) b.PutChar(bodyWidth, kShadowRight);
+    if (!down) b.PutChar(bodyWidth, ShadowRight);
     if (y == title.y) {
       b.MoveCStr(left + title.x, title_, color);
       if (ShowMarkers && GetState(sfFocused)) {
@@ -78,7 +78,7 @@ void TButton::DrawState(bool down) {
   if (Size.y > 1) {
     TDrawBuffer b;
     b.MoveChar(0, ' ', shadow, Size.x);
-    if (!down) b.MoveChar(1, kShadowBelow, shadow, Size.x - 1);
+    if (!down) b.MoveChar(1, ShadowBelow, shadow, Size.x - 1);
     WriteLine(0, Size.y - 1, Size.x, 1, b);
   }
 }

@@ -10,10 +10,10 @@
 namespace {
 
 // 1 normal, 2 highlighted, 3 hot letter, 4 disabled.
-constexpr char kPalette[] = "\x10\x11\x12\x1F";
+constexpr char Palette[] = "\x10\x11\x12\x1F";
 
 // An icon is five cells wide and a blank separates a column from the next.
-constexpr int kIconWidth = 5;
+constexpr int IconWidth = 5;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ TCluster::TCluster(const TRect& bounds, std::vector<std::string> items)
 }
 
 TPalette TCluster::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }
 
 uint16_t TCluster::GetHelpCtx() {
@@ -54,7 +54,7 @@ int TCluster::Column(int item) const {
     for (int i = first; i < first + rows && i < Count(); ++i) {
       widest = std::max(widest, CStrLen(items_[static_cast<size_t>(i)]));
     }
-    x += widest + kIconWidth + 1;
+    x += widest + IconWidth + 1;
   }
   return x;
 }
@@ -84,7 +84,7 @@ void TCluster::DrawBox(std::string_view icon, uint8_t marker) {
       b.MoveChar(x, ' ', color & 0xFF, Column(item + rows) - x);
       b.MoveStr(x, icon, color & 0xFF);
       if (Mark(item)) b.PutChar(x + 2, marker);
-      b.MoveCStr(x + kIconWidth, items_[static_cast<size_t>(item)], color);
+      b.MoveCStr(x + IconWidth, items_[static_cast<size_t>(item)], color);
     }
     WriteLine(0, y, Size.x, 1, b);
   }

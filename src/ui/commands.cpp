@@ -1,9 +1,9 @@
 #include "ui/commands.h"
 
 void TCommandSet::Enable(uint16_t command) {
-  if (command < kSize) bits_.set(command);
+  if (command < Size) bits_.set(command);
 }
 
 void TCommandSet::Disable(uint16_t command) {
-  if (command < kSize) bits_.reset(command);
+  if (command < Size) bits_.reset(command);
 }

@@ -37,9 +37,9 @@ inline constexpr uint16_t cmTakesHotKey = 57;
 // enabled, so a program can have commands nobody can disable.
 class TCommandSet {
  public:
-  static constexpr uint16_t kSize = 256;
+  static constexpr uint16_t Size = 256;
 
-  bool Has(uint16_t command) const { return command >= kSize || bits_.test(command); }
+  bool Has(uint16_t command) const { return command >= Size || bits_.test(command); }
   void Enable(uint16_t command);
   void Disable(uint16_t command);
   void Enable(const TCommandSet& commands) { bits_ |= commands.bits_; }
@@ -49,5 +49,5 @@ class TCommandSet {
   friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
  private:
-  std::bitset<kSize> bits_;
+  std::bitset<Size> bits_;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char kBackgroundPalette[] = "\x01";
+constexpr char BackgroundPalette[] = "\x01";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void TBackground::Draw() {
 }
 
 TPalette TBackground::GetPalette() const {
-  return {kBackgroundPalette, sizeof kBackgroundPalette - 1};
+  return {BackgroundPalette, sizeof BackgroundPalette - 1};
 }
 
 TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {

@@ -7,7 +7,7 @@
 namespace {
 
 // Dialog entries 1..32 are application entries 32..63.
-constexpr char kDialog[] =
+constexpr char Dialog[] =
     "\x20\x21\x22\x23\x24\x25\x26\x27\x28\x29\x2A\x2B\x2C\x2D\x2E\x2F"
     "\x30\x31\x32\x33\x34\x35\x36\x37\x38\x39\x3A\x3B\x3C\x3D\x3E\x3F";
 
@@ -20,7 +20,7 @@ TDialog::TDialog(const TRect& bounds, std::string title)
 }
 
 TPalette TDialog::GetPalette() const {
-  return {kDialog, sizeof kDialog - 1};
+  return {Dialog, sizeof Dialog - 1};
 }
 
 void TDialog::HandleEvent(TEvent& event) {

@@ -10,7 +10,7 @@
 class TDrawBuffer {
  public:
   // The widest row there is: the application lays itself out no wider.
-  static constexpr int kMaxWidth = 512;
+  static constexpr int MaxWidth = 512;
 
   // Each writes from `indent`, leaving out what falls before the start or past the end of the
   // buffer; they return the cells written.
@@ -28,7 +28,7 @@ class TDrawBuffer {
   TCell& operator[](int i) { return cells_[i]; }
 
  private:
-  TCell cells_[kMaxWidth];
+  TCell cells_[MaxWidth];
 };
 
 // The length of a text as shown, leaving out the tilde marks.

@@ -7,28 +7,28 @@
 namespace {
 
 // Corners and lines: top-left, horizontal, top-right, vertical, bottom-left, bottom-right.
-constexpr uint8_t kSingle[] = {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
-constexpr uint8_t kDouble[] = {0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
+constexpr uint8_t Single[] = {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9};
+constexpr uint8_t Double[] = {0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC};
 
-constexpr std::string_view kCloseIcon = "[\xFE]";
-constexpr std::string_view kZoomIcon = "[\x18]";
-constexpr std::string_view kUnzoomIcon = "[\x12]";
+constexpr std::string_view CloseIcon = "[\xFE]";
+constexpr std::string_view ZoomIcon = "[\x18]";
+constexpr std::string_view UnzoomIcon = "[\x12]";
 
 // Frame entries: 1 passive frame, 2 passive title, 3 active frame, 4 active title, 5 icons.
-constexpr char kFramePalette[] = "\x01\x01\x02\x02\x03";
+constexpr char FramePalette[] = "\x01\x01\x02\x02\x03";
 
 }  // namespace
 
 TFrame::TFrame(const TRect& bounds) : TView(bounds) {}
 
 TPalette TFrame::GetPalette() const {
-  return {kFramePalette, sizeof kFramePalette - 1};
+  return {FramePalette, sizeof FramePalette - 1};
 }
 
 void TFrame::Draw() {
   const auto* window = dynamic_cast<const TWindow*>(Owner());
   const bool active = GetState(sfActive);
-  const uint8_t* g = active ? kDouble : kSingle;
+  const uint8_t* g = active ? Double : Single;
   const auto frameAttr = static_cast<uint8_t>(GetColor(active ? 3 : 1));
   const auto titleAttr = static_cast<uint8_t>(GetColor(active ? 4 : 2));
   const auto iconAttr = static_cast<uint8_t>(GetColor(5));
@@ -46,9 +46,9 @@ void TFrame::Draw() {
       const std::string shown = title.substr(0, static_cast<size_t>(room));
       b.MoveStr((w - static_cast<int>(shown.size())) / 2, shown, titleAttr);
     }
-    if (active && (window->Flags & wfClose) != 0) b.MoveStr(2, kCloseIcon, iconAttr);
+    if (active && (window->Flags & wfClose) != 0) b.MoveStr(2, CloseIcon, iconAttr);
     if (active && (window->Flags & wfZoom) != 0) {
-      b.MoveStr(w - 5, window->IsZoomed() ? kUnzoomIcon : kZoomIcon, iconAttr);
+      b.MoveStr(w - 5, window->IsZoomed() ? UnzoomIcon : ZoomIcon, iconAttr);
     }
     if (window->Number > 0 && window->Number < 10) {
       const int at = w - ((active && (window->Flags & wfZoom) != 0) ? 7 : 3);

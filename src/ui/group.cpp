@@ -53,14 +53,14 @@ void TGroup::InsertView(TView* view) {
   if ((view->Options & ofCenterY) != 0) view->Origin.y = Centred(Size.y, view->Size.y);
   subviews_.push_back(view);
   if (GetState(sfActive)) view->SetState(sfActive, true);
-  if (CanSelect(view)) SetCurrent(view, TSelectMode::normalSelect);
+  if (CanSelect(view)) SetCurrent(view, TSelectMode::NormalSelect);
   DrawView();
 }
 
 std::unique_ptr<TView> TGroup::Remove(TView* view) {
   if (std::find(subviews_.begin(), subviews_.end(), view) == subviews_.end()) return nullptr;
   const bool wasCurrent = view == current_;
-  if (wasCurrent) SetCurrent(nullptr, TSelectMode::normalSelect);
+  if (wasCurrent) SetCurrent(nullptr, TSelectMode::NormalSelect);
   std::erase(subviews_, view);
   view->owner_ = nullptr;
   if (wasCurrent) ResetCurrent();
@@ -97,7 +97,7 @@ void TGroup::ResetCurrent() {
       break;
     }
   }
-  SetCurrent(front, TSelectMode::normalSelect);
+  SetCurrent(front, TSelectMode::NormalSelect);
 }
 
 void TGroup::FocusView(TView* view, bool enable) {
@@ -111,11 +111,11 @@ void TGroup::SetCurrent(TView* view, TSelectMode mode) {
   TView* old = current_;
   if (old != nullptr) {
     FocusView(old, false);
-    if (mode != TSelectMode::enterSelect) old->SetState(sfSelected, false);
+    if (mode != TSelectMode::EnterSelect) old->SetState(sfSelected, false);
   }
   current_ = view;
   if (view != nullptr) {
-    if (mode != TSelectMode::leaveSelect) view->SetState(sfSelected, true);
+    if (mode != TSelectMode::LeaveSelect) view->SetState(sfSelected, true);
     FocusView(view, true);
   }
 }
@@ -146,9 +146,9 @@ uint16_t TGroup::ExecView(TView* view) {
   view->Options &= static_cast<uint16_t>(~ofSelectable);
   view->SetState(sfModal, true);
   if (saveOwner == nullptr) InsertView(view);
-  SetCurrent(view, TSelectMode::enterSelect);
+  SetCurrent(view, TSelectMode::EnterSelect);
   const uint16_t result = view->Execute();
-  SetCurrent(saveCurrent, TSelectMode::leaveSelect);
+  SetCurrent(saveCurrent, TSelectMode::LeaveSelect);
   if (saveOwner == nullptr) Remove(view);
   view->SetState(sfModal, false);
   view->Options = saveOptions;
@@ -210,19 +210,19 @@ void TGroup::HandleEvent(TEvent& event) {
   // itself: walk a copy, and stop as soon as the event is gone.
   const std::vector<TView*> views = subviews_;
   if ((event.What & (evKeyboard | evCommand)) != 0) {
-    phase_ = TPhase::preProcess;
+    phase_ = TPhase::PreProcess;
     for (TView* v : views) {
       if (event.What == evNothing) break;
       if ((v->Options & ofPreProcess) != 0) DoHandleEvent(v, event);
     }
-    phase_ = TPhase::focused;
+    phase_ = TPhase::Focused;
     DoHandleEvent(current_, event);
-    phase_ = TPhase::postProcess;
+    phase_ = TPhase::PostProcess;
     for (TView* v : views) {
       if (event.What == evNothing) break;
       if ((v->Options & ofPostProcess) != 0) DoHandleEvent(v, event);
     }
-    phase_ = TPhase::focused;
+    phase_ = TPhase::Focused;
   } else if ((event.What & evMouse) != 0) {
     for (auto it = views.rbegin(); it != views.rend(); ++it) {
       if ((*it)->GetState(sfVisible) && (*it)->MouseInView(event.Mouse.Where)) {

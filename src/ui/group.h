@@ -7,9 +7,9 @@
 #include "ui/view.h"
 
 // The three phases a focused event passes through in a group.
-enum class TPhase { focused, preProcess, postProcess };
+enum class TPhase { Focused, PreProcess, PostProcess };
 
-enum class TSelectMode { normalSelect, enterSelect, leaveSelect };
+enum class TSelectMode { NormalSelect, EnterSelect, LeaveSelect };
 
 // A view made of subviews. Insertion order is the Tab order and the drawing order: the most
 // recently inserted view stands in front.
@@ -73,5 +73,5 @@ class TGroup : public TView {
   std::vector<TView*> subviews_;
   std::vector<std::unique_ptr<TView>> owned_;
   TView* current_ = nullptr;
-  TPhase phase_ = TPhase::focused;
+  TPhase phase_ = TPhase::Focused;
 };

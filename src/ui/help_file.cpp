@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr std::string_view kSignature = "TALYHLP1";
-constexpr std::size_t kIndexEntrySize = 6;
-constexpr std::size_t kCrossRefSize = 6;
+constexpr std::string_view Signature = "TALYHLP1";
+constexpr std::size_t IndexEntrySize = 6;
+constexpr std::size_t CrossRefSize = 6;
 
 void PutWord(std::string& out, std::uint32_t value) {
   out += static_cast<char>(value & 0xFF);
@@ -59,7 +59,7 @@ std::string EncodeHelpFile(const std::vector<THelpEntry>& entries) {
   }
   std::string topics;
   std::vector<std::uint32_t> offsets;
-  const std::size_t start = kSignature.size() + 2 + entryOf.size() * kIndexEntrySize;
+  const std::size_t start = Signature.size() + 2 + entryOf.size() * IndexEntrySize;
   for (const THelpEntry& entry : entries) {
     offsets.push_back(static_cast<std::uint32_t>(start + topics.size()));
     PutWord(topics, static_cast<std::uint32_t>(entry.Topic.Text.size()));
@@ -71,7 +71,7 @@ std::string EncodeHelpFile(const std::vector<THelpEntry>& entries) {
       PutWord(topics, ref.Context);
     }
   }
-  std::string file(kSignature);
+  std::string file(Signature);
   PutWord(file, static_cast<std::uint32_t>(entryOf.size()));
   for (const auto& [context, entry] : entryOf) {
     PutWord(file, context);
@@ -87,12 +87,12 @@ THelpFile::THelpFile(std::unique_ptr<std::istream> stream) : stream_(std::move(s
   if (!*stream_ || end < 0) return;
   size_ = static_cast<std::uint64_t>(end);
   std::string header;
-  if (!ReadAt(0, kSignature.size() + 2, header) || !header.starts_with(kSignature)) return;
-  const uint16_t count = Word(header, kSignature.size());
+  if (!ReadAt(0, Signature.size() + 2, header) || !header.starts_with(Signature)) return;
+  const uint16_t count = Word(header, Signature.size());
   std::string index;
-  if (!ReadAt(header.size(), count * kIndexEntrySize, index)) return;
+  if (!ReadAt(header.size(), count * IndexEntrySize, index)) return;
   for (std::size_t i = 0; i < count; ++i) {
-    index_.emplace(Word(index, i * kIndexEntrySize), Long(index, i * kIndexEntrySize + 2));
+    index_.emplace(Word(index, i * IndexEntrySize), Long(index, i * IndexEntrySize + 2));
   }
 }
 
@@ -115,10 +115,10 @@ THelpTopic THelpFile::GetTopic(uint16_t context) {
   if (!ReadAt(at, 2, bytes)) return NoHelpTopic();
   at += 2;
   const uint16_t refCount = Word(bytes, 0);
-  if (!ReadAt(at, refCount * kCrossRefSize, bytes)) return NoHelpTopic();
+  if (!ReadAt(at, refCount * CrossRefSize, bytes)) return NoHelpTopic();
   std::vector<THelpCrossRef> refs;
   for (std::size_t i = 0; i < refCount; ++i) {
-    const std::size_t r = i * kCrossRefSize;
+    const std::size_t r = i * CrossRefSize;
     refs.push_back({Word(bytes, r), Word(bytes, r + 2), Word(bytes, r + 4)});
   }
   topic.CrossRefs = SoundCrossRefs(std::move(refs), topic.Text.size());

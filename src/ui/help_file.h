@@ -38,8 +38,8 @@ struct THelpEntry {
 };
 
 // The longest text and the most cross references one topic can hold.
-inline constexpr std::size_t kMaxHelpText = 0xFFFF;
-inline constexpr std::size_t kMaxHelpCrossRefs = 0xFFFF;
+inline constexpr std::size_t MaxHelpText = 0xFFFF;
+inline constexpr std::size_t MaxHelpCrossRefs = 0xFFFF;
 
 // The bytes of a help file holding the entries. Each text and its list of cross references must
 // fit the limits above, and a context may belong to one entry only.

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr char kViewerPalette[] = "\x06\x07\x08";
-constexpr char kHelpWindowPalette[] = "\x40\x41\x42\x43\x44\x45\x46\x47";
+constexpr char ViewerPalette[] = "\x06\x07\x08";
+constexpr char HelpWindowPalette[] = "\x40\x41\x42\x43\x44\x45\x46\x47";
 
-constexpr int kWidth = 50;
-constexpr int kHeight = 18;
+constexpr int Width = 50;
+constexpr int Height = 18;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ THelpViewer::THelpViewer(const TRect& bounds, std::unique_ptr<THelpFile> file, u
 }
 
 TPalette THelpViewer::GetPalette() const {
-  return {kViewerPalette, sizeof kViewerPalette - 1};
+  return {ViewerPalette, sizeof ViewerPalette - 1};
 }
 
 void THelpViewer::ShowTopic(uint16_t context) {
@@ -220,17 +220,17 @@ void THelpViewer::HandleEvent(TEvent& event) {
 }
 
 THelpWindow::THelpWindow(std::unique_ptr<THelpFile> file, uint16_t context)
-    : TWindow(TRect(0, 0, kWidth, kHeight), "Help", wnNoNumber) {
+    : TWindow(TRect(0, 0, Width, Height), "Help", wnNoNumber) {
   Options |= ofCentered;
   Flags = wfClose;
   HelpCtx = hcNoContext;
-  auto* bar = Insert(std::make_unique<TScrollBar>(TRect(kWidth - 1, 1, kWidth, kHeight - 1)));
-  viewer_ = Insert(std::make_unique<THelpViewer>(TRect(1, 1, kWidth - 1, kHeight - 1),
+  auto* bar = Insert(std::make_unique<TScrollBar>(TRect(Width - 1, 1, Width, Height - 1)));
+  viewer_ = Insert(std::make_unique<THelpViewer>(TRect(1, 1, Width - 1, Height - 1),
                                                  std::move(file), context, bar));
 }
 
 TPalette THelpWindow::GetPalette() const {
-  return {kHelpWindowPalette, sizeof kHelpWindowPalette - 1};
+  return {HelpWindowPalette, sizeof HelpWindowPalette - 1};
 }
 
 void THelpWindow::HandleEvent(TEvent& event) {

@@ -8,13 +8,13 @@
 namespace {
 
 // 1 text, 2 selected text, 3 scroll arrows.
-constexpr char kPalette[] = "\x13\x14\x15";
+constexpr char Palette[] = "\x13\x14\x15";
 
-constexpr uint8_t kLeftArrow = 0x11;
-constexpr uint8_t kRightArrow = 0x10;
+constexpr uint8_t LeftArrow = 0x11;
+constexpr uint8_t RightArrow = 0x10;
 
 // Ctrl-Y empties the field.
-constexpr uint8_t kCtrlY = 0x19;
+constexpr uint8_t CtrlY = 0x19;
 
 // A field's editing key: the cursor keys, with the WordStar control letters as theirs (Ctrl-G
 // deletes, Ctrl-H rubs out and Ctrl-V toggles overwriting, as Del, Backspace and Ins do).
@@ -45,7 +45,7 @@ TInputLine::TInputLine(const TRect& bounds, int maxLen)
 }
 
 TPalette TInputLine::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }
 
 size_t TInputLine::DataSize() {
@@ -106,8 +106,8 @@ void TInputLine::Draw() {
     const int to = std::min(selEnd_ - firstPos_, shown);
     for (int i = from; i < to; ++i) b.PutAttribute(i + 1, selected);
   }
-  if (firstPos_ > 0) b.MoveChar(0, kLeftArrow, arrows, 1);
-  if (len - firstPos_ > shown) b.MoveChar(Size.x - 1, kRightArrow, arrows, 1);
+  if (firstPos_ > 0) b.MoveChar(0, LeftArrow, arrows, 1);
+  if (len - firstPos_ > shown) b.MoveChar(Size.x - 1, RightArrow, arrows, 1);
   WriteLine(0, 0, Size.x, Size.y, b);
 }
 
@@ -197,7 +197,7 @@ bool TInputLine::HandleKey(const TKeyEvent& key) {
     default:
       break;
   }
-  if (ch == kCtrlY) {
+  if (ch == CtrlY) {
     data_.clear();
     MoveCaret(0, false);
     return true;

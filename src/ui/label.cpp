@@ -5,7 +5,7 @@
 namespace {
 
 // 1 normal, 2 highlighted, 3 hot letter.
-constexpr char kPalette[] = "\x07\x08\x09";
+constexpr char Palette[] = "\x07\x08\x09";
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void TLabel::Draw() {
 }
 
 TPalette TLabel::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }
 
 void TLabel::FocusLink(TEvent& event) {

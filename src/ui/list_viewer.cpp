@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr char kPalette[] = "\x1A\x1A\x1B\x1C\x1D";
+constexpr char Palette[] = "\x1A\x1A\x1B\x1C\x1D";
 
-constexpr uint8_t kDivider = 0xB3;
-constexpr uint8_t kMarkLeft = 0x10;
-constexpr uint8_t kMarkRight = 0x11;
+constexpr uint8_t Divider = 0xB3;
+constexpr uint8_t MarkLeft = 0x10;
+constexpr uint8_t MarkRight = 0x11;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* scrollBar
 }
 
 TPalette TListViewer::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }
 
 // The bar's steps follow the shape: one column moves by lines and by a page less one line,
@@ -97,12 +97,12 @@ void TListViewer::Draw() {
       if (item < range_) {
         b.MoveStr(x + 1, GetText(item, colWidth - 2), isFocused ? focusedColor : normal);
         if (isFocused && ShowMarkers) {
-          b.PutChar(x, kMarkLeft);
-          b.PutChar(x + colWidth - 2, kMarkRight);
+          b.PutChar(x, MarkLeft);
+          b.PutChar(x + colWidth - 2, MarkRight);
         }
         if (isFocused && focusedColor != normal) b.AddMarks(x, colWidth - 1, mkHighlight);
       }
-      b.MoveChar(x + colWidth - 1, kDivider, divider, 1);
+      b.MoveChar(x + colWidth - 1, Divider, divider, 1);
     }
     WriteLine(0, y, Size.x, 1, b);
   }

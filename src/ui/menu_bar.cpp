@@ -12,7 +12,7 @@ namespace {
 
 // Entries: 1 normal, 2 disabled, 3 shortcut, 4 selected, 5 selected disabled, 6 selected
 // shortcut; the application's menu colours 2..7.
-constexpr char kMenuPalette[] = "\x02\x03\x04\x05\x06\x07";
+constexpr char MenuPalette[] = "\x02\x03\x04\x05\x06\x07";
 
 // Colour pair (shortcut high, text low) for an item in its state.
 uint16_t ItemColors(const TView& v, bool enabled, bool selected) {
@@ -38,7 +38,7 @@ TMenuBox::TMenuBox(const TRect& bounds, const TMenuBar& bar, const TSubMenu& men
 }
 
 TPalette TMenuBox::GetPalette() const {
-  return {kMenuPalette, sizeof kMenuPalette - 1};
+  return {MenuPalette, sizeof MenuPalette - 1};
 }
 
 // A row is the border, a blank, the name, the key label flush right behind three blanks at
@@ -96,7 +96,7 @@ TMenuBar::TMenuBar(const TRect& bounds, std::vector<TSubMenu> menus)
 }
 
 TPalette TMenuBar::GetPalette() const {
-  return {kMenuPalette, sizeof kMenuPalette - 1};
+  return {MenuPalette, sizeof MenuPalette - 1};
 }
 
 // Titles stand from column 1, each with one blank on either side.

@@ -8,7 +8,7 @@ namespace {
 
 // Roles: 1 desktop; 2-7 menus and status line; 8-15, 16-23, 24-31 blue, cyan and gray windows;
 // 32-63 dialogs.
-constexpr char kColor[] =
+constexpr char Color[] =
     "\x71\x70\x78\x74\x20\x28\x24\x17"
     "\x1F\x1A\x31\x31\x1E\x71\x00\x37"
     "\x3F\x3A\x13\x13\x3E\x21\x00\x70"
@@ -18,7 +18,7 @@ constexpr char kColor[] =
     "\x3E\x1F\x2F\x1A\x20\x72\x31\x31"
     "\x30\x2F\x3E\x31\x13\x00\x00";
 
-constexpr char kBlackWhite[] =
+constexpr char BlackWhite[] =
     "\x70\x70\x78\x7F\x07\x07\x0F\x07"
     "\x0F\x07\x70\x70\x07\x70\x00\x07"
     "\x0F\x07\x70\x70\x07\x70\x00\x70"
@@ -28,7 +28,7 @@ constexpr char kBlackWhite[] =
     "\x0F\x0F\x70\x0F\x07\x70\x70\x70"
     "\x07\x70\x0F\x07\x07\x00\x00";
 
-constexpr char kMonochrome[] =
+constexpr char Monochrome[] =
     "\x70\x07\x07\x0F\x70\x70\x70\x07"
     "\x0F\x07\x70\x70\x07\x70\x00\x07"
     "\x0F\x07\x70\x70\x07\x70\x00\x70"
@@ -43,11 +43,11 @@ constexpr char kMonochrome[] =
 TPalette StandardAppPalette(uint16_t which) {
   switch (which) {
     case apBlackWhite:
-      return {kBlackWhite, sizeof kBlackWhite - 1};
+      return {BlackWhite, sizeof BlackWhite - 1};
     case apMonochrome:
-      return {kMonochrome, sizeof kMonochrome - 1};
+      return {Monochrome, sizeof Monochrome - 1};
     default:
-      return {kColor, sizeof kColor - 1};
+      return {Color, sizeof Color - 1};
   }
 }
 

@@ -10,7 +10,7 @@
 using TPalette = std::string_view;
 
 // What a colour index gives when it falls outside a palette: loud enough to be seen at once.
-inline constexpr uint8_t kErrorAttr = 0xCF;
+inline constexpr uint8_t ErrorAttr = 0xCF;
 
 // The video mode's palette choice, and the two looks that follow the real mode.
 inline constexpr uint16_t apColor = 0;

@@ -35,10 +35,10 @@ struct TCaret {
 class TScreen {
  public:
   // The least size the views are laid out for, and the size of a screen made without one.
-  static constexpr int kWidth = 80;
-  static constexpr int kHeight = 25;
+  static constexpr int LeastWidth = 80;
+  static constexpr int LeastHeight = 25;
 
-  TScreen() : TScreen({kWidth, kHeight}) {}
+  TScreen() : TScreen({LeastWidth, LeastHeight}) {}
   explicit TScreen(TPoint size);
 
   int Width() const { return size_.x; }
@@ -47,8 +47,8 @@ class TScreen {
   // Takes the new size with every cell blank.
   void Resize(TPoint size);
 
-  TCell& At(int x, int y) { return cells_[static_cast<size_t>(y * size_.x + x)]; }
-  const TCell& At(int x, int y) const { return cells_[static_cast<size_t>(y * size_.x + x)]; }
+  TCell& At(int x, int y) { return cells_[Index(x, y)]; }
+  const TCell& At(int x, int y) const { return cells_[Index(x, y)]; }
   TRect Extent() const { return {{0, 0}, size_}; }
   void Fill(TCell cell);
 
@@ -66,6 +66,9 @@ class TScreen {
   friend bool operator==(const TScreen&, const TScreen&) = default;
 
  private:
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(size_.x) + static_cast<size_t>(x);
+  }
   TPoint size_;
   std::vector<TCell> cells_;
 };

@@ -7,21 +7,21 @@
 namespace {
 
 // 1 page area, 2 arrows, 3 thumb.
-constexpr char kPalette[] = "\x04\x05\x05";
+constexpr char Palette[] = "\x04\x05\x05";
 
-constexpr uint8_t kPage = 0xB1;
-constexpr uint8_t kThumb = 0xFE;
-constexpr uint8_t kUp = 0x1E;
-constexpr uint8_t kDown = 0x1F;
-constexpr uint8_t kLeft = 0x11;
-constexpr uint8_t kRight = 0x10;
+constexpr uint8_t Page = 0xB1;
+constexpr uint8_t Thumb = 0xFE;
+constexpr uint8_t Up = 0x1E;
+constexpr uint8_t Down = 0x1F;
+constexpr uint8_t Left = 0x11;
+constexpr uint8_t Right = 0x10;
 
 }  // namespace
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {}
 
 TPalette TScrollBar::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }
 
 void TScrollBar::SetParams(int value, int min, int max, int pgStep, int arStep) {
@@ -65,10 +65,10 @@ void TScrollBar::Draw() {
   const uint8_t thumb = MapColor(3);
   const int n = Length();
   TDrawBuffer b;
-  b.MoveChar(0, kPage, page, n);
-  b.MoveChar(0, Vertical() ? kUp : kLeft, arrows, 1);
-  if (n > 1) b.MoveChar(n - 1, Vertical() ? kDown : kRight, arrows, 1);
-  if (n > 2) b.MoveChar(ThumbPos(), kThumb, thumb, 1);
+  b.MoveChar(0, Page, page, n);
+  b.MoveChar(0, Vertical() ? Up : Left, arrows, 1);
+  if (n > 1) b.MoveChar(n - 1, Vertical() ? Down : Right, arrows, 1);
+  if (n > 2) b.MoveChar(ThumbPos(), Thumb, thumb, 1);
   if (Vertical()) {
     WriteBuf(0, 0, Size.x, n, b);
   } else {
@@ -77,28 +77,28 @@ void TScrollBar::Draw() {
 }
 
 TScrollBar::TPart TScrollBar::PartAt(TPoint local) const {
-  if (!GetExtent().Contains(local)) return TPart::none;
+  if (!GetExtent().Contains(local)) return TPart::None;
   const int at = Along(local);
-  if (at == 0) return TPart::arrowMinus;
-  if (at == Length() - 1) return TPart::arrowPlus;
+  if (at == 0) return TPart::ArrowMinus;
+  if (at == Length() - 1) return TPart::ArrowPlus;
   const int thumb = ThumbPos();
-  if (at < thumb) return TPart::pageMinus;
-  if (at > thumb) return TPart::pagePlus;
-  return TPart::thumb;
+  if (at < thumb) return TPart::PageMinus;
+  if (at > thumb) return TPart::PagePlus;
+  return TPart::Thumb;
 }
 
 void TScrollBar::Step(TPart part) {
   switch (part) {
-    case TPart::arrowMinus:
+    case TPart::ArrowMinus:
       SetValue(value_ - arStep_);
       break;
-    case TPart::arrowPlus:
+    case TPart::ArrowPlus:
       SetValue(value_ + arStep_);
       break;
-    case TPart::pageMinus:
+    case TPart::PageMinus:
       SetValue(value_ - pgStep_);
       break;
-    case TPart::pagePlus:
+    case TPart::PagePlus:
       SetValue(value_ + pgStep_);
       break;
     default:
@@ -118,7 +118,7 @@ void TScrollBar::HandleEvent(TEvent& event) {
   if (event.What != evMouseDown) return;
   Message(Owner(), evBroadcast, cmScrollBarClicked, this);
   const TPart part = PartAt(MakeLocal(event.Mouse.Where));
-  if (part == TPart::thumb) {
+  if (part == TPart::Thumb) {
     DragThumb(event);
   } else {
     Step(part);

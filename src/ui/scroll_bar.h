@@ -28,7 +28,7 @@ class TScrollBar : public TView {
   int ThumbPos() const;
 
  private:
-  enum class TPart { none, arrowMinus, arrowPlus, pageMinus, pagePlus, thumb };
+  enum class TPart { None, ArrowMinus, ArrowPlus, PageMinus, PagePlus, Thumb };
 
   int Length() const { return Vertical() ? Size.y : Size.x; }
   int Along(TPoint local) const { return Vertical() ? local.y : local.x; }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char kPalette[] = "\x06";
+constexpr char Palette[] = "\x06";
 
 struct TLine {
   std::string_view Text;
@@ -20,11 +20,11 @@ std::vector<TLine> Layout(std::string_view text, int width) {
   bool centred = false;
   size_t p = 0;
   while (p < text.size()) {
-    if (text[p] == TStaticText::kCentre) {
+    if (text[p] == TStaticText::Centre) {
       centred = true;
       ++p;
     }
-    size_t end = text.find(TStaticText::kBreak, p);
+    size_t end = text.find(TStaticText::Break, p);
     if (end == std::string_view::npos) end = text.size();
     size_t next = end;
     if (end - p > w) {
@@ -38,7 +38,7 @@ std::vector<TLine> Layout(std::string_view text, int width) {
     while (centred && shown > p && text[shown - 1] == ' ') --shown;
     lines.push_back({text.substr(p, shown - p), centred});
     p = next;
-    if (p < text.size() && text[p] == TStaticText::kBreak) {
+    if (p < text.size() && text[p] == TStaticText::Break) {
       centred = false;
       ++p;
       if (p < text.size() && text[p] == '\n') ++p;
@@ -67,5 +67,5 @@ void TStaticText::Draw() {
 }
 
 TPalette TStaticText::GetPalette() const {
-  return {kPalette, sizeof kPalette - 1};
+  return {Palette, sizeof Palette - 1};
 }

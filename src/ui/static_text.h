@@ -9,8 +9,8 @@
 // line, and words wrap at the view's width.
 class TStaticText : public TView {
  public:
-  static constexpr char kCentre = '\x03';
-  static constexpr char kBreak = '\x0D';
+  static constexpr char Centre = '\x03';
+  static constexpr char Break = '\x0D';
 
   TStaticText(const TRect& bounds, std::string_view text);
 

@@ -5,7 +5,7 @@
 namespace {
 
 // Entries: 1 normal text, 2 disabled text, 3 shortcut; the application's menu colours 2..4.
-constexpr char kStatusPalette[] = "\x02\x03\x04";
+constexpr char StatusPalette[] = "\x02\x03\x04";
 
 // Each label stands with one blank on either side.
 int LabelWidth(const TStatusItem& item) {
@@ -24,7 +24,7 @@ std::string TStatusLine::Hint(uint16_t) {
 }
 
 TPalette TStatusLine::GetPalette() const {
-  return {kStatusPalette, sizeof kStatusPalette - 1};
+  return {StatusPalette, sizeof StatusPalette - 1};
 }
 
 void TStatusLine::FindItems() {

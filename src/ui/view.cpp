@@ -72,7 +72,7 @@ uint8_t TView::MapColor(uint8_t index) const {
   for (const TView* v = this; v != nullptr; v = v->owner_) {
     const TPalette p = v->GetPalette();
     if (p.empty()) continue;
-    if (c == 0 || c > p.size()) return kErrorAttr;
+    if (c == 0 || c > p.size()) return ErrorAttr;
     c = static_cast<uint8_t>(p[c - 1]);
   }
   return c;
@@ -84,7 +84,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
   for (int row = 0; row < h; ++row) {
     for (int col = 0; col < w; ++col) {
       const int i = row * w + col;
-      if (i >= TDrawBuffer::kMaxWidth) return;
+      if (i >= TDrawBuffer::MaxWidth) return;
       const TPoint p{g.x + col, g.y + row};
       if (drawClip_.Contains(p)) drawScreen_->At(p.x, p.y) = buffer[i];
     }
@@ -94,7 +94,7 @@ void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buffer) {
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& buffer) {
   if (drawScreen_ == nullptr) return;
   const TPoint g = MakeGlobal({x, y});
-  w = std::min(w, TDrawBuffer::kMaxWidth);
+  w = std::min(w, TDrawBuffer::MaxWidth);
   for (int row = 0; row < h; ++row) {
     for (int col = 0; col < w; ++col) {
       const TPoint p{g.x + col, g.y + row};
@@ -139,7 +139,7 @@ void TView::ClearEvent(TEvent& event) {
 }
 
 bool TView::InPostProcess() const {
-  return owner_ != nullptr && owner_->Phase() == TPhase::postProcess;
+  return owner_ != nullptr && owner_->Phase() == TPhase::PostProcess;
 }
 
 // An empty fetch ends the tracking too: the terminal sends auto events while a button is held,
@@ -205,7 +205,7 @@ void TView::SetState(uint16_t state, bool enable) {
 void TView::Select() {
   if ((Options & ofSelectable) == 0 || owner_ == nullptr) return;
   if ((Options & ofTopSelect) != 0) owner_->MoveToFront(this);
-  owner_->SetCurrent(this, TSelectMode::normalSelect);
+  owner_->SetCurrent(this, TSelectMode::NormalSelect);
 }
 
 bool TView::Focus() {

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr char kBlue[] = "\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F";
-constexpr char kCyan[] = "\x10\x11\x12\x13\x14\x15\x16\x17";
-constexpr char kGray[] = "\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
+constexpr char Blue[] = "\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F";
+constexpr char Cyan[] = "\x10\x11\x12\x13\x14\x15\x16\x17";
+constexpr char Gray[] = "\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F";
 
 }  // namespace
 
@@ -83,13 +83,13 @@ void TWindow::HandleEvent(TEvent& event) {
 TPalette TWindow::GetPalette() const {
   switch (Palette) {
     case wpCyanWindow:
-      return {kCyan, sizeof kCyan - 1};
+      return {Cyan, sizeof Cyan - 1};
     case wpGrayWindow:
-      return {kGray, sizeof kGray - 1};
+      return {Gray, sizeof Gray - 1};
     case wpBlueWindow:
       break;
   }
-  return {kBlue, sizeof kBlue - 1};
+  return {Blue, sizeof Blue - 1};
 }
 
 void TWindow::SetState(uint16_t state, bool enable) {

@@ -43,8 +43,8 @@ std::string Fitted(std::string text, bool path = false) {
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
-    if (!text.empty()) text += TStaticText::kBreak;
-    text += TStaticText::kCentre;
+    if (!text.empty()) text += TStaticText::Break;
+    text += TStaticText::Centre;
     text += line;
   }
   return text;

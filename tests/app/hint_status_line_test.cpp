@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::map<uint16_t, std::string> kHints = {
+const std::map<uint16_t, std::string> Hints = {
     {1000, "Open, save, and edit classes"},
     {1001, "Make a new class"},
     {1002, "Open a class or make a new class"},
@@ -70,7 +70,7 @@ const std::map<uint16_t, std::string> kHints = {
 
 TEST(HintStatusLine, EveryContextHasItsHint) {
   auto line = InitStatusLine();
-  for (const auto& [context, hint] : kHints) EXPECT_EQ(line->Hint(context), hint) << context;
+  for (const auto& [context, hint] : Hints) EXPECT_EQ(line->Hint(context), hint) << context;
 }
 
 TEST(HintStatusLine, AnyOtherContextGivesTheDefault) {

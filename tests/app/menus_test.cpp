@@ -28,44 +28,44 @@ struct TMenuRow {
   std::vector<TItemRow> Items;
 };
 
-const TItemRow kRule{"", "", 0, 0, ""};
+const TItemRow Rule{"", "", 0, 0, ""};
 
-const std::vector<TMenuRow> kTree = {
+const std::vector<TMenuRow> Tree = {
     {kbAltC,
      "Open, save, and edit classes",
      {{"~M~ake class...", "", 0, 110, "Make a new class"},
       {"~O~pen class...", "F3", kbF3, 111, "Open a class or make a new class"},
       {"~S~ave class", "F2", kbF2, 112, "Save changes made to the current class"},
-      kRule,
+      Rule,
       {"edit ~C~lass...", "", 0, 113, "Change class name and various options"},
       {"edit ~G~rading...", "", 0, 114, "Change letter grade cutoffs"},
-      kRule,
+      Rule,
       {"~N~ext term", "Ctrl-PgDn", kbCtrlPgDn, 115, "Move into the next term"},
       {"~P~rev term", "Ctrl-PgUp", kbCtrlPgUp, 116, "Move into the previous term"}}},
     {kbAltS,
      "Add, drop, and edit students",
      {{"~A~dd  student...", "", 0, 120, "Add a new student to the class"},
       {"~D~rop student...", "", 0, 121, "Drop a student from the class"},
-      kRule,
+      Rule,
       {"edit ~S~tudent...", "", 0, 122, "Change a student's name"}}},
     {kbAltA,
      "Add, drop, and edit assignments",
      {{"~N~ew  assignment...", "", 0, 130, "Add a new assignment to the gradebook"},
       {"~D~rop assignment...", "", 0, 131, "Drop an assignment from the gradebook"},
-      kRule,
+      Rule,
       {"edit ~A~ssignment...", "", 0, 132, "Change assignment information"},
       {"edit ~C~ategories...", "", 0, 133, "Change category names and weights"}}},
     {kbAltR,
      "Report on student grades",
      {{"~T~erm summary", "", 0, 140, "Summarize grades for this term"},
       {"~Y~ear summary", "", 0, 141, "Summarize grades for the school year"},
-      kRule,
+      Rule,
       {"~S~tudent grades", "", 0, 142, "List student scores on every assignment"},
       {"~M~issing work", "", 0, 143, "List students missing assignments"}}},
 };
 
-constexpr int kStatusRow = 24;
-constexpr int kHintColumn = 33;
+constexpr int StatusRow = 24;
+constexpr int HintColumn = 33;
 
 // The gradebook's menus and status line, recording the commands they give instead of carrying
 // them out.
@@ -94,7 +94,7 @@ std::string Plain(const std::string& name) {
 
 class MenuTree : public testing::Test {
  protected:
-  std::string Hint() const { return term.RowText(kStatusRow).substr(kHintColumn); }
+  std::string Hint() const { return term.RowText(StatusRow).substr(HintColumn); }
   void Play() {
     app.StartUp();
     app.Run();
@@ -113,7 +113,7 @@ TEST_F(MenuTree, EveryItemReadsAndActsAsTheTreeSays) {
     TView::SetCommands(all);
   });
   std::vector<uint16_t> chosen;
-  for (const TMenuRow& menu : kTree) {
+  for (const TMenuRow& menu : Tree) {
     int step = 0;
     for (const TItemRow& item : menu.Items) {
       if (item.Name.empty()) continue;
@@ -147,9 +147,9 @@ TEST_F(MenuTree, TitlesHintTheirMenusInBarOrder) {
   term.Key(kbEsc);
   term.Key(kbEsc);  // the Open Class dialog
   term.Key(kbF10);
-  for (size_t m = 0; m < kTree.size(); ++m) {
+  for (size_t m = 0; m < Tree.size(); ++m) {
     if (m > 0) term.Key(kbRight);
-    term.Then([&, m] { EXPECT_EQ(Hint().rfind(kTree[m].Hint, 0), 0u) << "menu " << m + 1; });
+    term.Then([&, m] { EXPECT_EQ(Hint().rfind(Tree[m].Hint, 0), 0u) << "menu " << m + 1; });
   }
   term.Key(kbEsc);
   Play();

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kStatusRow = 24;
-constexpr TPoint kNowhere{-1, -1};
+constexpr int StatusRow = 24;
+constexpr TPoint Nowhere{-1, -1};
 
 // The program on the headless terminal; a test scripts the keys, then starts it.
 class ShellTest : public testing::Test {
@@ -43,21 +43,21 @@ TEST_F(ShellTest, SignOnBoxThenTheEmptyDesktop) {
     EXPECT_EQ(term.CharAt(69, 21), 0xBC);
     EXPECT_EQ(term.RowText(2).find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
               std::string::npos);
-    EXPECT_NE(term.Find("Tallyra"), kNowhere);
-    EXPECT_NE(term.Find("Version 1.1"), kNowhere);
-    EXPECT_NE(term.Find("gradebook"), kNowhere);
-    EXPECT_NE(term.Find("OK"), kNowhere);
-    EXPECT_NE(term.RowText(kStatusRow).find("Tallyra -- Version 1.1"), std::string::npos);
+    EXPECT_NE(term.Find("Tallyra"), Nowhere);
+    EXPECT_NE(term.Find("Version 1.1"), Nowhere);
+    EXPECT_NE(term.Find("gradebook"), Nowhere);
+    EXPECT_NE(term.Find("OK"), Nowhere);
+    EXPECT_NE(term.RowText(StatusRow).find("Tallyra -- Version 1.1"), std::string::npos);
   });
   term.Key(kbEnter);
   term.Key(kbEsc);  // the Open Class dialog
   term.Then([&] {
-    EXPECT_EQ(term.Find("Version 1.1").y, kStatusRow);
+    EXPECT_EQ(term.Find("Version 1.1").y, StatusRow);
     EXPECT_EQ(term.RowText(0).substr(0, 42), "  Classes  Students  Assignments  Reports ");
     EXPECT_EQ(term.RowText(12), std::string(80, '\xB0'));
     // The keys take the first 31 columns, the hint starts in column 33.
-    EXPECT_EQ(term.RowText(kStatusRow).substr(0, 33), " F1 Help  F10 Menu  Alt-X Exit \xB3 ");
-    EXPECT_EQ(term.Find("Tallyra -- Version 1.1"), (TPoint{33, kStatusRow}));
+    EXPECT_EQ(term.RowText(StatusRow).substr(0, 33), " F1 Help  F10 Menu  Alt-X Exit \xB3 ");
+    EXPECT_EQ(term.Find("Tallyra -- Version 1.1"), (TPoint{33, StatusRow}));
   });
   Play();
 }
@@ -70,7 +70,7 @@ TEST(SignOn, EnterEscAndTheButtonCloseIt) {
     if (way == 1) t.Key(kbEsc);
     if (way == 2) t.Click({39, 17});
     bool closed = false;
-    t.Then([&] { closed = t.Find("A gradebook") == kNowhere; });
+    t.Then([&] { closed = t.Find("A gradebook") == Nowhere; });
     t.Key(kbEsc);  // the Open Class dialog that follows
     a.StartUp();
     // The box ended on its own, before the script ran out.
@@ -96,21 +96,21 @@ TEST_F(ShellTest, ClassesMenuDimsWhatNeedsAClassAndHintsTheHighlight) {
   term.Key(kbEsc);  // the Open Class dialog
   term.Key(kbAltC);
   term.Then([&] {
-    EXPECT_NE(term.RowText(kStatusRow).find("Make a new class"), std::string::npos);
+    EXPECT_NE(term.RowText(StatusRow).find("Make a new class"), std::string::npos);
     const TPoint make = term.Find("Make class...");
-    ASSERT_NE(make, kNowhere);
+    ASSERT_NE(make, Nowhere);
     // Past the hot letters: the highlighted item, the enabled one below it, the dimmed rest.
     EXPECT_EQ(term.AttrAt(make.x + 1, make.y), Entry(5));
     EXPECT_EQ(term.AttrAt(make.x + 1, make.y + 1), Entry(2));
     for (const char* dimmed : {"ave class", "dit Class", "dit Grading", "ext term", "rev term"}) {
       const TPoint at = term.Find(dimmed);
-      ASSERT_NE(at, kNowhere) << dimmed;
+      ASSERT_NE(at, Nowhere) << dimmed;
       EXPECT_EQ(term.AttrAt(at.x, at.y), Entry(3)) << dimmed;
     }
   });
   term.Key(kbDown);
   term.Then([&] {
-    EXPECT_EQ(term.RowText(kStatusRow).substr(33),
+    EXPECT_EQ(term.RowText(StatusRow).substr(33),
               "Open a class or make a new class" + std::string(80 - 33 - 32, ' '));
   });
   Play();
@@ -121,7 +121,7 @@ TEST_F(ShellTest, EveryMenuShowsItsItems) {
     uint16_t Key;
     const char* Hint;
     std::vector<std::string> Lines;
-  } kMenus[] = {
+  } Menus[] = {
       {kbAltC,
        "Make a new class",
        {"Make class...", "Open class...            F3", "Save class               F2",
@@ -139,10 +139,10 @@ TEST_F(ShellTest, EveryMenuShowsItsItems) {
   };
   term.Key(kbEsc);
   term.Key(kbEsc);  // the Open Class dialog
-  for (const auto& menu : kMenus) {
+  for (const auto& menu : Menus) {
     term.Key(menu.Key);
     term.Then([&] {
-      EXPECT_NE(term.RowText(kStatusRow).find(menu.Hint), std::string::npos) << menu.Hint;
+      EXPECT_NE(term.RowText(StatusRow).find(menu.Hint), std::string::npos) << menu.Hint;
       int row = 0;
       for (const std::string& line : menu.Lines) {
         const TPoint at = term.Find(line);

@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr TPoint kNowhere{-1, -1};
-constexpr int kStatusRow = 24;
+constexpr TPoint Nowhere{-1, -1};
+constexpr int StatusRow = 24;
 // The help window is centred on the whole screen; its text starts one column into the viewer.
-constexpr TPoint kHelp{15, 3};
-constexpr TPoint kHelpText{17, 4};
+constexpr TPoint Help{15, 3};
+constexpr TPoint HelpText{17, 4};
 
 // The program's application, with F1 served as its own GetEvent serves it, ShowHelp for every
 // cmHelp wherever it is fetched, but with the help file looked for in `places` only when set.
@@ -76,7 +76,7 @@ class ShowHelpTest : public ::testing::Test, protected THelpedProgram, public TC
     return text.substr(0, text.find('\n'));
   }
 
-  std::string HelpRow(int y) const { return term.RowText(kHelpText.y + y).substr(kHelpText.x, 46); }
+  std::string HelpRow(int y) const { return term.RowText(HelpText.y + y).substr(HelpText.x, 46); }
   THelpWindow* HelpWindow() const { return dynamic_cast<THelpWindow*>(app.Subviews().back()); }
 
   // F1 where the script has brought the program: the help window for `context` on the whole
@@ -89,9 +89,9 @@ class ShowHelpTest : public ::testing::Test, protected THelpedProgram, public TC
       ASSERT_NE(HelpWindow(), nullptr) << ScreenPicture(term.Screen());
       EXPECT_EQ(HelpWindow()->Viewer()->Context(), context);
       EXPECT_EQ(HelpRow(0).substr(0, Title(context).size()), Title(context));
-      EXPECT_EQ(term.CharAt(kHelp.x, kHelp.y), 0xC9);
-      EXPECT_EQ(term.AttrAt(kHelpText.x, kHelpText.y), static_cast<uint8_t>(GradePalettes[0][68]));
-      EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
+      EXPECT_EQ(term.CharAt(Help.x, Help.y), 0xC9);
+      EXPECT_EQ(term.AttrAt(HelpText.x, HelpText.y), static_cast<uint8_t>(GradePalettes[0][68]));
+      EXPECT_EQ(term.RowText(StatusRow).substr(33, 22), "Tallyra -- Version 1.1");
     });
     term.Key(kbEsc);
     term.Then([this, before] {
@@ -137,7 +137,7 @@ TEST_F(ShowHelpTest, OnTheSignOnBoxAndTheEmptyDesktopGettingStarted) {
 TEST_F(ShowHelpTest, OnTheMakeClassItemTheMenuStaysOpen) {
   term.Key(kbAltC);
   HelpAndBack(hcMakeClass);
-  term.Then([&] { EXPECT_EQ(term.Find("Make a new class").y, kStatusRow); });
+  term.Then([&] { EXPECT_EQ(term.Find("Make a new class").y, StatusRow); });
   app.Run();
 }
 
@@ -185,7 +185,7 @@ TEST_F(ShowHelpTest, F1InsideTheHelpWindowDoesNothing) {
   term.Key(kbF1);
   term.Then([&, help] {
     EXPECT_TRUE(term.Screen() == *help) << ScreenPicture(term.Screen());
-    EXPECT_EQ(term.Find("Unable to open"), kNowhere);
+    EXPECT_EQ(term.Find("Unable to open"), Nowhere);
   });
   term.Key(kbEsc);
   term.Then([&, before] { EXPECT_TRUE(term.Screen() == *before) << ScreenPicture(term.Screen()); });
@@ -201,9 +201,9 @@ TEST_F(ShowHelpTest, AMissingFileGivesTheBoxEveryTime) {
   for (int time = 1; time <= 2; ++time) {
     term.Key(kbF1);
     term.Then([&, time] {
-      EXPECT_NE(term.Find("Unable to open TALYRA.HLP"), kNowhere) << time;
+      EXPECT_NE(term.Find("Unable to open TALYRA.HLP"), Nowhere) << time;
       EXPECT_EQ(HelpWindow(), nullptr) << time;
-      EXPECT_EQ(term.RowText(kStatusRow).substr(33, 22), "Tallyra -- Version 1.1");
+      EXPECT_EQ(term.RowText(StatusRow).substr(33, 22), "Tallyra -- Version 1.1");
     });
     term.Key(kbEnter);
     term.Then(

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kChanges = 1'000;
+constexpr int Changes = 1'000;
 
 // A class of twelve students in four quarters: eight assignments scored in the first quarter and
 // five in the second, with a bonus among them.
@@ -101,7 +101,7 @@ class TTeacher {
   void Next() {
     if (failed_) return;
     if (const std::string fault = GradeSheetFault(App(), term_); !fault.empty()) Fail(fault);
-    if (Made() == kChanges) {
+    if (Made() == Changes) {
       UndoAll();
       return;
     }
@@ -180,7 +180,7 @@ class TTeacher {
     NoteAfterKeys(false);
     int made = Made() + 1;
     for (int16_t s = 1; s <= Students(); ++s) {
-      if (made < kChanges && Random(3) == 0) {
+      if (made < Changes && Random(3) == 0) {
         term_.Type(std::to_string(Random(120)));
         term_.Key(kbEnter);
         termsBefore_.push_back(Open().CurrentTerm);
@@ -303,7 +303,7 @@ class TTeacher {
   // Each undo gives back the record before a change, in the term the change was made in; back
   // at the load, the class is unchanged.
   void UndoAll() {
-    for (int k = kChanges; k >= 1; --k) {
+    for (int k = Changes; k >= 1; --k) {
       term_.Key(kbCtrlZ);
       term_.Then([this, k] {
         const TOpenClass& open = Open();
@@ -317,7 +317,7 @@ class TTeacher {
         ++undone_;
       });
     }
-    for (int k = 1; k <= kChanges; ++k) {
+    for (int k = 1; k <= Changes; ++k) {
       term_.Key(kbCtrlY);
       term_.Then([this, k] {
         const TOpenClass& open = Open();
@@ -357,9 +357,9 @@ TEST(UndoProperty, AThousandChangesUndoneGiveTheFileBackAndRedoneGiveThemAgain) 
   TGradeApp app(term, "");
   app.StartUp();
   app.Run();
-  EXPECT_EQ(teacher.Made(), kChanges);
-  EXPECT_EQ(teacher.Undone(), kChanges);
-  EXPECT_EQ(teacher.Redone(), kChanges);
+  EXPECT_EQ(teacher.Made(), Changes);
+  EXPECT_EQ(teacher.Undone(), Changes);
+  EXPECT_EQ(teacher.Redone(), Changes);
   EXPECT_EQ(teacher.Kinds().size(), 10u);
   for (const auto& [kind, times] : teacher.Kinds()) EXPECT_GE(times, 10) << kind;
 }

@@ -24,7 +24,7 @@ TCategories Categories(const TClassRecord& record) {
   return all;
 }
 
-const TCategories kBefore = {{"Homework", 20}, {"Tests", 80}, {"", 0}, {"", 0}};
+const TCategories Before = {{"Homework", 20}, {"Tests", 80}, {"", 0}, {"", 0}};
 
 TEST_F(DialogTest, CategoriesDialogShowsFourRowsWithAHintForEachField) {
   MakeClass(Open);
@@ -86,7 +86,7 @@ TEST(CategoriesDialog, OkStoresNamesAndWeightsAsTyped) {
       {"names typed",
        {T("Quizzes"), K(kbTab), K(kbTab), K(kbTab), K(kbTab), T("Labs"), K(kbEnter)},
        {{"Quizzes", 20}, {"Tests", 80}, {"Labs", 0}, {"", 0}}},
-      {"nothing changed", {K(kbEnter)}, kBefore},
+      {"nothing changed", {K(kbEnter)}, Before},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,14 +117,14 @@ TEST_F(DialogTest, CategoriesDialogRefusesAWeightAboveAHundred) {
   Play({T("10"), K(kbEnter)});
   term.Then([&] {
     EXPECT_NE(term.Find("Percents cannot exceed 100"), (TPoint{-1, -1})) << Screen();
-    EXPECT_EQ(Categories(ClassRec), kBefore);
+    EXPECT_EQ(Categories(ClassRec), Before);
   });
   term.Key(kbEnter);
   term.Then([&] { EXPECT_EQ(Focused()->Origin, (TPoint{27, 3})); });
   term.Key(kbEsc);
   EditCategories(Open);
   ExpectScriptDone();
-  EXPECT_EQ(Categories(ClassRec), kBefore);
+  EXPECT_EQ(Categories(ClassRec), Before);
   EXPECT_FALSE(ClassChanged);
 }
 
@@ -133,7 +133,7 @@ TEST_F(DialogTest, CategoriesDialogCancelledKeepsTheCategories) {
   Play({T("Quizzes"), K(kbTab), T("5"), K(kbEsc)});
   EditCategories(Open);
   ExpectScriptDone();
-  EXPECT_EQ(Categories(ClassRec), kBefore);
+  EXPECT_EQ(Categories(ClassRec), Before);
   EXPECT_FALSE(ClassChanged);
 }
 

@@ -20,8 +20,8 @@
 
 class TDialogsBench : protected TOwnClass, public TClassUnderTest {
  public:
-  static constexpr int kStatusRow = 24;
-  static constexpr int kHintColumn = 33;
+  static constexpr int StatusRow = 24;
+  static constexpr int HintColumn = 33;
 
   TDialogsBench() : TClassUnderTest(Owned) {
     app.SetStatusLine(InitStatusLine());
@@ -68,9 +68,9 @@ class TDialogsBench : protected TOwnClass, public TClassUnderTest {
 
   // The hint after the status line's keys, without the blanks after it.
   std::string Hint() const {
-    const std::string row = term.RowText(kStatusRow);
+    const std::string row = term.RowText(StatusRow);
     const size_t end = row.find_last_not_of(' ');
-    return end < kHintColumn ? std::string() : row.substr(kHintColumn, end + 1 - kHintColumn);
+    return end < HintColumn ? std::string() : row.substr(HintColumn, end + 1 - HintColumn);
   }
 
   // The whole screen, for a failure message.

@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::vector<std::string> kTwelve = {"Adams", "Baker", "Clark", "Davis", "Evans", "Ford",
-                                          "Gray",  "Hill",  "Irwin", "Jones", "King",  "Lopez"};
+const std::vector<std::string> Twelve = {"Adams", "Baker", "Clark", "Davis", "Evans", "Ford",
+                                         "Gray",  "Hill",  "Irwin", "Jones", "King",  "Lopez"};
 
 void MakeClass(TOpenClass& open, const std::vector<std::string>& names) {
   TClassBuilder build(open, "Algebra I");
@@ -43,12 +43,12 @@ std::string ListRow(const std::string& name, const std::string& bar) {
 }
 
 TEST_F(DialogTest, StudentListShowsTenNamesAndScrolls) {
-  MakeClass(Open, kTwelve);
+  MakeClass(Open, Twelve);
   term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[0], "╔═[■]═════ Students ═════════╗");
     const std::vector<std::string> bar = {"▲", "■", "▒", "▒", "▒", "▒", "▒", "▒", "▒", "▼"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(rows[2 + i], ListRow(kTwelve[i], bar[i])) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(rows[2 + i], ListRow(Twelve[i], bar[i])) << i;
     EXPECT_EQ(rows[12], "║                            ║");
     EXPECT_EQ(rows[14], "║      OK    ▄   Cancel  ▄   ║");
     EXPECT_EQ(rows[15], "║    ▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀   ║");
@@ -84,7 +84,7 @@ TEST(StudentList, AnswersTheHighlightedStudentOrNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TDialogsBench bench;
-    MakeClass(bench.Open, kTwelve);
+    MakeClass(bench.Open, Twelve);
     bench.Play(c.script);
     EXPECT_EQ(PickStudent(bench.Open), c.student);
     bench.ExpectScriptDone();

@@ -60,7 +60,7 @@ void CheckKeys(const KeyCase& c, int maxLen) {
 
 // Both numeric lines take the digits and every control code, and nothing else. The texts stay
 // within both limits, so Enter closes.
-const KeyCase kNumericCases[] = {
+const KeyCase NumericCases[] = {
     {"every digit",
      {T("12345"), K(kbCtrlY), T("67890"), K(kbCtrlY), T("0"), K(kbEnter)},
      "0",
@@ -84,11 +84,11 @@ const KeyCase kNumericCases[] = {
 };
 
 TEST(NumericKeys, PointsLineTakesDigitsAndControlCodesOnly) {
-  for (const KeyCase& c : kNumericCases) CheckKeys<TPointsInputLine>(c, 8);
+  for (const KeyCase& c : NumericCases) CheckKeys<TPointsInputLine>(c, 8);
 }
 
 TEST(NumericKeys, PercentLineTakesDigitsAndControlCodesOnly) {
-  for (const KeyCase& c : kNumericCases) CheckKeys<TPercentInputLine>(c, 8);
+  for (const KeyCase& c : NumericCases) CheckKeys<TPercentInputLine>(c, 8);
 }
 
 // A base name of eight characters at most, with no extension, drive or path.

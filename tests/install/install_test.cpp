@@ -86,7 +86,7 @@ void PrintTo(const TPathCase& c, std::ostream* os) {
 }
 
 // Debian's own ~/.profile puts ~/.local/bin on the PATH at login, when the folder is there.
-constexpr const char* kDebianProfile =
+constexpr const char* DebianProfile =
     "if [ -d \"$HOME/.local/bin\" ] ; then\n    PATH=\"$HOME/.local/bin:$PATH\"\nfi\n";
 
 class InstallScript : public testing::TestWithParam<TPathCase> {
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         TPathCase{"NotOnThePath", ".local", false, nullptr,
                   "@/bin is not on your PATH. Add this line to ~/.profile, then log in again:\n"
                   "    export PATH=\"$HOME/.local/bin:$PATH\"\n"},
-        TPathCase{"TheProfileAddsItAtTheNextLogin", ".local", false, kDebianProfile,
+        TPathCase{"TheProfileAddsItAtTheNextLogin", ".local", false, DebianProfile,
                   "@/bin is not on your PATH yet; ~/.profile puts it there when you next log in.\n"
                   "Until then, in this shell:  export PATH=\"$HOME/.local/bin:$PATH\"\n"},
-        TPathCase{"APrefixWithABlankNotOnThePath", "Tallyra programs", false, kDebianProfile,
+        TPathCase{"APrefixWithABlankNotOnThePath", "Tallyra programs", false, DebianProfile,
                   "@/bin is not on your PATH. Add this line to ~/.profile, then log in again:\n"
                   "    export PATH=\"$HOME/Tallyra programs/bin:$PATH\"\n"}),
     [](const auto& instance) { return std::string(instance.param.Name); });

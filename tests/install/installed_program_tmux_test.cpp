@@ -16,16 +16,16 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
-const std::string kSignOn = "Version 1.1";
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
+const std::string SignOn = "Version 1.1";
 
 class InstalledProgram : public testing::Test {
  protected:
   void Start(const std::string& program, const std::string& arguments,
              const std::function<void(const std::string&)>& prepare = nullptr) {
-    pane = std::make_unique<TTmuxPane>(80, 25, program, arguments, kColourTerminal, prepare);
+    pane = std::make_unique<TTmuxPane>(80, 25, program, arguments, ColourTerminal, prepare);
     ASSERT_EQ(pane->Problem(), "");
-    ASSERT_TRUE(pane->WaitFor(kSignOn, screen)) << screen;
+    ASSERT_TRUE(pane->WaitFor(SignOn, screen)) << screen;
   }
 
   void Press(const std::string& keys, const std::string& text) {

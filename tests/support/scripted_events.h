@@ -54,8 +54,8 @@ class TEventBytes {
       bytes_ = {};
       return false;
     }
-    const TPoint at{static_cast<uint8_t>(bytes_[0]) % TScreen::kWidth,
-                    static_cast<uint8_t>(bytes_[1]) % TScreen::kHeight};
+    const TPoint at{static_cast<uint8_t>(bytes_[0]) % TScreen::LeastWidth,
+                    static_cast<uint8_t>(bytes_[1]) % TScreen::LeastHeight};
     bytes_.remove_prefix(2);
     switch (static_cast<TMouseAction>((pick - keys.size()) %
                                       static_cast<size_t>(TMouseAction::Count))) {

@@ -7,7 +7,7 @@
 namespace {
 
 // ANSI colour numbers.
-enum { kBlack, kRed, kGreen, kYellow, kBlue, kMagenta, kCyan, kWhite, kBright };
+enum { Black, Red, Green, Yellow, Blue, Magenta, Cyan, White, Bright };
 
 struct TCase {
   uint8_t Attribute;
@@ -56,29 +56,29 @@ TEST_P(CellColoursTable, Look) {
 
 constexpr auto k16 = TColourDepth::Sixteen;
 constexpr auto k8 = TColourDepth::Eight;
-constexpr auto kMono = TColourDepth::None;
+constexpr auto NoColour = TColourDepth::None;
 
 INSTANTIATE_TEST_SUITE_P(
     Attributes, CellColoursTable,
     testing::Values(
         // The PC numbers blue 1 and red 4; ANSI the other way round.
-        TCase{0x1F, k16, Colours(kWhite + kBright, kBlue)},
-        TCase{0x71, k16, Colours(kBlue, kWhite)},
-        TCase{0x4E, k16, Colours(kYellow + kBright, kRed)},
-        TCase{0x36, k16, Colours(kYellow, kCyan)}, TCase{0x25, k16, Colours(kMagenta, kGreen)},
-        TCase{0x78, k16, Colours(kBlack + kBright, kWhite)},
-        TCase{0x77, k16, Hidden(Colours(kWhite, kWhite))},
+        TCase{0x1F, k16, Colours(White + Bright, Blue)}, TCase{0x71, k16, Colours(Blue, White)},
+        TCase{0x4E, k16, Colours(Yellow + Bright, Red)}, TCase{0x36, k16, Colours(Yellow, Cyan)},
+        TCase{0x25, k16, Colours(Magenta, Green)}, TCase{0x78, k16, Colours(Black + Bright, White)},
+        TCase{0x77, k16, Hidden(Colours(White, White))},
         // Eight colours: bright foregrounds become bold, bright backgrounds their base colour.
-        TCase{0x1F, k8, Colours(kWhite, kBlue, true)},
-        TCase{0x3E, k8, Colours(kYellow, kCyan, true)}, TCase{0xC0, k8, Colours(kBlack, kRed)},
-        TCase{0x00, k8, Hidden(Colours(kBlack, kBlack))},
-        TCase{0x08, k8, Colours(kBlack, kBlack, true)},
+        TCase{0x1F, k8, Colours(White, Blue, true)}, TCase{0x3E, k8, Colours(Yellow, Cyan, true)},
+        TCase{0xC0, k8, Colours(Black, Red)}, TCase{0x00, k8, Hidden(Colours(Black, Black))},
+        TCase{0x08, k8, Colours(Black, Black, true)},
         // A monochrome screen.
-        TCase{0x07, kMono, Mono(false, false, false)}, TCase{0x0F, kMono, Mono(true, false, false)},
-        TCase{0x70, kMono, Mono(false, true, false)}, TCase{0x78, kMono, Mono(true, true, false)},
-        TCase{0x01, kMono, Mono(false, false, true)}, TCase{0x09, kMono, Mono(true, false, true)},
-        TCase{0x00, kMono, Mono(false, false, false, true)},
-        TCase{0x17, kMono, Mono(false, false, false)}));
+        TCase{0x07, NoColour, Mono(false, false, false)},
+        TCase{0x0F, NoColour, Mono(true, false, false)},
+        TCase{0x70, NoColour, Mono(false, true, false)},
+        TCase{0x78, NoColour, Mono(true, true, false)},
+        TCase{0x01, NoColour, Mono(false, false, true)},
+        TCase{0x09, NoColour, Mono(true, false, true)},
+        TCase{0x00, NoColour, Mono(false, false, false, true)},
+        TCase{0x17, NoColour, Mono(false, false, false)}));
 
 // In shades of grey a hot letter may be the very attribute of its word (the default button's
 // title), and a highlighted item only a shade from the rest: their marks add what every terminal
@@ -91,15 +91,15 @@ TEST(CellColours, MarksShowInShadesOfGreyOnly) {
     bool Grey;
     TCellLook Look;
   };
-  TCellLook hot = Colours(kWhite + kBright, kWhite);
+  TCellLook hot = Colours(White + Bright, White);
   hot.Underline = true;
-  TCellLook highlight = Colours(kWhite, kBlack);
+  TCellLook highlight = Colours(White, Black);
   highlight.Reverse = true;
-  TCellLook hotInHighlight = Colours(kBlack, kWhite + kBright);
+  TCellLook hotInHighlight = Colours(Black, White + Bright);
   hotInHighlight.Reverse = true;
   hotInHighlight.Underline = true;
   const TMarkCase cases[] = {
-      {"a hot letter in colour", {'C', 0x74, mkHotLetter}, k16, false, Colours(kRed, kWhite)},
+      {"a hot letter in colour", {'C', 0x74, mkHotLetter}, k16, false, Colours(Red, White)},
       {"a hot letter in grey", {'C', 0x7F, mkHotLetter}, k16, true, hot},
       {"a highlighted item in grey", {'x', 0x70, mkHighlight}, k16, true, highlight},
       {"a hot letter of the highlighted item",
@@ -109,15 +109,15 @@ TEST(CellColours, MarksShowInShadesOfGreyOnly) {
        hotInHighlight},
       {"a hot letter without colours",
        {'O', 0x70, mkHotLetter},
-       kMono,
+       NoColour,
        true,
        Mono(false, true, true)},
       {"a highlight without colours",
        {'x', 0x70, mkHighlight},
-       kMono,
+       NoColour,
        true,
        Mono(false, true, false)},
-      {"no marks in grey", {'x', 0x70, 0}, k16, true, Colours(kBlack, kWhite)},
+      {"no marks in grey", {'x', 0x70, 0}, k16, true, Colours(Black, White)},
   };
   for (const TMarkCase& c : cases) {
     const TCellLook look = LookOf(c.Cell, c.Depth, c.Grey);

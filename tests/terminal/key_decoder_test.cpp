@@ -74,15 +74,15 @@ TEST_P(KeyDecoderTable, Decodes) {
   EXPECT_EQ(refused, GetParam().Refused);
 }
 
-const uint16_t kShiftF1 = 0x5400;
-const uint16_t kCtrlQ = 0x1011;
+const uint16_t ShiftF1 = 0x5400;
+const uint16_t CtrlQ = 0x1011;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, KeyDecoderTable,
     testing::Values(
         TCase{"Letters", {"aZ"}, {Key(0x1E61), Key(0x2C5A)}},
         TCase{
-            "ControlKeysArriveAsKeys", {"\x03\x13\x11"}, {Key(kbCtrlC), Key(kbCtrlS), Key(kCtrlQ)}},
+            "ControlKeysArriveAsKeys", {"\x03\x13\x11"}, {Key(kbCtrlC), Key(kbCtrlS), Key(CtrlQ)}},
         TCase{"EnterTabBackspace",
               {"\r\t\x7f\x08"},
               {Key(kbEnter), Key(kbTab), Key(kbBack), Key(kbBack)}},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The PC's own codes for Shift, Ctrl and Alt with a function key.
         TCase{"ModifiedFunctionKeys",
               {"\x1b[1;2P\x1bO2P\x1b[1;5Q\x1b[21;3~\x1b[15;6~"},
-              {Key(kShiftF1), Key(kShiftF1), Key(0x5F00), Key(0x7100), Key(0x6200)}},
+              {Key(ShiftF1), Key(ShiftF1), Key(0x5F00), Key(0x7100), Key(0x6200)}},
         TCase{
             "CtrlPageKeysXtermVteTmux", {"\x1b[5;5~\x1b[6;5~"}, {Key(kbCtrlPgUp), Key(kbCtrlPgDn)}},
         TCase{"CtrlPageKeysRxvt", {"\x1b[5^\x1b[6^"}, {Key(kbCtrlPgUp), Key(kbCtrlPgDn)}},

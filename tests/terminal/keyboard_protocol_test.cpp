@@ -17,16 +17,16 @@
 
 namespace {
 
-constexpr int kLimitMs = 10000;
-constexpr const char* kQuery = "\x1b[?u";
-constexpr const char* kPush = "\x1b[>1u";
-constexpr const char* kPop = "\x1b[<u";
-constexpr const char* kLeaveAlternateScreen = "\x1b[?1049l";
+constexpr int LimitMs = 10000;
+constexpr const char* Query = "\x1b[?u";
+constexpr const char* Push = "\x1b[>1u";
+constexpr const char* Pop = "\x1b[<u";
+constexpr const char* LeaveAlternateScreen = "\x1b[?1049l";
 // Keys as a terminal sends them once the first flag is pushed.
-constexpr const char* kProtocolEsc = "\x1b[27u";
-constexpr const char* kProtocolAltX = "\x1b[120;3u";
+constexpr const char* ProtocolEsc = "\x1b[27u";
+constexpr const char* ProtocolAltX = "\x1b[120;3u";
 // The Cancel button of the Open Class dialog of an empty folder, pressed and released.
-constexpr const char* kClickCancel = "\x1b[<0;47;15M\x1b[<0;47;15m";
+constexpr const char* ClickCancel = "\x1b[<0;47;15M\x1b[<0;47;15m";
 
 class KeyboardProtocol : public testing::Test {
  protected:
@@ -36,31 +36,31 @@ class KeyboardProtocol : public testing::Test {
     tallyra = std::make_unique<TPtyProgram>(
         TALLYRA_PROGRAM, std::vector<std::string>{"TERM=xterm-256color", escDelay});
     ASSERT_TRUE(tallyra->Started());
-    ASSERT_TRUE(tallyra->ReadUntilShown("Version 1.1", kLimitMs)) << Shown();
-    ASSERT_TRUE(tallyra->ReadUntilShown(kQuery, kLimitMs)) << "the program never asked";
+    ASSERT_TRUE(tallyra->ReadUntilShown("Version 1.1", LimitMs)) << Shown();
+    ASSERT_TRUE(tallyra->ReadUntilShown(Query, LimitMs)) << "the program never asked";
   }
 
   // Answers the query as a terminal with the protocol does and waits for the push.
   void Answer() {
     ASSERT_TRUE(tallyra->Send("\x1b[?0u"));
-    ASSERT_TRUE(tallyra->ReadUntilShown(kPush, kLimitMs)) << Shown();
+    ASSERT_TRUE(tallyra->ReadUntilShown(Push, LimitMs)) << Shown();
   }
 
   void Press(const std::string& keys, const std::string& shown) {
     ASSERT_TRUE(tallyra->Send(keys));
-    ASSERT_TRUE(tallyra->ReadUntilShown(shown, kLimitMs)) << "no " << shown << ":\n" << Shown();
+    ASSERT_TRUE(tallyra->ReadUntilShown(shown, LimitMs)) << "no " << shown << ":\n" << Shown();
   }
 
   // Waits for the program to close the terminal and end; its wait status.
   int Ended() {
-    tallyra->ReadUntil([](const std::string&) { return false; }, kLimitMs);
+    tallyra->ReadUntil([](const std::string&) { return false; }, LimitMs);
     EXPECT_TRUE(tallyra->Closed()) << "the program did not end:\n" << Shown();
-    return tallyra->Reap(kLimitMs);
+    return tallyra->Reap(LimitMs);
   }
 
   // What the program wrote after the push, where the pop belongs.
   std::string AfterPush() const {
-    const size_t push = tallyra->Output().find(kPush);
+    const size_t push = tallyra->Output().find(Push);
     return push == std::string::npos ? "" : tallyra->Output().substr(push);
   }
 
@@ -79,16 +79,16 @@ TEST_F(KeyboardProtocol, AnsweredQueryPushesTheFlagAndTheEndPopsIt) {
   // An Esc that came as the lone byte would wait far longer than the test does.
   ASSERT_NO_FATAL_FAILURE(Start("ESCDELAY=1000000"));
   ASSERT_NO_FATAL_FAILURE(Answer());
-  ASSERT_NO_FATAL_FAILURE(Press(kProtocolEsc, "Open Class"));
+  ASSERT_NO_FATAL_FAILURE(Press(ProtocolEsc, "Open Class"));
   // Esc closes the dialog and Alt-X, which a dialog ignores, ends the program.
-  ASSERT_TRUE(tallyra->Send(std::string(kProtocolEsc) + kProtocolAltX));
+  ASSERT_TRUE(tallyra->Send(std::string(ProtocolEsc) + ProtocolAltX));
   const int status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   const std::string after = AfterPush();
-  const size_t pop = after.find(kPop);
+  const size_t pop = after.find(Pop);
   ASSERT_NE(pop, std::string::npos) << Shown();
   // The terminal keeps a stack for each screen: the pop comes while the program's screen is up.
-  EXPECT_LT(pop, after.rfind(kLeaveAlternateScreen)) << Shown();
+  EXPECT_LT(pop, after.rfind(LeaveAlternateScreen)) << Shown();
 }
 
 TEST_F(KeyboardProtocol, SignalPopsTheFlag) {
@@ -97,7 +97,7 @@ TEST_F(KeyboardProtocol, SignalPopsTheFlag) {
   tallyra->Signal(SIGTERM);
   const int status = Ended();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-  EXPECT_NE(AfterPush().find(kPop), std::string::npos) << Shown();
+  EXPECT_NE(AfterPush().find(Pop), std::string::npos) << Shown();
 }
 
 TEST_F(KeyboardProtocol, UnansweredQueryLeavesTheTerminalAlone) {
@@ -107,16 +107,16 @@ TEST_F(KeyboardProtocol, UnansweredQueryLeavesTheTerminalAlone) {
   ASSERT_TRUE(tallyra->Send("\x1b[?62;22c\x1b\x1bx"));
   const int status = Ended();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(tallyra->Output().find(kPush), std::string::npos) << Shown();
-  EXPECT_EQ(tallyra->Output().find(kPop), std::string::npos) << Shown();
+  EXPECT_EQ(tallyra->Output().find(Push), std::string::npos) << Shown();
+  EXPECT_EQ(tallyra->Output().find(Pop), std::string::npos) << Shown();
 }
 
 TEST_F(KeyboardProtocol, LoneEscWaitsForEscDelay) {
   ASSERT_NO_FATAL_FAILURE(Start("ESCDELAY=1000000"));
   ASSERT_NO_FATAL_FAILURE(Press("\r", "Open Class"));
   // Esc would wait here too, so the mouse closes the dialog.
-  ASSERT_TRUE(tallyra->Send(kClickCancel));
-  ASSERT_TRUE(tallyra->ReadStep(300, kLimitMs).Quiet);
+  ASSERT_TRUE(tallyra->Send(ClickCancel));
+  ASSERT_TRUE(tallyra->ReadStep(300, LimitMs).Quiet);
   // A pause far past the usual wait for the rest of a sequence: with ESCDELAY honoured the Esc
   // still waits, and with the x after it makes Alt-X, which ends the program.
   ASSERT_TRUE(tallyra->Send("\x1b"));

@@ -23,7 +23,7 @@ bool ClickAt(TMouseTracker& tracker, TPoint where, int64_t at) {
 TEST(MouseTracker, SecondQuickClickAtThePlaceIsDouble) {
   TMouseTracker tracker;
   EXPECT_FALSE(ClickAt(tracker, {5, 5}, 1000));
-  EXPECT_TRUE(ClickAt(tracker, {5, 5}, 1000 + TMouseTracker::kDoubleClickMs));
+  EXPECT_TRUE(ClickAt(tracker, {5, 5}, 1000 + TMouseTracker::DoubleClickMs));
   // A third quick click begins a new pair.
   EXPECT_FALSE(ClickAt(tracker, {5, 5}, 1500));
 }
@@ -31,7 +31,7 @@ TEST(MouseTracker, SecondQuickClickAtThePlaceIsDouble) {
 TEST(MouseTracker, SlowOrMovedClickIsSingle) {
   TMouseTracker tracker;
   ClickAt(tracker, {5, 5}, 1000);
-  EXPECT_FALSE(ClickAt(tracker, {5, 5}, 1001 + TMouseTracker::kDoubleClickMs));
+  EXPECT_FALSE(ClickAt(tracker, {5, 5}, 1001 + TMouseTracker::DoubleClickMs));
   EXPECT_FALSE(ClickAt(tracker, {6, 5}, 1500));
 }
 
@@ -57,15 +57,15 @@ TEST(MouseTracker, AutoEventsWhileHeldAtASteadyRate) {
   EXPECT_EQ(tracker.AutoDueIn(0), -1);
   TEvent down = Down({3, 4});
   tracker.Track(down, 1000);
-  const int64_t first = 1000 + TMouseTracker::kRepeatDelayMs;
-  EXPECT_EQ(tracker.AutoDueIn(1000), TMouseTracker::kRepeatDelayMs);
+  const int64_t first = 1000 + TMouseTracker::RepeatDelayMs;
+  EXPECT_EQ(tracker.AutoDueIn(1000), TMouseTracker::RepeatDelayMs);
   EXPECT_FALSE(tracker.Auto(first - 1, e));
   ASSERT_TRUE(tracker.Auto(first, e));
   EXPECT_EQ(e.What, evMouseAuto);
   EXPECT_EQ(e.Mouse.Where, (TPoint{3, 4}));
   EXPECT_EQ(e.Mouse.Buttons, mbLeftButton);
-  EXPECT_FALSE(tracker.Auto(first + TMouseTracker::kRepeatEveryMs - 1, e));
-  EXPECT_TRUE(tracker.Auto(first + TMouseTracker::kRepeatEveryMs, e));
+  EXPECT_FALSE(tracker.Auto(first + TMouseTracker::RepeatEveryMs - 1, e));
+  EXPECT_TRUE(tracker.Auto(first + TMouseTracker::RepeatEveryMs, e));
   TEvent up = Up({3, 4});
   tracker.Track(up, first + 200);
   EXPECT_FALSE(tracker.Auto(first + 1000, e));

@@ -17,11 +17,11 @@ TEST(NcursesTerminal, EscDelayIsWholeMillisecondsOrTheDefault) {
     const char* Value;
     int Ms;
   };
-  constexpr int kDefault = TNcursesTerminal::kEscDelayMs;
+  constexpr int Default = TNcursesTerminal::EscDelayMs;
   for (const TCase& c :
-       {TCase{nullptr, kDefault}, TCase{"", kDefault}, TCase{"0", 0}, TCase{"25", 25},
-        TCase{"1000", 1000}, TCase{"-5", kDefault}, TCase{"10ms", kDefault}, TCase{" 10", kDefault},
-        TCase{"1.5", kDefault}, TCase{"99999999999", kDefault}}) {
+       {TCase{nullptr, Default}, TCase{"", Default}, TCase{"0", 0}, TCase{"25", 25},
+        TCase{"1000", 1000}, TCase{"-5", Default}, TCase{"10ms", Default}, TCase{" 10", Default},
+        TCase{"1.5", Default}, TCase{"99999999999", Default}}) {
     EXPECT_EQ(TNcursesTerminal::EscDelayFrom(c.Value), c.Ms) << (c.Value ? c.Value : "unset");
   }
 }

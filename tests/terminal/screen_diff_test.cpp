@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CellsToDraw, EveryCellWhileTheTerminalIsUnknown) {
   const std::vector<TPoint> drawn = CellsToDraw(nullptr, Held());
-  ASSERT_EQ(drawn.size(), static_cast<size_t>(TScreen::kWidth * TScreen::kHeight));
+  ASSERT_EQ(drawn.size(), static_cast<size_t>(TScreen::LeastWidth * TScreen::LeastHeight));
   EXPECT_EQ(drawn.front(), (TPoint{0, 0}));
-  EXPECT_EQ(drawn[TScreen::kWidth], (TPoint{0, 1}));
+  EXPECT_EQ(drawn[TScreen::LeastWidth], (TPoint{0, 1}));
   EXPECT_EQ(drawn.back(), (TPoint{79, 24}));
 }
 

@@ -135,7 +135,7 @@ class TTinyTerminal {
   bool shown_ = false;
 };
 
-const TCursorStrings kXtermCursor = {"\x1b[?25l", "\x1b[?12l\x1b[?25h", "\x1b[?12;25h"};
+const TCursorStrings XtermCursor = {"\x1b[?25l", "\x1b[?12l\x1b[?25h", "\x1b[?12;25h"};
 
 // Whether the terminal shows `screen` as the encoder's depth renders it.
 testing::AssertionResult Shows(const TTinyTerminal& term, const TScreen& screen, TColourDepth depth,
@@ -223,7 +223,7 @@ TEST(ScreenEncoder, EveryFrameEndsUpOnTheTerminalAsItIs) {
   for (const TEncoderCase& c : cases) {
     SCOPED_TRACE(c.What);
     std::mt19937 random(20);
-    TScreenEncoder encoder(c.Depth, kXtermCursor, true);
+    TScreenEncoder encoder(c.Depth, XtermCursor, true);
     TTinyTerminal term(c.Size);
     TScreen held = Random(random, c.Size, c.Attributes);
     held.GreyShades = c.Grey;
@@ -245,7 +245,7 @@ TEST(ScreenEncoder, EveryFrameEndsUpOnTheTerminalAsItIs) {
 TEST(ScreenEncoder, AnUnchangedFrameSendsNothing) {
   std::mt19937 random(3);
   const TScreen screen = Random(random, {80, 25}, {0x17, 0x71});
-  TScreenEncoder encoder(TColourDepth::Sixteen, kXtermCursor, true);
+  TScreenEncoder encoder(TColourDepth::Sixteen, XtermCursor, true);
   std::string bytes;
   encoder.Frame(nullptr, screen, {80, 25}, bytes);
   bytes.clear();
@@ -260,7 +260,7 @@ TEST(ScreenEncoder, FramesOfAnotherSizeThanTheTerminal) {
   std::mt19937 random(5);
   const std::vector<uint8_t> attributes = {0x17, 0x71, 0x1E};
   for (const bool wraps : {true, false}) {
-    TScreenEncoder encoder(TColourDepth::Sixteen, kXtermCursor, wraps);
+    TScreenEncoder encoder(TColourDepth::Sixteen, XtermCursor, wraps);
     TTinyTerminal small({30, 8});
     TScreen large = Random(random, {40, 10}, attributes);
     large.Caret.Where = {5, 5};

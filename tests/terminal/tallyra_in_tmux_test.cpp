@@ -12,30 +12,19 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
 
 // ANSI colour numbers.
-enum {
-  kBlack,
-  kRed,
-  kGreen,
-  kYellow,
-  kBlue,
-  kMagenta,
-  kCyan,
-  kWhite,
-  kDarkGrey,
-  kBrightWhite = 15
-};
+enum { Black, Red, Green, Yellow, Blue, Magenta, Cyan, White, DarkGrey, BrightWhite = 15 };
 
-const std::string kSignOn = "Version 1.1";
-const std::string kStatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
+const std::string SignOn = "Version 1.1";
+const std::string StatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
 
 class TallyraInTmux : public testing::Test {
  protected:
   // The program in a fresh pane, with its pane text once `text` shows.
   void Start(const std::string& text, const std::string& arguments = "",
-             const std::string& environment = kColourTerminal, int height = 25) {
+             const std::string& environment = ColourTerminal, int height = 25) {
     pane = std::make_unique<TTmuxPane>(80, height, TALLYRA_PROGRAM, arguments, environment);
     ASSERT_EQ(pane->Problem(), "");
     ASSERT_TRUE(pane->WaitFor(text, screen)) << "no \"" << text << "\" on the pane:\n" << screen;
@@ -92,13 +81,13 @@ class TallyraInTmux : public testing::Test {
 };
 
 TEST_F(TallyraInTmux, SignOnBoxMenuBarAndStatusLine) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   EXPECT_NE(screen.find("Tallyra"), std::string::npos) << screen;
   EXPECT_NE(screen.find("OK"), std::string::npos) << screen;
   const std::vector<std::string> rows = Rows();
   ASSERT_GE(rows.size(), 25u) << screen;
   EXPECT_EQ(rows[0].rfind("  Classes  Students  Assignments  Reports", 0), 0u) << rows[0];
-  EXPECT_EQ(rows[24], kStatusKeys + "Tallyra -- Version 1.1");
+  EXPECT_EQ(rows[24], StatusKeys + "Tallyra -- Version 1.1");
   // Box lines and shades come through as their Unicode characters.
   EXPECT_NE(rows[2].find("\u2554\u2550"), std::string::npos) << rows[2];
   EXPECT_EQ(rows[12].rfind("\u2591\u2591\u2591", 0), 0u) << rows[12];
@@ -116,25 +105,25 @@ void PrintTo(const TMenuOpening& run, std::ostream* os) {
 class ClassesMenu : public TallyraInTmux, public testing::WithParamInterface<TMenuOpening> {};
 
 TEST_P(ClassesMenu, OnlyMakeAndOpenEnabledAndTheHintFollows) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   ASSERT_NO_FATAL_FAILURE(CloseSignOn());
   ASSERT_NO_FATAL_FAILURE(Press(GetParam().Keys, "Make class..."));
-  EXPECT_NE(screen.find(kStatusKeys + "Make a new class"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(StatusKeys + "Make a new class"), std::string::npos) << screen;
   // Past the hot letters: the highlighted item, the enabled one, and the dimmed rest.
   const TPaneCell make = CellAt(U"Make class", 1);
-  EXPECT_EQ(make.Foreground, kBlack);
-  EXPECT_EQ(make.Background, kGreen);
+  EXPECT_EQ(make.Foreground, Black);
+  EXPECT_EQ(make.Background, Green);
   const TPaneCell open = CellAt(U"Open class", 1);
-  EXPECT_EQ(open.Foreground, kBlack);
-  EXPECT_EQ(open.Background, kWhite);
+  EXPECT_EQ(open.Foreground, Black);
+  EXPECT_EQ(open.Background, White);
   int n = 0;
   for (const char32_t* dimmed :
        {U"Save class", U"edit Class", U"edit Grading", U"Next term", U"Prev term"}) {
     const TPaneCell cell = CellAt(dimmed, 1);
-    EXPECT_EQ(cell.Foreground, kDarkGrey) << "dimmed item " << ++n;
-    EXPECT_EQ(cell.Background, kWhite) << "dimmed item " << n;
+    EXPECT_EQ(cell.Foreground, DarkGrey) << "dimmed item " << ++n;
+    EXPECT_EQ(cell.Background, White) << "dimmed item " << n;
   }
-  ASSERT_NO_FATAL_FAILURE(Press("Down", kStatusKeys + "Open a class or make a new class"));
+  ASSERT_NO_FATAL_FAILURE(Press("Down", StatusKeys + "Open a class or make a new class"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClassesMenu,
@@ -166,7 +155,7 @@ void PrintTo(const TPaletteRun& run, std::ostream* os) {
 class PaletteWord : public TallyraInTmux, public testing::WithParamInterface<TPaletteRun> {};
 
 TEST_P(PaletteWord, GivesItsColours) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, GetParam().Arguments, GetParam().Environment));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn, GetParam().Arguments, GetParam().Environment));
   const auto cells = pane->Cells();
   ASSERT_GE(cells.size(), 2u);
   ASSERT_GE(cells[0].size(), 3u);
@@ -181,18 +170,17 @@ TEST_P(PaletteWord, GivesItsColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PaletteWord,
-    testing::Values(TPaletteRun{"Colour", "", kColourTerminal, Look(kRed, kWhite),
-                                Look(kBlue, kWhite)},
+    testing::Values(TPaletteRun{"Colour", "", ColourTerminal, Look(Red, White), Look(Blue, White)},
                     TPaletteRun{"ColorWord", "color", "TERM=tmux-256color NO_COLOR=1",
-                                Look(kRed, kWhite), Look(kBlue, kWhite)},
-                    TPaletteRun{"BlackWhite", "BW", kColourTerminal, Look(kBrightWhite, kWhite),
-                                Look(kBlack, kWhite)},
-                    TPaletteRun{"Monochrome", "Mono", kColourTerminal, Look(kBrightWhite, kBlack),
-                                Look(kBlack, kWhite)},
-                    TPaletteRun{"OnlyTheFirstWord", "bw mono", kColourTerminal,
-                                Look(kBrightWhite, kWhite), Look(kBlack, kWhite)},
+                                Look(Red, White), Look(Blue, White)},
+                    TPaletteRun{"BlackWhite", "BW", ColourTerminal, Look(BrightWhite, White),
+                                Look(Black, White)},
+                    TPaletteRun{"Monochrome", "Mono", ColourTerminal, Look(BrightWhite, Black),
+                                Look(Black, White)},
+                    TPaletteRun{"OnlyTheFirstWord", "bw mono", ColourTerminal,
+                                Look(BrightWhite, White), Look(Black, White)},
                     TPaletteRun{"NoColorVariable", "", "TERM=tmux-256color NO_COLOR=1",
-                                Look(kBrightWhite, kWhite), Look(kBlack, kWhite)},
+                                Look(BrightWhite, White), Look(Black, White)},
                     TPaletteRun{"TerminalWithoutColour", "", "TERM=vt100", Look(-1, -1, true),
                                 Look(-1, -1, false, true)}),
     [](const auto& instance) { return std::string(instance.param.Name); });
@@ -225,7 +213,7 @@ TEST_P(GreyShades, HotLettersAndHighlightsDifferByMoreThanAShade) {
                                        std::ofstream(folder + "/BIO.TY") << "listed";
                                      });
   ASSERT_EQ(pane->Problem(), "");
-  ASSERT_TRUE(pane->WaitFor(kSignOn, screen)) << screen;
+  ASSERT_TRUE(pane->WaitFor(SignOn, screen)) << screen;
   // Every hot letter of the menu bar and of the sign-on box's default button.
   for (const char32_t* word : {U"Classes", U"Students", U"Assignments", U"Reports"}) {
     EXPECT_TRUE(SetApart(CellAt(word, 0), CellAt(word, 1)));
@@ -246,8 +234,8 @@ TEST_P(GreyShades, HotLettersAndHighlightsDifferByMoreThanAShade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GreyShades,
-                         testing::Values(TGreyRun{"BlackWhite", "bw", kColourTerminal},
-                                         TGreyRun{"Monochrome", "mono", kColourTerminal},
+                         testing::Values(TGreyRun{"BlackWhite", "bw", ColourTerminal},
+                                         TGreyRun{"Monochrome", "mono", ColourTerminal},
                                          TGreyRun{"NoColorVariable", "",
                                                   "TERM=tmux-256color NO_COLOR=1"},
                                          TGreyRun{"TerminalWithoutColour", "", "TERM=vt100"}),
@@ -270,7 +258,7 @@ class MouseReporting : public TallyraInTmux, public testing::WithParamInterface<
 // Without mouse reporting the terminal's own selection and copying work; the option is no
 // palette word, so the word after it still chooses the colours.
 TEST_P(MouseReporting, IsAskedForUnlessLeftToTheTerminal) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, GetParam().Arguments, GetParam().Environment));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn, GetParam().Arguments, GetParam().Environment));
   EXPECT_EQ(pane->Format("#{mouse_any_flag}"), GetParam().Reporting);
   const auto cells = pane->Cells();
   ASSERT_GE(cells.size(), 1u);
@@ -280,12 +268,11 @@ TEST_P(MouseReporting, IsAskedForUnlessLeftToTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, MouseReporting,
-    testing::Values(TMouseRun{"ByDefault", "", kColourTerminal, "1", kRed},
-                    TMouseRun{"NoMouseOption", "--no-mouse", kColourTerminal, "0", kRed},
-                    TMouseRun{"MouseVariableOff", "", "TERM=tmux-256color TALLYRA_MOUSE=off", "0",
-                              kRed},
-                    TMouseRun{"OptionBeforeThePaletteWord", "--no-mouse bw", kColourTerminal, "0",
-                              kBrightWhite}),
+    testing::Values(
+        TMouseRun{"ByDefault", "", ColourTerminal, "1", Red},
+        TMouseRun{"NoMouseOption", "--no-mouse", ColourTerminal, "0", Red},
+        TMouseRun{"MouseVariableOff", "", "TERM=tmux-256color TALLYRA_MOUSE=off", "0", Red},
+        TMouseRun{"OptionBeforeThePaletteWord", "--no-mouse bw", ColourTerminal, "0", BrightWhite}),
     [](const auto& instance) { return std::string(instance.param.Name); });
 
 TEST_F(TallyraInTmux, AnUnknownOptionIsRefusedBeforeTheTerminalIsTaken) {
@@ -300,7 +287,7 @@ std::string ClickAt(int x, int y) {
 }
 
 TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   // The OK button of the box centred on the desktop, then the Classes title.
   pane->SendBytes(ClickAt(39, 17));
   ASSERT_TRUE(pane->WaitFor("Open Class", screen)) << screen;
@@ -314,7 +301,7 @@ TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {
 }
 
 TEST_F(TallyraInTmux, HeldButtonWaitsForItsRelease) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   pane->SendBytes("\x1b[<0;40;18M");
   // Held down, the OK button shows without its shadow for as long as the press lasts.
   ASSERT_TRUE(pane->WaitUntil(
@@ -330,31 +317,31 @@ TEST_F(TallyraInTmux, HeldButtonWaitsForItsRelease) {
 }
 
 TEST_F(TallyraInTmux, DragThroughTheMenuHintsTheItemUnderTheButton) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   ASSERT_NO_FATAL_FAILURE(CloseSignOn());
   pane->SendBytes("\x1b[<0;4;1M");
-  ASSERT_TRUE(pane->WaitFor(kStatusKeys + "Make a new class", screen)) << screen;
+  ASSERT_TRUE(pane->WaitFor(StatusKeys + "Make a new class", screen)) << screen;
   pane->SendBytes("\x1b[<32;4;4M");
-  ASSERT_TRUE(pane->WaitFor(kStatusKeys + "Open a class or make a new class", screen)) << screen;
+  ASSERT_TRUE(pane->WaitFor(StatusKeys + "Open a class or make a new class", screen)) << screen;
   pane->SendBytes("\x1b[<0;4;4m");
 }
 
 TEST_F(TallyraInTmux, ReleaseWhileTheSizeNoticeShowsEndsTheClick) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   pane->SendBytes("\x1b[<0;40;18M");
   pane->Resize(80, 24);
   ASSERT_TRUE(pane->WaitFor("80 x 24", screen)) << screen;
   pane->SendBytes("\x1b[<0;40;18m");
   pane->Resize(80, 25);
   // The button saw its release and closed the box, instead of waiting for it forever.
-  ASSERT_TRUE(pane->WaitFor(kStatusKeys, screen)) << screen;
+  ASSERT_TRUE(pane->WaitFor(StatusKeys, screen)) << screen;
   ASSERT_TRUE(pane->WaitUntil(
       [](const std::string& s) { return s.find("OK") == std::string::npos; }, screen))
       << screen;
 }
 
 TEST_F(TallyraInTmux, TypedLetterTheCodePageLacksRingsTheBell) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   ASSERT_NO_FATAL_FAILURE(CloseSignOn());
   // A letter the code page has goes in quietly.
   pane->SendBytes("\u00e9");
@@ -365,16 +352,16 @@ TEST_F(TallyraInTmux, TypedLetterTheCodePageLacksRingsTheBell) {
 }
 
 TEST_F(TallyraInTmux, SmallPaneShowsTheSizeNeededUntilItGrows) {
-  ASSERT_NO_FATAL_FAILURE(Start("80 x 25", "", kColourTerminal, 24));
+  ASSERT_NO_FATAL_FAILURE(Start("80 x 25", "", ColourTerminal, 24));
   EXPECT_NE(screen.find("80 x 24"), std::string::npos) << screen;
-  EXPECT_EQ(screen.find(kSignOn), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(SignOn), std::string::npos) << screen;
   pane->Resize(80, 25);
-  ASSERT_TRUE(pane->WaitFor(kSignOn, screen)) << screen;
+  ASSERT_TRUE(pane->WaitFor(SignOn, screen)) << screen;
   EXPECT_EQ(screen.find("80 x 24"), std::string::npos) << screen;
 }
 
 TEST_F(TallyraInTmux, AltXEndsAndLeavesTheTerminalAsItWas) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   // A lone Esc reaches the program as Esc, not as the start of a sequence.
   ASSERT_NO_FATAL_FAILURE(CloseSignOn("Escape"));
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
@@ -395,7 +382,7 @@ void PrintTo(const TSignalRun& run, std::ostream* os) {
 class EndedBySignal : public TallyraInTmux, public testing::WithParamInterface<TSignalRun> {};
 
 TEST_P(EndedBySignal, RestoresTheTerminalAndDiesOfTheSignal) {
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn));
   pane->Signal(GetParam().Signal);
   const std::string ended =
       "tallyra ended: status " + std::to_string(128 + GetParam().Signal) + ", tty restored";
@@ -412,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
 
 TEST_F(TallyraInTmux, SignalLeavesNoPaddingOfTheTerminalDescriptionOnTheScreen) {
   // vt100 pads its sgr0 with "$<2>", a delay for the terminal that is no text to show.
-  ASSERT_NO_FATAL_FAILURE(Start(kSignOn, "", "TERM=vt100"));
+  ASSERT_NO_FATAL_FAILURE(Start(SignOn, "", "TERM=vt100"));
   pane->Signal(SIGTERM);
   ASSERT_TRUE(pane->WaitFor("tallyra ended: status 143, tty restored", screen)) << screen;
   EXPECT_EQ(screen.find("<2>"), std::string::npos) << screen;

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
 
 // Biology: three students, two quizzes in the first quarter and a test in the second.
 std::string BiologyClass(TClassRecord& record) {
@@ -82,7 +82,7 @@ class TeacherSession : public ClassTest {
 TEST_F(TeacherSession, AClassNamedOnTheCommandLineOpensAfterTheSignOnBox) {
   const std::string biology = BiologyClass(ClassRec);
   pane = std::make_unique<TTmuxPane>(
-      80, 25, TALLYRA_PROGRAM, "BIO.TY", kColourTerminal,
+      80, 25, TALLYRA_PROGRAM, "BIO.TY", ColourTerminal,
       [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", biology); });
   ASSERT_EQ(pane->Problem(), "");
   ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
@@ -94,7 +94,7 @@ TEST_F(TeacherSession, AClassNamedOnTheCommandLineOpensAfterTheSignOnBox) {
 TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
   const std::string original = BiologyClass(ClassRec);
   std::string printed;
-  Start(std::string(kColourTerminal) + " TALLYRA_PRINTER=../printed", [&](const std::string& dir) {
+  Start(std::string(ColourTerminal) + " TALLYRA_PRINTER=../printed", [&](const std::string& dir) {
     WriteFile(dir + "/BIO.TY", original);
     WriteFile(dir + "/ALG.TY", original);
     printed = dir + "/../printed";
@@ -124,7 +124,7 @@ TEST_F(TeacherSession, OpensMovesScoresPrintsSavesAndLeaves) {
 }
 
 TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) {
-  Start(kColourTerminal, nullptr);
+  Start(ColourTerminal, nullptr);
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
   // An empty folder: Enter means New.
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Class name"));
@@ -171,7 +171,7 @@ TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) 
 }
 
 TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {
-  Start(kColourTerminal, nullptr);
+  Start(ColourTerminal, nullptr);
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
   ASSERT_NO_FATAL_FAILURE(Press("F1", "The list shows the classes"));
   ASSERT_NO_FATAL_FAILURE(Press("Escape", "Press O to open, or N for a new class"));
@@ -183,7 +183,7 @@ TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {
 // Terminals that keep F1 and F10 for their own menus: Alt with the digit, or Esc and then the
 // digit, stands in for the F-key on the grade sheet, where Esc alone does nothing.
 TEST_F(TeacherSession, AltOrEscWithADigitStandsInForF1AndF10) {
-  Start(kColourTerminal,
+  Start(ColourTerminal,
         [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", BiologyClass(ClassRec)); });
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology (2nd Quarter)"));
@@ -214,7 +214,7 @@ TEST_F(TeacherSession, AltOrEscWithADigitStandsInForF1AndF10) {
 
 TEST_F(TeacherSession, AFailedSaveKeepsTheClassAndAsksAgainOnTheWayOut) {
   const std::string original = BiologyClass(ClassRec);
-  Start(kColourTerminal, [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", original); });
+  Start(ColourTerminal, [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", original); });
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology (2nd Quarter)"));
   ASSERT_NO_FATAL_FAILURE(Press("Tab Enter", "Student Score"));

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
-const std::string kStatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
+const std::string StatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
 
 // A press and release of the left button at a cell (counted from 0), as SGR reports.
 std::string ClickAt(int x, int y) {
@@ -22,10 +22,10 @@ std::string ClickAt(int x, int y) {
 
 // The Edit menu's title on the menu bar, and its two items in the box below it, past their hot
 // letters.
-constexpr int kEditTitleX = 43;
-constexpr int kItemX = 45;
-constexpr int kUndoY = 2;
-constexpr int kRedoY = 3;
+constexpr int EditTitleX = 43;
+constexpr int ItemX = 45;
+constexpr int UndoY = 2;
+constexpr int RedoY = 3;
 
 class UndoInTmux : public testing::Test {
  protected:
@@ -33,7 +33,7 @@ class UndoInTmux : public testing::Test {
     sample = ReadFile(TALLYRA_SAMPLE_CLASS);
     ASSERT_EQ(sample.size(), 26'200u);
     pane = std::make_unique<TTmuxPane>(
-        80, 25, TALLYRA_PROGRAM, arguments, kColourTerminal,
+        80, 25, TALLYRA_PROGRAM, arguments, ColourTerminal,
         [&](const std::string& dir) { WriteFile(dir + "/SAMPLE.TY", sample); });
     ASSERT_EQ(pane->Problem(), "");
     ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
@@ -126,18 +126,18 @@ TEST_P(EditMenuInTmux, TheMouseOpensAndChoosesAndTheItemsDimAsOthersDo) {
   // The Classes box stands from column 1: Open class on row 3, Save class on row 4.
   const TPaneCell enabled = CellAt(4, 3);
   const TPaneCell dimmed = CellAt(4, 4);
-  ASSERT_NO_FATAL_FAILURE(Click(kEditTitleX, 0, "Redo   Ctrl-Y"));
-  EXPECT_NE(screen.find(kStatusKeys + "Nothing to undo"), std::string::npos) << screen;
-  EXPECT_TRUE(SameLook(CellAt(kItemX, kRedoY), dimmed));
+  ASSERT_NO_FATAL_FAILURE(Click(EditTitleX, 0, "Redo   Ctrl-Y"));
+  EXPECT_NE(screen.find(StatusKeys + "Nothing to undo"), std::string::npos) << screen;
+  EXPECT_TRUE(SameLook(CellAt(ItemX, RedoY), dimmed));
   ASSERT_NO_FATAL_FAILURE(Press("Escape Escape F3", "Open Class"));
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology - Period 3 (2nd Quarter)"));
   ASSERT_NO_FATAL_FAILURE(Press("Tab Enter", "Student Score"));
   pane->SendBytes("5");
   ASSERT_NO_FATAL_FAILURE(Gone("Enter", "Student Score"));
-  ASSERT_NO_FATAL_FAILURE(Click(kEditTitleX, 0, "Undo: score of Abbott, Grace on Homework 5"));
-  ASSERT_NO_FATAL_FAILURE(Press("Down", kStatusKeys + "Nothing to redo"));
-  EXPECT_TRUE(SameLook(CellAt(kItemX, kUndoY), enabled));
-  ASSERT_NO_FATAL_FAILURE(Click(kItemX, kUndoY, "Undone: score of Abbott, Grace"));
+  ASSERT_NO_FATAL_FAILURE(Click(EditTitleX, 0, "Undo: score of Abbott, Grace on Homework 5"));
+  ASSERT_NO_FATAL_FAILURE(Press("Down", StatusKeys + "Nothing to redo"));
+  EXPECT_TRUE(SameLook(CellAt(ItemX, UndoY), enabled));
+  ASSERT_NO_FATAL_FAILURE(Click(ItemX, UndoY, "Undone: score of Abbott, Grace"));
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
 }
 

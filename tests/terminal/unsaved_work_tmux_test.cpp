@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
 
 class UnsavedWork : public testing::Test {
  protected:
@@ -38,7 +38,7 @@ class UnsavedWork : public testing::Test {
   std::unique_ptr<TTmuxPane> Start(const std::string& arguments = "",
                                    const std::string& shared = "") {
     auto pane = std::make_unique<TTmuxPane>(
-        80, 25, TALLYRA_PROGRAM, arguments, kColourTerminal, [&](const std::string& folder) {
+        80, 25, TALLYRA_PROGRAM, arguments, ColourTerminal, [&](const std::string& folder) {
           if (shared.empty()) {
             WriteFile(folder + "/BIO.TY", original);
           } else {
@@ -176,7 +176,7 @@ TEST_F(UnsavedWork, ClosingTheTerminalLeavesTheUnsavedClassAndEndsTheProgram) {
     BuildBiology(Expected);
     const std::unique_ptr<TTmuxPane> pane =
         ignored ? std::make_unique<TTmuxPane>(
-                      80, 25, "/bin/sh", ignoringHangUps, kColourTerminal,
+                      80, 25, "/bin/sh", ignoringHangUps, ColourTerminal,
                       [&](const std::string& folder) { WriteFile(folder + "/BIO.TY", original); })
                 : Start();
     ASSERT_EQ(pane->Problem(), "");

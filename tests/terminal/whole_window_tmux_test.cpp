@@ -18,19 +18,19 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
-constexpr int kStudents = 7;
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
+constexpr int Students = 7;
 
 // Seven students without scores, one quiz of 10 points in the first quarter.
 std::string QuizClass() {
   TClassRecord record{};
   TClassBuilder b(record, "Biology");
-  for (int s = 1; s <= kStudents; ++s) b.Student("Student " + std::to_string(s));
+  for (int s = 1; s <= Students; ++s) b.Student("Student " + std::to_string(s));
   b.Assignment(1, "Quiz", 10, 1);
   return RecordBytes(record);
 }
 
-const std::string kRefused = "Keys and clicks do nothing until it is larger.";
+const std::string Refused = "Keys and clicks do nothing until it is larger.";
 
 std::vector<std::string> Rows(const std::string& pane) {
   std::vector<std::string> rows;
@@ -60,7 +60,7 @@ class WholeWindowInTmux : public testing::Test {
   // The program in an 80 x 25 window, with the class open in the grade sheet.
   void StartOnTheClass() {
     pane = std::make_unique<TTmuxPane>(
-        80, 25, TALLYRA_PROGRAM, "", kColourTerminal,
+        80, 25, TALLYRA_PROGRAM, "", ColourTerminal,
         [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", original); });
     ASSERT_EQ(pane->Problem(), "");
     ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
@@ -100,7 +100,7 @@ class WholeWindowInTmux : public testing::Test {
     pane->SendBytes("\x1b[<0;2;1M\x1b[<0;2;1m");
     pane->SendKeys("M-x");
     // Where the keys did reach the program, the test goes on to show what they did.
-    EXPECT_TRUE(pane->WaitUntilShown([](const std::string& s) { return Has(s, kRefused); }, screen))
+    EXPECT_TRUE(pane->WaitUntilShown([](const std::string& s) { return Has(s, Refused); }, screen))
         << screen;
   }
 
@@ -173,8 +173,8 @@ struct TBatch {
 TBatch Batch(int i) {
   const int score = i % 10;
   const std::string percent = std::to_string(score * 10) + "%";
-  return {std::string(i % kStudents == 0 ? "Home" : "Down") + " Tab Enter",
-          std::to_string(score) + " Enter Tab", "Student " + std::to_string(i % kStudents + 1),
+  return {std::string(i % Students == 0 ? "Home" : "Down") + " Tab Enter",
+          std::to_string(score) + " Enter Tab", "Student " + std::to_string(i % Students + 1),
           "Quiz                   " + std::to_string(score) + "/ 10" +
               std::string(6 - percent.size(), ' ') + percent};
 }
@@ -270,7 +270,7 @@ TEST(WholeWindowGradeSheetInTmux, AWholeTermOfSixtyOnOneScreenAt120By40) {
   TOpenClass full;
   BuildFullClass(full);
   const std::string bytes = RecordBytes(full.ClassRec);
-  TTmuxPane pane(120, 40, TALLYRA_PROGRAM, "", kColourTerminal,
+  TTmuxPane pane(120, 40, TALLYRA_PROGRAM, "", ColourTerminal,
                  [&](const std::string& dir) { WriteFile(dir + "/FULL.TY", bytes); });
   ASSERT_EQ(pane.Problem(), "");
   std::string screen;

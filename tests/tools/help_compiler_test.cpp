@@ -13,7 +13,7 @@
 
 namespace {
 
-const THelpContextNames kNames = {{"hcApples", 1}, {"hcPears", 2}, {"hcPlums", 10}};
+const THelpContextNames Names = {{"hcApples", 1}, {"hcPears", 2}, {"hcPlums", 10}};
 
 TEST(HelpCompilerTest, ContextNamesComeFromTheirDefinitions) {
   const char* header =
@@ -28,7 +28,7 @@ TEST(HelpCompilerTest, ContextNamesComeFromTheirDefinitions) {
 }
 
 TEST(HelpCompilerTest, LinesBecomeParagraphsAndMarksBecomeReferences) {
-  THelpCompiler compiler(kNames);
+  THelpCompiler compiler(Names);
   compiler.AddSource("fruit.txt",
                      "# Notes for the writer.\n"
                      ".topic hcApples hcPlums+1\n"
@@ -83,7 +83,7 @@ TEST(HelpCompilerTest, EachMistakeIsNamedWithItsLine) {
        "f.txt:2: a character that is not printable ASCII"},
   };
   for (const Case& c : cases) {
-    THelpCompiler compiler(kNames);
+    THelpCompiler compiler(Names);
     compiler.AddSource("f.txt", c.Source);
     compiler.Finish();
     EXPECT_EQ(compiler.Problems(), std::vector<std::string>{c.Problem}) << c.Source;
@@ -91,7 +91,7 @@ TEST(HelpCompilerTest, EachMistakeIsNamedWithItsLine) {
 }
 
 TEST(HelpCompilerTest, AReferenceMayLeadToATopicOfAnotherFile) {
-  THelpCompiler compiler(kNames);
+  THelpCompiler compiler(Names);
   compiler.AddSource("a.txt", ".topic hcApples\nSee {pears|hcPears}.\n");
   compiler.AddSource("b.txt", ".topic hcPears\nPears\n");
   EXPECT_EQ(compiler.Finish().size(), 2u);

@@ -64,33 +64,33 @@ struct TStandInCase {
   int ActiveWindow;                // the number of the active window afterwards
 };
 
-const uint16_t kOne = CharToKeyCode('1');
-const uint16_t kFive = CharToKeyCode('5');
-const uint16_t kTwo = CharToKeyCode('2');
+const uint16_t One = CharToKeyCode('1');
+const uint16_t Five = CharToKeyCode('5');
+const uint16_t Two = CharToKeyCode('2');
 
 TEST(FunctionKeyStandIns, InTheMainLoop) {
   const TStandInCase cases[] = {
       {"Alt-1 is F1", {{kbAlt1}}, {cmHelp}, {}, 3},
       {"Alt-0 is F10", {{kbAlt0}}, {cmFunctionKey + 10}, {}, 3},
-      {"Esc then 1 is F1", {{kbEsc}, {kOne}}, {cmHelp}, {kbEsc}, 3},
+      {"Esc then 1 is F1", {{kbEsc}, {One}}, {cmHelp}, {kbEsc}, 3},
       {"Esc then 5 a second later is F5",
-       {{kbEsc}, Wait(1000), {kFive}},
+       {{kbEsc}, Wait(1000), {Five}},
        {cmFunctionKey + 5},
        {kbEsc},
        3},
       {"Esc then 5 after more than a second is 5",
-       {{kbEsc}, Wait(1001), {kFive}},
+       {{kbEsc}, Wait(1001), {Five}},
        {},
-       {kbEsc, kFive},
+       {kbEsc, Five},
        3},
       {"a key between them keeps the digit",
-       {{kbEsc}, {kbDown}, {kFive}},
+       {{kbEsc}, {kbDown}, {Five}},
        {},
-       {kbEsc, kbDown, kFive},
+       {kbEsc, kbDown, Five},
        3},
-      {"a digit alone is the digit", {{kFive}}, {}, {kFive}, 3},
+      {"a digit alone is the digit", {{Five}}, {}, {Five}, 3},
       {"Alt with a window's number selects it", {{kbAlt2}}, {}, {}, 2},
-      {"so does Esc then the number", {{kbEsc}, {kTwo}}, {}, {kbEsc}, 2},
+      {"so does Esc then the number", {{kbEsc}, {Two}}, {}, {kbEsc}, 2},
   };
   for (const TStandInCase& c : cases) {
     THeadlessTerminal term;
@@ -144,7 +144,7 @@ TEST(FunctionKeyStandIns, InADialog) {
       {"Alt-5 is F5", {kbAlt5, kbEsc}, {cmFunctionKey + 5}, cmCancel, 0, {}},
       {"the Alt key of a radio button is its own", {kbAlt4, kbEnter}, {}, cmOK, 1, {}},
       {"the Alt key of a button is its own", {kbAlt6}, {}, cmYes, 0, {}},
-      {"Esc closes the dialog at once and 1 is 1", {kbEsc, kOne}, {}, cmCancel, 0, {kOne}},
+      {"Esc closes the dialog at once and 1 is 1", {kbEsc, One}, {}, cmCancel, 0, {One}},
   };
   for (const TDialogCase& c : cases) {
     THeadlessTerminal term;

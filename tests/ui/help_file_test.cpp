@@ -13,20 +13,20 @@ THelpFile Read(const std::string& bytes) {
   return THelpFile(std::make_unique<std::istringstream>(bytes));
 }
 
-const THelpTopic kApples{"Apples\n\nRed pears.\n", {{12, 5, 2}}};
-const THelpTopic kPears{"Pears\n", {}};
+const THelpTopic Apples{"Apples\n\nRed pears.\n", {{12, 5, 2}}};
+const THelpTopic Pears{"Pears\n", {}};
 
 // Two topics, the first for two contexts.
 std::string TwoTopics() {
-  return EncodeHelpFile({{{1, 7}, kApples}, {{2}, kPears}});
+  return EncodeHelpFile({{{1, 7}, Apples}, {{2}, Pears}});
 }
 
 TEST(HelpFileTest, EveryContextFindsItsTopic) {
   THelpFile file = Read(TwoTopics());
   EXPECT_EQ(file.Contexts(), (std::vector<uint16_t>{1, 2, 7}));
-  EXPECT_EQ(file.GetTopic(1), kApples);
-  EXPECT_EQ(file.GetTopic(7), kApples);
-  EXPECT_EQ(file.GetTopic(2), kPears);
+  EXPECT_EQ(file.GetTopic(1), Apples);
+  EXPECT_EQ(file.GetTopic(7), Apples);
+  EXPECT_EQ(file.GetTopic(2), Pears);
   EXPECT_TRUE(file.HasTopic(2));
   EXPECT_FALSE(file.HasTopic(3));
   EXPECT_EQ(file.GetTopic(3), NoHelpTopic());
@@ -56,10 +56,10 @@ TEST(HelpFileTest, AFileThatIsNotAHelpFileHasNoTopics) {
 TEST(HelpFileTest, ATopicCutShortReadsAsTheNotice) {
   const std::string good = TwoTopics();
   // The last topic is Pears: its text, then a count of references.
-  for (size_t cut = 1; cut <= 2 + kPears.Text.size() + 2; ++cut) {
+  for (size_t cut = 1; cut <= 2 + Pears.Text.size() + 2; ++cut) {
     THelpFile file = Read(good.substr(0, good.size() - cut));
     EXPECT_EQ(file.GetTopic(2), NoHelpTopic()) << cut;
-    EXPECT_EQ(file.GetTopic(1), kApples) << cut;
+    EXPECT_EQ(file.GetTopic(1), Apples) << cut;
   }
 }
 

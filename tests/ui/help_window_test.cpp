@@ -42,7 +42,7 @@ THelpTopic Topic(std::string text, std::vector<std::pair<std::string, uint16_t>>
   return topic;
 }
 
-const std::vector<THelpEntry> kOrchard = {
+const std::vector<THelpEntry> Orchard = {
     {{1},
      Topic("Apples\n\nRed pears and plums grow here, not figs.\n",
            {{"pears", 2}, {"plums", 3}, {"figs", 9}})},
@@ -51,8 +51,8 @@ const std::vector<THelpEntry> kOrchard = {
 };
 
 // Where the window stands on the 80 x 25 screen when centred, and where its viewer starts.
-constexpr TPoint kWindow{15, 3};
-constexpr TPoint kViewer{16, 4};
+constexpr TPoint Window{15, 3};
+constexpr TPoint ViewerAt{16, 4};
 
 // A row of the viewer as it shows a line of text: a blank margin, then the text.
 std::string Line(const std::string& text) {
@@ -72,9 +72,9 @@ class THelpBench {
   uint16_t Run() { return app.ExecView(window.get()); }
 
   // A row of the viewer, and a cell in viewer coordinates.
-  std::string Row(int y) const { return term.RowText(kViewer.y + y).substr(kViewer.x, 48); }
-  uint8_t Attr(int x, int y) const { return term.AttrAt(kViewer.x + x, kViewer.y + y); }
-  TPoint Screen(int x, int y) const { return {kViewer.x + x, kViewer.y + y}; }
+  std::string Row(int y) const { return term.RowText(ViewerAt.y + y).substr(ViewerAt.x, 48); }
+  uint8_t Attr(int x, int y) const { return term.AttrAt(ViewerAt.x + x, ViewerAt.y + y); }
+  TPoint Screen(int x, int y) const { return {ViewerAt.x + x, ViewerAt.y + y}; }
   THelpViewer* Viewer() const { return window->Viewer(); }
 
   THeadlessTerminal term;
@@ -83,15 +83,15 @@ class THelpBench {
 };
 
 TEST(HelpWindowTest, ShowsTheTopicCentredInItsOwnColours) {
-  THelpBench b(kOrchard, 1);
+  THelpBench b(Orchard, 1);
   b.term.Then([&] {
-    EXPECT_TRUE(ShowsAt(b.term.Screen(), kWindow,
+    EXPECT_TRUE(ShowsAt(b.term.Screen(), Window,
                         {"╔═[■]═════════════════ Help ═════════════════════╗",
                          "║ Apples                                         ▲",
                          "║                                                ■",
                          "║ Red pears and plums grow here, not figs.       ▒",
                          "║                                                ▒"}));
-    EXPECT_TRUE(ShowsAt(b.term.Screen(), {kWindow.x, kWindow.y + 16},
+    EXPECT_TRUE(ShowsAt(b.term.Screen(), {Window.x, Window.y + 16},
                         {"║                                                ▼",
                          "╚════════════════════════════════════════════════╝"}));
     EXPECT_EQ(b.Attr(0, 0), Role(6));  // the margin
@@ -100,10 +100,10 @@ TEST(HelpWindowTest, ShowsTheTopicCentredInItsOwnColours) {
     EXPECT_EQ(b.Attr(9, 2), Role(8));
     EXPECT_EQ(b.Attr(10, 2), Role(6));
     EXPECT_EQ(b.Attr(15, 2), Role(7));                                 // "plums"
-    EXPECT_EQ(b.term.AttrAt(kWindow.x, kWindow.y), Role(2));           // active frame
-    EXPECT_EQ(b.term.AttrAt(kWindow.x + 3, kWindow.y), Role(3));       // close icon
-    EXPECT_EQ(b.term.AttrAt(kWindow.x + 49, kViewer.y), Role(5));      // scroll bar arrow
-    EXPECT_EQ(b.term.AttrAt(kWindow.x + 49, kViewer.y + 8), Role(4));  // its page area
+    EXPECT_EQ(b.term.AttrAt(Window.x, Window.y), Role(2));             // active frame
+    EXPECT_EQ(b.term.AttrAt(Window.x + 3, Window.y), Role(3));         // close icon
+    EXPECT_EQ(b.term.AttrAt(Window.x + 49, ViewerAt.y), Role(5));      // scroll bar arrow
+    EXPECT_EQ(b.term.AttrAt(Window.x + 49, ViewerAt.y + 8), Role(4));  // its page area
     EXPECT_EQ(b.app.TopView(), b.window.get());
     EXPECT_EQ(b.app.TopView()->GetHelpCtx(), hcNoContext);
   });
@@ -119,7 +119,7 @@ TEST(HelpWindowTest, AContextWithoutTopicShowsTheNotice) {
     uint16_t Context;
   };
   const Case cases[] = {
-      {"a context the file lacks", EncodeHelpFile(kOrchard), 4},
+      {"a context the file lacks", EncodeHelpFile(Orchard), 4},
       {"a file of another kind", "Algebra I\r\nGeometry\r\n", 1},
       {"an empty file", "", 1},
   };
@@ -161,7 +161,7 @@ TEST(HelpWindowTest, ParagraphsWrapAtBlanksButNeverInsideAReference) {
 TEST(HelpWindowTest, ArrowPageKeysAndTheBarScroll) {
   std::string forty;
   for (int i = 1; i <= 40; ++i) forty += "Line " + std::to_string(i) + "\n";
-  const TPoint bar{kWindow.x + 49, kViewer.y};
+  const TPoint bar{Window.x + 49, ViewerAt.y};
   struct Case {
     const char* What;
     std::vector<uint16_t> Keys;
@@ -272,7 +272,7 @@ TEST(HelpWindowTest, EnterOrADoubleClickFollowsAReference) {
        0},
   };
   for (const Case& c : cases) {
-    THelpBench b(kOrchard, 1);
+    THelpBench b(Orchard, 1);
     c.Script(b);
     b.term.Then([&] {
       EXPECT_EQ(b.Row(0), Line(c.First)) << c.What;
@@ -285,11 +285,11 @@ TEST(HelpWindowTest, EnterOrADoubleClickFollowsAReference) {
 
 TEST(HelpWindowTest, EscAndTheCloseIconEndIt) {
   for (bool esc : {true, false}) {
-    THelpBench b(kOrchard, 1);
+    THelpBench b(Orchard, 1);
     if (esc) {
       b.term.Key(kbEsc);
     } else {
-      b.term.Click({kWindow.x + 3, kWindow.y});
+      b.term.Click({Window.x + 3, Window.y});
     }
     EXPECT_EQ(b.Run(), cmCancel);
     EXPECT_FALSE(b.term.Exhausted()) << (esc ? "Esc" : "close icon");

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint8_t kShift = kbLeftShift;
+constexpr uint8_t Shift = kbLeftShift;
 
 struct TLineBench : TDialogBench {
   TInputLine* MakeLine(const std::string& initial, int maxLen, int width = 22, int y = 3) {
@@ -71,25 +71,25 @@ TEST(InputLineScriptTest, KeyScripts) {
       {"Shift-Left selection replaced",
        "",
        10,
-       {T("abcd"), K(kbLeft, kShift), K(kbLeft, kShift), T("X")},
+       {T("abcd"), K(kbLeft, Shift), K(kbLeft, Shift), T("X")},
        "abX",
        3},
       {"Shift-Home selection deleted",
        "",
        10,
-       {T("abcd"), K(kbLeft), K(kbHome, kShift), K(kbDel)},
+       {T("abcd"), K(kbLeft), K(kbHome, Shift), K(kbDel)},
        "d",
        0},
       {"Shift-End from the start",
        "",
        10,
-       {T("abcd"), K(kbHome), K(kbRight), K(kbEnd, kShift), K(kbBack)},
+       {T("abcd"), K(kbHome), K(kbRight), K(kbEnd, Shift), K(kbBack)},
        "a",
        1},
       {"a plain arrow drops the selection",
        "",
        10,
-       {T("abcd"), K(kbLeft, kShift), K(kbLeft), T("X")},
+       {T("abcd"), K(kbLeft, Shift), K(kbLeft), T("X")},
        "abXcd",
        3},
       {"Ctrl-Y clears", "", 10, {T("abc"), K(kbCtrlY)}, "", 0},

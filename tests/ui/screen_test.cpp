@@ -38,14 +38,14 @@ void RunScript(THeadlessTerminal& term, TApplication& app) {
 // A view near its left edge (the zoom icon of a window narrower than five columns) asks for a
 // write that starts before the buffer: only the part inside is written, and counted.
 TEST(DrawBufferTest, WritesStayInsideTheBuffer) {
-  constexpr int kLast = TDrawBuffer::kMaxWidth - 1;
+  constexpr int Last = TDrawBuffer::MaxWidth - 1;
   struct Case {
     const char* What;
     int Indent;
     int Written;
     int At;  // a cell that holds 'c' afterwards
   };
-  const Case cases[] = {{"before the start", -2, 2, 0}, {"past the end", kLast - 1, 2, kLast}};
+  const Case cases[] = {{"before the start", -2, 2, 0}, {"past the end", Last - 1, 2, Last}};
   for (const Case& c : cases) {
     TDrawBuffer chars;
     EXPECT_EQ(chars.MoveChar(c.Indent, 'c', 0x17, 4), c.Written) << c.What;
@@ -68,11 +68,11 @@ TEST(PaletteMappingTest, WindowEntriesMapThroughTheDesktopToTheApplicationPalett
     uint8_t Attr;
   };
   const Case cases[] = {
-      {apColor, wpBlueWindow, 6, 0x1E},       {apColor, wpBlueWindow, 1, 0x17},
-      {apColor, wpBlueWindow, 7, 0x71},       {apColor, wpCyanWindow, 6, 0x3E},
-      {apColor, wpGrayWindow, 6, 0x70},       {apBlackWhite, wpBlueWindow, 6, 0x07},
-      {apMonochrome, wpBlueWindow, 7, 0x70},  {apColor, wpBlueWindow, 9, kErrorAttr},
-      {apColor, wpBlueWindow, 0, kErrorAttr},
+      {apColor, wpBlueWindow, 6, 0x1E},      {apColor, wpBlueWindow, 1, 0x17},
+      {apColor, wpBlueWindow, 7, 0x71},      {apColor, wpCyanWindow, 6, 0x3E},
+      {apColor, wpGrayWindow, 6, 0x70},      {apBlackWhite, wpBlueWindow, 6, 0x07},
+      {apMonochrome, wpBlueWindow, 7, 0x70}, {apColor, wpBlueWindow, 9, ErrorAttr},
+      {apColor, wpBlueWindow, 0, ErrorAttr},
   };
   for (const Case& c : cases) {
     THeadlessTerminal term(c.Video);

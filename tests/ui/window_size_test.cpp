@@ -79,7 +79,7 @@ TEST(GrowMode, AGroupLaysOutItsOwnSubviewsWhenItFollows) {
   EXPECT_EQ(window->Subviews().front()->GetBounds(), TRect(0, 0, 100, 50));
 }
 
-constexpr TPoint kLarge{200, 60};
+constexpr TPoint Large{200, 60};
 
 std::unique_ptr<TMenuBar> Menus() {
   return std::make_unique<TMenuBar>(
@@ -99,7 +99,7 @@ class TLongHintLine : public TStatusLine {
 // places of 80 x 25, as programs give them.
 class WholeWindowTest : public testing::Test {
  protected:
-  explicit WholeWindowTest(TPoint size = kLarge) : term(apColor, size), app(term) {
+  explicit WholeWindowTest(TPoint size = Large) : term(apColor, size), app(term) {
     app.SetMenuBar(Menus());
     app.SetStatusLine(std::make_unique<TLongHintLine>());
   }
@@ -131,7 +131,7 @@ class WholeWindowTest : public testing::Test {
 TEST_F(WholeWindowTest, MenuBarDesktopAndStatusLineSpanTheWindow) {
   TDialog* dialog = AddDialog();
   term.Then([&] {
-    ASSERT_EQ(term.Screen().Size(), kLarge);
+    ASSERT_EQ(term.Screen().Size(), Large);
     const uint8_t bar = term.AttrAt(10, 0);
     for (int x : {0, 100, 199}) EXPECT_EQ(term.AttrAt(x, 0), bar) << x;
     for (int y : {1, 12, 58}) {
@@ -142,7 +142,7 @@ TEST_F(WholeWindowTest, MenuBarDesktopAndStatusLineSpanTheWindow) {
                                     std::string(200 - 14 - 64, ' '));
     // A dialog keeps its size, in the middle of the desktop.
     EXPECT_EQ(dialog->Size, (TPoint{40, 10}));
-    EXPECT_EQ(term.Find(" Centred "), DialogAt(kLarge) + TPoint({15, 0}));
+    EXPECT_EQ(term.Find(" Centred "), DialogAt(Large) + TPoint({15, 0}));
   });
   Run();
 }
@@ -167,7 +167,7 @@ TEST_F(WholeWindowTest, ResizingKeepsTheOpenDialogCentredAndItsFocus) {
   term.Type("ab");
   TScreen before;
   term.Then([&] { before = term.Screen(); });
-  for (const TPoint size : {TPoint{80, 25}, TPoint{123, 41}, TPoint{80, 25}, kLarge}) {
+  for (const TPoint size : {TPoint{80, 25}, TPoint{123, 41}, TPoint{80, 25}, Large}) {
     term.Resize(size);
     term.Then([&, size] {
       ASSERT_EQ(term.Screen().Size(), size);
@@ -271,7 +271,7 @@ class TNumberList : public TListViewer {
 // A list that fills a window on the desktop scrolls when it gets fewer rows; while the notice
 // shows, the views keep the layout of the size before, so that nothing scrolls.
 TEST(TooSmallFromLargeTest, TheScreenComesBackExactlyAsItWas) {
-  THeadlessTerminal term(apColor, kLarge);
+  THeadlessTerminal term(apColor, Large);
   TTestApp app(term);
   auto* window = app.DeskTop()->Insert(
       std::make_unique<TWindow>(TRect({0, 0}, app.DeskTop()->Size), "List", wnNoNumber));
@@ -286,7 +286,7 @@ TEST(TooSmallFromLargeTest, TheScreenComesBackExactlyAsItWas) {
     EXPECT_EQ(list->TopItem(), 0);
   });
   term.Resize({70, 20});
-  term.Resize(kLarge);
+  term.Resize(Large);
   term.Then([&] { EXPECT_EQ(term.Screen(), before) << ScreenPicture(term.Screen()); });
   term.Then([&] { app.PutEvent(TEvent::MakeCommand(cmQuit)); });
   app.Run();

@@ -28,10 +28,10 @@ std::string CharacterProblem(std::string_view line) {
 }  // namespace
 
 THelpContextNames ReadContextNames(std::string_view header) {
-  static const std::regex definition(R"(inline\s+constexpr\s+uint16_t\s+(hc\w+)\s*=\s*(\d+)\s*;)");
+  static const std::regex Definition(R"(inline\s+constexpr\s+uint16_t\s+(hc\w+)\s*=\s*(\d+)\s*;)");
   THelpContextNames names;
   const std::string text(header);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), definition);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), Definition);
        it != std::sregex_iterator(); ++it) {
     const unsigned long value = std::stoul((*it)[2].str());
     if (value <= 0xFFFF) names.emplace((*it)[1].str(), static_cast<uint16_t>(value));
@@ -139,7 +139,7 @@ void THelpCompiler::EndTopic() {
   }
   THelpEntry entry{topic.Contexts, {}};
   for (size_t i = first; i < paragraphs.size(); ++i) AddParagraph(paragraphs[i], entry);
-  if (entry.Topic.Text.size() > kMaxHelpText || entry.Topic.CrossRefs.size() > kMaxHelpCrossRefs) {
+  if (entry.Topic.Text.size() > MaxHelpText || entry.Topic.CrossRefs.size() > MaxHelpCrossRefs) {
     Problem(topic.Where, "the topic is too long for the help file");
     return;
   }

@@ -79,7 +79,7 @@ constexpr std::string_view Help =
 constexpr std::string_view ProgressName = "progress";
 
 // Where the tool's words go.
-TToolConsole Console(ProgramName, Usage);
+TToolConsole toolConsole_(ProgramName, Usage);
 
 // A report on standard output fails as standard output does, so its failure is told with the
 // reason the printer device kept for it.
@@ -243,46 +243,46 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
       ValueOption("--split", request.Split, "--split needs a folder"),
   };
   const std::variant<std::vector<std::string_view>, int> line = ReadCommandLine(
-      argc, argv, options, {2, "one report and one class file only, not "}, Console, Help);
+      argc, argv, options, {2, "one report and one class file only, not "}, toolConsole_, Help);
   if (const int* status = std::get_if<int>(&line)) return *status;
   const std::vector<std::string_view>& words = std::get<std::vector<std::string_view>>(line);
-  if (words.empty()) return Console.UsageError("no report named");
-  if (words.size() == 1) return Console.UsageError("no class file named");
+  if (words.empty()) return toolConsole_.UsageError("no report named");
+  if (words.size() == 1) return toolConsole_.UsageError("no class file named");
   // An empty name would be taken for the current folder.
-  if (words[1].empty()) return Console.UsageError("the class file name is empty");
+  if (words[1].empty()) return toolConsole_.UsageError("the class file name is empty");
   const std::string report(words[0]);
   request.Kind = ReportNamed(report);
   if (request.Kind == nullptr && report != ProgressName) {
-    return Console.UsageError("unknown report " + report);
+    return toolConsole_.UsageError("unknown report " + report);
   }
   if (const std::string problem = ProgressProblem(request, report, paper); !problem.empty()) {
-    return Console.UsageError(problem);
+    return toolConsole_.UsageError(problem);
   }
   request.Paper = !paper ? LocalePaper() : UpperAscii(*paper) == "A4" ? TPaper::A4 : TPaper::Letter;
   request.ClassFile = words[1];
   if (termText) {
     request.Term = NumberFromText(*termText);
-    if (!request.Term) return Console.UsageError("--term needs a term number");
+    if (!request.Term) return toolConsole_.UsageError("--term needs a term number");
   }
   if (request.Kind == nullptr) return request;
   if (request.Print && request.Kind->Print == nullptr) {
-    return Console.UsageError(report + " is not printed");
+    return toolConsole_.UsageError(report + " is not printed");
   }
   if (request.Form.Csv && request.Kind->Csv != TCsvForm::Either) {
-    return Console.UsageError("--csv is for stats, not " + report);
+    return toolConsole_.UsageError("--csv is for stats, not " + report);
   }
   if (request.Text && request.Kind->Print == nullptr) {
-    return Console.UsageError("--text is for term, year, grades and missing, not " + report);
+    return toolConsole_.UsageError("--text is for term, year, grades and missing, not " + report);
   }
-  if (request.Text && request.Print) return Console.UsageError("--text or --print, not both");
+  if (request.Text && request.Print) return toolConsole_.UsageError("--text or --print, not both");
   const bool csv = request.Kind->Csv == TCsvForm::Only ||
                    (request.Kind->Csv == TCsvForm::Either && request.Form.Csv);
   if (request.Bom && !csv) {
-    return Console.UsageError("--bom is for csv, year-csv and stats --csv, not " + report +
-                              (request.Kind->Csv == TCsvForm::Either ? " without --csv" : ""));
+    return toolConsole_.UsageError("--bom is for csv, year-csv and stats --csv, not " + report +
+                                   (request.Kind->Csv == TCsvForm::Either ? " without --csv" : ""));
   }
   if (request.Form.Details && !request.Kind->HasDetails) {
-    return Console.UsageError("--details is for csv, not " + report);
+    return toolConsole_.UsageError("--details is for csv, not " + report);
   }
   return request;
 }
@@ -317,14 +317,14 @@ std::optional<int16_t> StudentNamed(const TClassRecord& record, const std::strin
 int RunProgress(const TRequest& request, TReportHost& host, const TClassRecord& record,
                 int16_t term) {
   if (record.NumStudents < 1) {
-    Console.Error(request.ClassFile, "the class has no students");
+    toolConsole_.Error(request.ClassFile, "the class has no students");
     return ExitFailure;
   }
   TProgressOptions options{std::nullopt, request.Paper, Today()};
   if (request.Student) {
     options.Student = StudentNamed(record, *request.Student);
     if (!options.Student) {
-      return Console.UsageError(request.ClassFile + ": no student named " + *request.Student);
+      return toolConsole_.UsageError(request.ClassFile + ": no student named " + *request.Student);
     }
   }
   if (request.Output) {
@@ -341,15 +341,15 @@ int RunProgress(const TRequest& request, TReportHost& host, const TClassRecord& 
     host.AboutNothing();
     return PrintProgressReport(host, record, term, options) ? EXIT_SUCCESS : ExitFailure;
   }
-  const bool made = WriteProgressReport(record, term, options, Console.Out());
-  const bool flushed = Console.Flush();
+  const bool made = WriteProgressReport(record, term, options, toolConsole_.Out());
+  const bool flushed = toolConsole_.Flush();
   // A failed output has been told already; anything else is the PDF's own failure.
-  if (!made && flushed) Console.Error("", "the progress report could not be made");
+  if (!made && flushed) toolConsole_.Error("", "the progress report could not be made");
   return made && flushed ? EXIT_SUCCESS : ExitFailure;
 }
 
 int RunRequest(const TRequest& request) {
-  TReportHost host(Console);
+  TReportHost host(toolConsole_);
   host.AboutFile(request.ClassFile);
   TOpenClass open;
   open.ClassFileName = request.ClassFile;
@@ -359,16 +359,16 @@ int RunRequest(const TRequest& request) {
   int16_t term = open.CurrentTerm;
   if (request.Term) {
     if (*request.Term < 1 || *request.Term > record.TermsPerYear) {
-      return Console.UsageError(request.ClassFile + ": this class has terms 1 to " +
-                                std::to_string(record.TermsPerYear));
+      return toolConsole_.UsageError(request.ClassFile + ": this class has terms 1 to " +
+                                     std::to_string(record.TermsPerYear));
     }
     term = static_cast<int16_t>(*request.Term);
   }
   if (request.Kind == nullptr) return RunProgress(request, host, record, term);
   if (request.Kind->Write != nullptr) {
-    if (request.Bom) Console.Out() << ByteOrderMark;
-    request.Kind->Write(record, term, request.Form, Console.Out());
-    return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+    if (request.Bom) toolConsole_.Out() << ByteOrderMark;
+    request.Kind->Write(record, term, request.Form, toolConsole_.Out());
+    return toolConsole_.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   host.AboutNothing();
   if (!request.Print) {

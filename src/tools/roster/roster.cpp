@@ -73,7 +73,7 @@ constexpr std::size_t MaxRosterBytes = 16 << 20;
 
 constexpr std::size_t ClassNameCapacity = decltype(TClassRecord::ClassName)::Capacity;
 
-TToolConsole Console(ProgramName, Usage);
+TToolConsole toolConsole_(ProgramName, Usage);
 
 struct TImport {
   std::string RosterFile;
@@ -175,27 +175,28 @@ std::variant<TImport, int> ParseImport(int argc, char** argv) {
       {"--first", true, HeadingOption("--first", roster.FirstColumn)},
   };
   const std::variant<std::vector<std::string_view>, int> line = ReadCommandLine(
-      argc, argv, options, {3, "one roster and one class file only, not "}, Console, Help);
+      argc, argv, options, {3, "one roster and one class file only, not "}, toolConsole_, Help);
   if (const int* status = std::get_if<int>(&line)) return *status;
   const std::vector<std::string_view>& words = std::get<std::vector<std::string_view>>(line);
-  if (words.empty()) return Console.UsageError("no command named");
-  if (words[0] != "import") return Console.UsageError("unknown command " + std::string(words[0]));
-  if (words.size() == 1) return Console.UsageError("no roster named");
-  if (words.size() == 2) return Console.UsageError("no class file named");
+  if (words.empty()) return toolConsole_.UsageError("no command named");
+  if (words[0] != "import")
+    return toolConsole_.UsageError("unknown command " + std::string(words[0]));
+  if (words.size() == 1) return toolConsole_.UsageError("no roster named");
+  if (words.size() == 2) return toolConsole_.UsageError("no class file named");
   // An empty name would be taken for the current folder.
-  if (words[1].empty()) return Console.UsageError("the roster's name is empty");
+  if (words[1].empty()) return toolConsole_.UsageError("the roster's name is empty");
   // Only a name that ends in .TY is saved as it was given, so that a second run finds the class
   // the first one made.
   if (!HasClassExtension(words[2])) {
-    return Console.UsageError("the class file's name must end in .TY");
+    return toolConsole_.UsageError("the class file's name must end in .TY");
   }
   if (roster.LastColumn.empty() != roster.FirstColumn.empty()) {
-    return Console.UsageError("--last and --first go together");
+    return toolConsole_.UsageError("--last and --first go together");
   }
   if (!roster.Column.empty() && !roster.LastColumn.empty()) {
-    return Console.UsageError("--column, or --last and --first, not both");
+    return toolConsole_.UsageError("--column, or --last and --first, not both");
   }
-  if (roster.Strict && import.ClassNameFolded) return Console.UsageError(ClassNameMisfit);
+  if (roster.Strict && import.ClassNameFolded) return toolConsole_.UsageError(ClassNameMisfit);
   import.RosterFile = words[1];
   import.ClassFile = words[2];
   return import;
@@ -238,15 +239,15 @@ void ListLines(const TRosterImport& plan,
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [line, text] : lines) {
-    if (!text.empty()) Console.Out() << "line " << line << ": " << text << '\n';
+    if (!text.empty()) toolConsole_.Out() << "line " << line << ": " << text << '\n';
   }
 }
 
 // A class made with a name folded says so first.
 void ListClassNameFold(const TImport& import, bool made) {
   if (!made || !import.ClassNameFolded) return;
-  Console.Out() << "the class name " << Quoted(import.GivenClassName) << " folded to "
-                << ShownName(*import.NewClassName) << '\n';
+  toolConsole_.Out() << "the class name " << Quoted(import.GivenClassName) << " folded to "
+                     << ShownName(*import.NewClassName) << '\n';
 }
 
 void ListPlan(const TImport& import, const TRosterImport& plan, bool made) {
@@ -288,16 +289,16 @@ int RunImport(const TImport& import) {
   std::string bytes;
   const std::string unreadable = ReadRosterFile(import.RosterFile, bytes);
   if (!unreadable.empty()) {
-    Console.Error(import.RosterFile, unreadable);
+    toolConsole_.Error(import.RosterFile, unreadable);
     return ExitFailure;
   }
-  TConsoleHost host(Console);
+  TConsoleHost host(toolConsole_);
   host.AboutFile(import.ClassFile);
   // The class is held from its load to its save, so that no save of another program comes
   // between them and is lost.
   const TClassFileLock lock(import.ClassFile, ClassFileLockPatience);
   if (!lock.Held()) {
-    Console.Error({}, IOFailureToolLine(lock.Failure(), import.ClassFile));
+    toolConsole_.Error({}, IOFailureToolLine(lock.Failure(), import.ClassFile));
     return ExitFailure;
   }
   const bool made = !PathExists(import.ClassFile);
@@ -308,7 +309,8 @@ int RunImport(const TImport& import) {
   } else if (import.NewClassName) {
     MakeClass(import, open);
   } else {
-    Console.Error(import.ClassFile, "there is no such class file; --new \"Class name\" makes it");
+    toolConsole_.Error(import.ClassFile,
+                       "there is no such class file; --new \"Class name\" makes it");
     return ExitFailure;
   }
 
@@ -322,24 +324,24 @@ int RunImport(const TImport& import) {
     // Past the first few, a list of faults says no more than their count does.
     constexpr std::size_t MostListed = 20;
     for (std::size_t p = 0; p < problems.size() && p < MostListed; ++p) {
-      Console.Error(import.RosterFile,
-                    "line " + std::to_string(problems[p].Line) + ": " + problems[p].Text);
+      toolConsole_.Error(import.RosterFile,
+                         "line " + std::to_string(problems[p].Line) + ": " + problems[p].Text);
     }
     if (problems.size() > MostListed) {
-      Console.Error(import.RosterFile,
-                    std::to_string(problems.size() - MostListed) + " more faults, not listed");
+      toolConsole_.Error(import.RosterFile,
+                         std::to_string(problems.size() - MostListed) + " more faults, not listed");
     }
-    Console.Error(import.ClassFile,
-                  "nothing imported; " +
-                      std::string(made ? "no class file made" : "the class file is as it was"));
+    toolConsole_.Error(import.ClassFile,
+                       "nothing imported; " + std::string(made ? "no class file made"
+                                                               : "the class file is as it was"));
     return ExitFailure;
   }
 
   if (import.DryRun) {
     ListPlan(import, plan, made);
-    Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
-                  << "; nothing written\n";
-    return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+    toolConsole_.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
+                       << "; nothing written\n";
+    return toolConsole_.Flush() ? EXIT_SUCCESS : ExitFailure;
   }
   // A roster that adds nobody leaves the file untouched, down to its time of change.
   const bool writes = made || !plan.Added.empty();
@@ -349,9 +351,9 @@ int RunImport(const TImport& import) {
     if (!SaveClass(host, open).Done()) return ExitFailure;
   }
   ListFolds(import, plan, made);
-  Console.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
-                << (writes ? "\n" : "; nothing written\n");
-  return Console.Flush() ? EXIT_SUCCESS : ExitFailure;
+  toolConsole_.Out() << import.ClassFile << ": " << Summary(import, open.ClassRec, plan, made)
+                     << (writes ? "\n" : "; nothing written\n");
+  return toolConsole_.Flush() ? EXIT_SUCCESS : ExitFailure;
 }
 
 }  // namespace

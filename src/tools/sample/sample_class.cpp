@@ -29,7 +29,7 @@ constexpr int Ability[] = {91, 78, 64, 97, 83, 72, 88, 59, 94, 81, 76, 68, 99,
                            85, 71, 90, 62, 79, 87, 74, 95, 66, 82, 93, 70};
 static_assert(std::size(Students) == std::size(Ability));
 
-enum : int16_t { kTests = 1, kQuizzes, kHomework, kLabs };
+enum : int16_t { Tests = 1, Quizzes, Homework, Labs };
 
 struct TAssignment {
   std::string_view Name;
@@ -38,17 +38,17 @@ struct TAssignment {
 };
 
 constexpr TAssignment FirstQuarter[] = {
-    {"Homework 1", 10, kHomework}, {"Quiz 1", 20, kQuizzes},        {"Lab: microscopes", 25, kLabs},
-    {"Homework 2", 10, kHomework}, {"Quiz 2", 20, kQuizzes},        {"Chapter 1 test", 100, kTests},
-    {"Homework 3", 10, kHomework}, {"Lab: cells", 25, kLabs},       {"Quiz 3", 20, kQuizzes},
-    {"Homework 4", 10, kHomework}, {"Chapter 2 test", 100, kTests}, {"Extra credit", 0, kHomework},
+    {"Homework 1", 10, Homework}, {"Quiz 1", 20, Quizzes},        {"Lab: microscopes", 25, Labs},
+    {"Homework 2", 10, Homework}, {"Quiz 2", 20, Quizzes},        {"Chapter 1 test", 100, Tests},
+    {"Homework 3", 10, Homework}, {"Lab: cells", 25, Labs},       {"Quiz 3", 20, Quizzes},
+    {"Homework 4", 10, Homework}, {"Chapter 2 test", 100, Tests}, {"Extra credit", 0, Homework},
 };
 
 constexpr TAssignment SecondQuarter[] = {
-    {"Homework 5", 10, kHomework}, {"Quiz 4", 20, kQuizzes},        {"Lab: osmosis", 25, kLabs},
-    {"Homework 6", 10, kHomework}, {"Chapter 3 test", 100, kTests}, {"Quiz 5", 20, kQuizzes},
-    {"Homework 7", 10, kHomework}, {"Lab: enzymes", 25, kLabs},     {"Science fair", 0, kLabs},
-    {"Homework 8", 10, kHomework}, {"Chapter 4 test", 100, kTests},
+    {"Homework 5", 10, Homework}, {"Quiz 4", 20, Quizzes},        {"Lab: osmosis", 25, Labs},
+    {"Homework 6", 10, Homework}, {"Chapter 3 test", 100, Tests}, {"Quiz 5", 20, Quizzes},
+    {"Homework 7", 10, Homework}, {"Lab: enzymes", 25, Labs},     {"Science fair", 0, Labs},
+    {"Homework 8", 10, Homework}, {"Chapter 4 test", 100, Tests},
 };
 
 // A fixed sequence of numbers, so that the sample is the same on every machine.
@@ -69,7 +69,7 @@ class TSequence {
 int16_t ScoreFor(const TAssignment& assignment, int ability, bool lastOfTerm, TSequence& dice) {
   if (assignment.Points == 0)
     return dice.Next(3) == 0 ? static_cast<int16_t>(1 + dice.Next(5)) : NoScore;
-  if (assignment.Category == kHomework && dice.Next(lastOfTerm ? 4 : 14) == 0) return NoScore;
+  if (assignment.Category == Homework && dice.Next(lastOfTerm ? 4 : 14) == 0) return NoScore;
   const int share = ability - 12 + dice.Next(25);
   const int score = (assignment.Points * share + 50) / 100;
   return static_cast<int16_t>(score < 0                   ? 0
