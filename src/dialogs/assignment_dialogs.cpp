@@ -15,7 +15,6 @@
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
 #include "text/number_text.h"
-#include "ui/input_line.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -44,7 +43,7 @@ namespace {
 // The "Assignment" dialog over an entry; the entry confirmed, none when the teacher cancelled.
 std::optional<TAssignmentRec> AskAssignment(const TOpenClass& open, const TAssignmentRec& shown) {
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
+  auto* name = dialog->Insert(std::make_unique<TNameInputLine>(TRect(2, 3, 22, 4), kNameLength));
   name->HelpCtx = hcAssignmentName;
   InsertCaptionAbove(*dialog, *name, "Assignment name");
   auto* points =

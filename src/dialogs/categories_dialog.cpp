@@ -9,7 +9,6 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "text/number_text.h"
-#include "ui/input_line.h"
 
 namespace {
 
@@ -33,7 +32,8 @@ void EditCategories(TOpenClass& open) {
   TView* first = nullptr;
   for (int r = 1; r <= NumCategories; ++r) {
     const int y = 1 + 2 * r;
-    auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, y, 25, y + 1), kNameLength));
+    auto* name =
+        dialog->Insert(std::make_unique<TNameInputLine>(TRect(5, y, 25, y + 1), kNameLength));
     name->HelpCtx = hcCategoryName;
     // Only the first row carries the column captions.
     if (r == 1) InsertCaptionAbove(*dialog, *name, "Category");

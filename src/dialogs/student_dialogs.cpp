@@ -11,8 +11,8 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/transfer_record.h"
+#include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
-#include "ui/input_line.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ namespace {
 // The "Student" dialog over a name; the name confirmed, none when the teacher cancelled.
 std::optional<std::string> AskStudentName(std::string_view shown) {
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
+  auto* name = dialog->Insert(std::make_unique<TNameInputLine>(TRect(5, 3, 25, 4), kNameLength));
   InsertCaptionAbove(*dialog, *name, "Student name");
   InsertOkCancel(*dialog, 6, 4, 16);
 
