@@ -14,6 +14,7 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
+#include "text/code_page.h"
 #include "text/number_text.h"
 #include "ui/radio_buttons.h"
 
@@ -70,7 +71,7 @@ std::optional<TAssignmentRec> AskAssignment(const TOpenClass& open, const TAssig
 
   dialog->GetData(&data);
   TAssignmentRec entry = shown;
-  entry.Name = data.Name.View();
+  entry.Name = WithoutBlanksAround(data.Name.View());
   entry.Category = static_cast<int16_t>(data.Category.Get() + 1);
   // 0 points, the empty field's value too, makes a bonus assignment.
   entry.PointsPossible = static_cast<int16_t>(NumberFromText(data.Points.View()).value_or(0));

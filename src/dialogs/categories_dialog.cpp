@@ -8,6 +8,7 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/code_page.h"
 #include "text/number_text.h"
 
 namespace {
@@ -59,7 +60,7 @@ void EditCategories(TOpenClass& open) {
   TClassEdit edit(open);
   for (int r = 1; r <= NumCategories; ++r) {
     TCategoryRec& category = open.ClassRec.Category(r);
-    category.Name = data.Rows[r - 1].Name.View();
+    category.Name = WithoutBlanksAround(data.Rows[r - 1].Name.View());
     category.Weight =
         static_cast<int16_t>(NumberFromText(data.Rows[r - 1].Weight.View()).value_or(0));
   }

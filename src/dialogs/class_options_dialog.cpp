@@ -7,6 +7,7 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/code_page.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -50,7 +51,7 @@ void EditClassOptions(TClassHost& host, TOpenClass& open) {
 
   dialog->GetData(&data);
   TClassEdit edit(open);
-  record.ClassName = data.ClassName.View();
+  record.ClassName = WithoutBlanksAround(data.ClassName.View());
   record.TermsPerYear = data.Terms.Get() == kTrimesters ? 3 : 4;
   record.GradingMethod = data.Method.Get() == kTotalPoints ? gmTotalPoints : gmCategoryWeights;
   if (open.CurrentTerm > record.TermsPerYear) open.CurrentTerm = record.TermsPerYear;
