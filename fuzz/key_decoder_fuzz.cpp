@@ -1,7 +1,8 @@
 // Any bytes as a terminal's input, through the key decoder: once as fast as they come, and once
 // with the pause after every byte that tells a lone Esc, as a slow typist would send them. Beyond
 // what the sanitizers catch, every event must be a key or a press, release or drag of a button
-// the program uses, and a pause must always settle what is held back.
+// the program uses, a pause must always settle what is held back, and a folded letter must be
+// printable.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,11 @@ void TakeEvents(TKeyDecoder& decoder) {
   while (decoder.Next(event)) {
     switch (event.What) {
       case evKeyDown:
+        // The nearest letter to one the code page lacks is printable, never a control key.
+        if (event.KeyDown.Folded &&
+            (event.KeyDown.CharCode() < 0x20 || event.KeyDown.CharCode() == 0x7F)) {
+          abort();
+        }
         break;
       case evMouseDown:
       case evMouseMove:

@@ -1,6 +1,7 @@
 // Writes the key decoder's first inputs into the folder named: what terminals send for a
 // teacher's session, keys of xterm, VTE, tmux, rxvt and the Linux console, the progressive
-// keyboard protocol and its answer, mouse reports, and typed letters in UTF-8, good and broken.
+// keyboard protocol and its answer, mouse reports, and typed letters in UTF-8, good and broken,
+// and letters the code page lacks.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,6 +25,8 @@ const TSeed Seeds[] = {
     {"sgr_mouse", "\x1b[<0;40;18M\x1b[<32;41;18M\x1b[<0;41;18m\x1b[<2;3;1M\x1b[<64;1;1M"},
     {"x10_mouse", "\x1b[M !!\x1b[M#!!\x1b[M@++"},
     {"utf8", "\xc3\xa9\xc3\xb1\xe2\x94\x80\xf0\x9f\x98\x80\xc3\x28\xed\xa0\x80\xf4\x90\x80\x80"},
+    {"folded_letters",
+     "Wi\xc5\x9bniewski, \xc5\x81ukasz \xc3\x93 Briain \xc5\x91 \xe2\x80\x99 \xe1\xbb\x85"},
     {"controls", std::string("\x01\x03\x05\x08\x7f\x00\x13\x18", 8)},
 };
 

@@ -5,6 +5,7 @@
 
 #include "commands/gradebook_commands.h"
 #include "ui/commands.h"
+#include "ui/input_line.h"
 #include "ui/keys.h"
 
 namespace {
@@ -73,6 +74,22 @@ constexpr THint Hints[] = {
 // Getting started context of the sign-on box and the empty desktop keeps the sign-on's hint.
 constexpr std::string_view DefaultHint = "Tallyra -- Version 1.1";
 
+// While the field in focus holds letters typed as the nearest to ones the code page lacks, the
+// line says which, each once: "Folded to the DOS code page: s, L".
+std::string FoldedLettersHint(const TView* focused) {
+  const auto* line = dynamic_cast<const TInputLine*>(focused);
+  if (line == nullptr) return {};
+  std::string seen;
+  std::string hint;
+  for (char c : line->FoldedLetters()) {
+    if (seen.find(c) != std::string::npos) continue;
+    hint += seen.empty() ? "Folded to the DOS code page: " : ", ";
+    hint += c;
+    seen += c;
+  }
+  return hint;
+}
+
 // What the item would do, "Undo: score of Abbott, Grace on Quiz 4", or that it has nothing to.
 std::string StepHint(std::string_view verb, const TChangeLabel* step, std::string_view none) {
   return step != nullptr ? std::string(verb) + ": " + step->What : std::string(none);
@@ -85,6 +102,9 @@ THintStatusLine::THintStatusLine(const TRect& bounds, std::vector<TStatusDef> de
     : TStatusLine(bounds, std::move(defs)), history_(history) {}
 
 std::string THintStatusLine::Hint(uint16_t helpCtx) {
+  if (TView* top = TopView(); top != nullptr) {
+    if (std::string folded = FoldedLettersHint(top->FocusedView()); !folded.empty()) return folded;
+  }
   if (helpCtx == hcUndo) {
     return StepHint("Undo", history_ ? history_->UndoLabel() : nullptr, "Nothing to undo");
   }

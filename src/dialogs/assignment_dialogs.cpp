@@ -14,8 +14,8 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
+#include "text/code_page.h"
 #include "text/number_text.h"
-#include "ui/input_line.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -44,7 +44,7 @@ namespace {
 // The "Assignment" dialog over an entry; the entry confirmed, none when the teacher cancelled.
 std::optional<TAssignmentRec> AskAssignment(const TOpenClass& open, const TAssignmentRec& shown) {
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), NameLength));
+  auto* name = dialog->Insert(std::make_unique<TNameInputLine>(TRect(2, 3, 22, 4), NameLength));
   name->HelpCtx = hcAssignmentName;
   InsertCaptionAbove(*dialog, *name, "Assignment name");
   auto* points =
@@ -71,7 +71,7 @@ std::optional<TAssignmentRec> AskAssignment(const TOpenClass& open, const TAssig
 
   dialog->GetData(&data);
   TAssignmentRec entry = shown;
-  entry.Name = data.Name.View();
+  entry.Name = WithoutBlanksAround(data.Name.View());
   entry.Category = static_cast<int16_t>(data.Category.Get() + 1);
   // 0 points, the empty field's value too, makes a bonus assignment.
   entry.PointsPossible = static_cast<int16_t>(NumberFromText(data.Points.View()).value_or(0));

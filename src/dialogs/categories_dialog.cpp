@@ -8,8 +8,8 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
+#include "text/code_page.h"
 #include "text/number_text.h"
-#include "ui/input_line.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ void EditCategories(TOpenClass& open) {
   TView* first = nullptr;
   for (int r = 1; r <= NumCategories; ++r) {
     const int y = 1 + 2 * r;
-    auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, y, 25, y + 1), NameLength));
+    auto* name =
+        dialog->Insert(std::make_unique<TNameInputLine>(TRect(5, y, 25, y + 1), NameLength));
     name->HelpCtx = hcCategoryName;
     // Only the first row carries the column captions.
     if (r == 1) InsertCaptionAbove(*dialog, *name, "Category");
@@ -59,7 +60,7 @@ void EditCategories(TOpenClass& open) {
   TClassEdit edit(open);
   for (int r = 1; r <= NumCategories; ++r) {
     TCategoryRec& category = open.ClassRec.Category(r);
-    category.Name = data.Rows[r - 1].Name.View();
+    category.Name = WithoutBlanksAround(data.Rows[r - 1].Name.View());
     category.Weight =
         static_cast<int16_t>(NumberFromText(data.Rows[r - 1].Weight.View()).value_or(0));
   }

@@ -6,7 +6,8 @@
 #include "data/class_edit.h"
 #include "dialogs/modal_dialog.h"
 #include "dialogs/transfer_record.h"
-#include "ui/input_line.h"
+#include "dialogs/validated_input_lines.h"
+#include "text/code_page.h"
 #include "ui/radio_buttons.h"
 
 namespace {
@@ -26,7 +27,7 @@ void EditClassOptions(TClassHost& host, TOpenClass& open) {
   if (!open.ClassOpen) return;
   TClassRecord& record = open.ClassRec;
   auto dialog = CentredDialog(40, 18, "Class", hcAcceptDialog);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 35, 4), 30));
+  auto* name = dialog->Insert(std::make_unique<TNameInputLine>(TRect(5, 3, 35, 4), 30));
   name->HelpCtx = hcClassName;
   InsertCaptionAbove(*dialog, *name, "Class name");
   auto* terms = dialog->Insert(std::make_unique<TRadioButtons>(
@@ -50,7 +51,7 @@ void EditClassOptions(TClassHost& host, TOpenClass& open) {
 
   dialog->GetData(&data);
   TClassEdit edit(open);
-  record.ClassName = data.ClassName.View();
+  record.ClassName = WithoutBlanksAround(data.ClassName.View());
   record.TermsPerYear = data.Terms.Get() == Trimesters ? 3 : 4;
   record.GradingMethod = data.Method.Get() == TotalPoints ? gmTotalPoints : gmCategoryWeights;
   if (open.CurrentTerm > record.TermsPerYear) open.CurrentTerm = record.TermsPerYear;

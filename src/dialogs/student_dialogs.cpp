@@ -11,8 +11,9 @@
 #include "dialogs/modal_dialog.h"
 #include "dialogs/pick_list.h"
 #include "dialogs/transfer_record.h"
+#include "dialogs/validated_input_lines.h"
 #include "dialogs/yes_no_question.h"
-#include "ui/input_line.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ int16_t PickStudent(const TOpenClass& open) {
 
 namespace {
 
-// The "Student" dialog over a name; the name confirmed, none when the teacher cancelled.
+// The "Student" dialog over a name; the name confirmed, without blanks around it, none when the
+// teacher cancelled.
 std::optional<std::string> AskStudentName(std::string_view shown) {
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), NameLength));
+  auto* name = dialog->Insert(std::make_unique<TNameInputLine>(TRect(5, 3, 25, 4), NameLength));
   InsertCaptionAbove(*dialog, *name, "Student name");
   InsertOkCancel(*dialog, 6, 4, 16);
 
@@ -42,7 +44,7 @@ std::optional<std::string> AskStudentName(std::string_view shown) {
   dialog->SetData(&data);
   if (RunModal(*dialog) == cmCancel) return std::nullopt;
   dialog->GetData(&data);
-  return data.Str();
+  return std::string(WithoutBlanksAround(data.View()));
 }
 
 }  // namespace

@@ -78,3 +78,7 @@ void TFileNameInputLine::HandleEvent(TEvent& event) {
   }
   TInputLine::HandleEvent(event);
 }
+
+TNameInputLine::TNameInputLine(const TRect& bounds, int maxLen) : TInputLine(bounds, maxLen) {
+  Options |= ofFoldedLetters;
+}

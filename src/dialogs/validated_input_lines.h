@@ -1,5 +1,7 @@
-// Input lines that refuse unsuitable keys as they are typed, with a beep: two for numbers, which
-// also keep their dialog open on a value above their limit, and one for a DOS base name.
+// Input lines that suit what is typed in them: two for numbers, which refuse other keys with a
+// beep and keep their dialog open on a value above their limit, one for a DOS base name, which
+// refuses what a base name may not hold, and one for a name, which folds the letters the code
+// page lacks.
 #pragma once
 
 #include <cstdint>
@@ -31,4 +33,12 @@ class TFileNameInputLine : public TInputLine {
   using TInputLine::TInputLine;
 
   void HandleEvent(TEvent& event) override;
+};
+
+// The name of a student, a class, a category or an assignment: a letter that the code page
+// lacks is taken as its nearest (ś as s, Ł as L), so that no letter of a name is lost, and the
+// status line says so while the field holds one.
+class TNameInputLine : public TInputLine {
+ public:
+  TNameInputLine(const TRect& bounds, int maxLen);
 };

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "terminal/key_decoder.h"
 #include "ui/keys.h"
 
 THeadlessTerminal::THeadlessTerminal(uint16_t videoPalette, TPoint size)
@@ -28,6 +29,23 @@ void THeadlessTerminal::Key(uint16_t keyCode, uint8_t shiftState) {
 
 void THeadlessTerminal::Type(std::string_view text) {
   for (char c : text) Key(CharToKeyCode(static_cast<uint8_t>(c)));
+}
+
+void THeadlessTerminal::Send(std::string_view bytes) {
+  TKeyDecoder decoder;
+  const auto take = [&] {
+    if (const int refused = decoder.TakeRefused(); refused > 0) {
+      script_.push_back({TEvent{}, {}, {0, 0}, 0, refused});
+    }
+    TEvent event;
+    while (decoder.Next(event)) Push(event);
+  };
+  for (char c : bytes) {
+    decoder.Add(static_cast<uint8_t>(c));
+    take();
+  }
+  decoder.Timeout();
+  take();
 }
 
 void THeadlessTerminal::MouseDown(TPoint where, uint8_t buttons) {
@@ -83,6 +101,8 @@ bool THeadlessTerminal::GetEvent(TEvent& event, int timeoutMs) {
     TStep& step = script_.front();
     if (step.PauseMs > 0) {
       now_ += step.PauseMs;
+    } else if (step.Beeps > 0) {
+      beeps_ += step.Beeps;
     } else if (step.Probe && timeoutMs > 0) {
       std::function<void()> probe = std::move(step.Probe);
       script_.pop_front();

@@ -32,6 +32,9 @@ class THeadlessTerminal : public TTerminal {
 
   void Key(uint16_t keyCode, uint8_t shiftState = 0);
   void Type(std::string_view text);  // each character as the key the PC keyboard gives for it
+  // Bytes as a terminal sends them (UTF-8 text, escape sequences), read by the real terminal's
+  // key decoder, with its beep for each character it refuses.
+  void Send(std::string_view bytes);
   void MouseDown(TPoint where, uint8_t buttons = mbLeftButton);
   void MouseUp(TPoint where, uint8_t buttons = 0);
   void MouseMove(TPoint where, uint8_t buttons = mbLeftButton);
@@ -68,6 +71,7 @@ class THeadlessTerminal : public TTerminal {
     std::function<void()> Probe;  // set for a probe step
     TPoint NewSize{0, 0};         // set for a change of size
     int PauseMs = 0;              // set for a pause
+    int Beeps = 0;                // set for the beeps of refused characters
   };
 
   void Push(const TEvent& event);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "text/code_page.h"
+#include "text/code_page_fold.h"
 #include "ui/keys.h"
 
 namespace {
@@ -234,11 +236,18 @@ void TKeyDecoder::AddUtf8(uint8_t byte) {
   const bool valid = ch >= Least[utf8Length_] && ch <= 0x10FFFF && (ch < 0xD800 || ch > 0xDFFF);
   held_.clear();
   utf8Length_ = 0;
-  // Characters that the code page keeps below 0x80 are the pictures of its control bytes;
-  // typed, they would act as control keys, so they are refused with the letters it lacks.
-  const auto byteOf = valid ? UnicodeToCodePage(ch) : std::nullopt;
-  if (byteOf && *byteOf >= 0x80) {
-    EmitKey(KeyOfByte(*byteOf));
+  if (!valid) {
+    ++refused_;
+  } else if (const std::optional<uint8_t> own = UnicodeToCodePage(ch)) {
+    // Characters that the code page keeps below 0x80 are the pictures of its control bytes;
+    // typed, they would act as control keys.
+    if (*own >= 0x80) {
+      EmitKey(KeyOfByte(*own));
+    } else {
+      ++refused_;
+    }
+  } else if (const std::optional<uint8_t> nearest = NearestCodePageByte(ch)) {
+    events_.push_back(TEvent::MakeFoldedKey(KeyOfByte(*nearest)));
   } else {
     ++refused_;
   }

@@ -31,8 +31,9 @@ class TKeyDecoder {
 
   // Takes the oldest decoded event; false when there is none.
   bool Next(TEvent& event);
-  // Takes the number of typed characters refused since the last call: ones the code page lacks
-  // and bytes that are not UTF-8.
+  // Takes the number of typed characters refused since the last call: ones the code page has no
+  // letter for, not even a nearest one (a letter it lacks comes as a Folded key of its nearest),
+  // the pictures of its control bytes, and bytes that are not UTF-8.
   int TakeRefused();
   // Whether the terminal has answered the query of the progressive keyboard protocol since the
   // last call; a terminal without the protocol never does.

@@ -150,3 +150,10 @@ std::optional<TCodePageMisfit> FirstCodePageMisfit(std::string_view text) {
   }
   return std::nullopt;
 }
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+  constexpr std::string_view Blanks = " \xFF";
+  const std::size_t first = text.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
+}

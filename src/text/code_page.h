@@ -39,3 +39,7 @@ struct TCodePageMisfit {
 };
 // None when Utf8ToCodePage keeps every character of the text.
 std::optional<TCodePageMisfit> FirstCodePageMisfit(std::string_view text);
+
+// Text in the code page without the blanks before and after it: spaces and the no-break space
+// (0xFF), which a name is stored without. All blanks give the empty text.
+std::string_view WithoutBlanksAround(std::string_view text);

@@ -122,6 +122,13 @@ void TApplication::FetchInput(TEvent& event) {
       DrawView();
     }
   }
+  // Only a view that takes folded letters gets a letter the code page lacks as its nearest;
+  // anywhere else it is refused with a beep, as a character without a nearest letter is.
+  if (event.What == evKeyDown && event.KeyDown.Folded &&
+      (FocusedView()->Options & ofFoldedLetters) == 0) {
+    Beep();
+    event.What = evNothing;
+  }
   StandInFunctionKey(event);
 }
 

@@ -46,7 +46,8 @@ class TApplication : public TGroup {
   // Runs the event loop until cmQuit.
   void Run();
   // The next event: a put-back one first, else from the Terminal, idling while none waits; the
-  // status line sees keys and clicks on it before anyone else.
+  // status line sees keys and clicks on it before anyone else. A folded letter that the focused
+  // view does not take (ofFoldedLetters) is refused with a beep and comes as no event.
   void GetEvent(TEvent& event) override;
   void PutEvent(const TEvent& event) override;
   void HandleEvent(TEvent& event) override;

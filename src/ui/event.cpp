@@ -7,6 +7,12 @@ TEvent TEvent::MakeKey(uint16_t keyCode, uint8_t shiftState) {
   return e;
 }
 
+TEvent TEvent::MakeFoldedKey(uint16_t keyCode) {
+  TEvent e = MakeKey(keyCode);
+  e.KeyDown.Folded = true;
+  return e;
+}
+
 TEvent TEvent::MakeMouse(uint16_t what, TPoint where, uint8_t buttons, bool doubleClick) {
   TEvent e;
   e.What = what;

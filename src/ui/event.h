@@ -30,6 +30,9 @@ struct TMouseEvent {
 struct TKeyEvent {
   uint16_t KeyCode = 0;
   uint8_t ShiftState = 0;
+  // Typed as a character the code page lacks: the key is that of its nearest letter, which only
+  // a view that takes such letters accepts (ofFoldedLetters).
+  bool Folded = false;
 
   uint8_t CharCode() const { return KeyCode & 0xFF; }
 };
@@ -47,6 +50,8 @@ struct TEvent {
   TMessageEvent Message;
 
   static TEvent MakeKey(uint16_t keyCode, uint8_t shiftState = 0);
+  // The key of the nearest letter to a typed character the code page lacks.
+  static TEvent MakeFoldedKey(uint16_t keyCode);
   static TEvent MakeMouse(uint16_t what, TPoint where, uint8_t buttons = mbLeftButton,
                           bool doubleClick = false);
   static TEvent MakeCommand(uint16_t command, void* infoPtr = nullptr);

@@ -251,6 +251,10 @@ uint16_t TGroup::GetHelpCtx() {
   return h != hcNoContext ? h : HelpCtx;
 }
 
+TView* TGroup::FocusedView() {
+  return current_ != nullptr ? current_->FocusedView() : this;
+}
+
 size_t TGroup::DataSize() {
   size_t n = 0;
   for (TView* v : subviews_) n += v->DataSize();

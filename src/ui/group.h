@@ -53,6 +53,7 @@ class TGroup : public TView {
   bool Valid(uint16_t command) override;
   // The focused member's context when it is not 0, else the group's own.
   uint16_t GetHelpCtx() override;
+  TView* FocusedView() override;
   size_t DataSize() override;
   void GetData(void* record) override;
   void SetData(const void* record) override;

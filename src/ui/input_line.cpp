@@ -63,6 +63,7 @@ void TInputLine::SetData(const void* record) {
   const auto* p = static_cast<const unsigned char*>(record);
   const size_t len = std::min<size_t>(p[0], static_cast<size_t>(maxLen_));
   data_.assign(reinterpret_cast<const char*>(p + 1), len);
+  folded_.assign(len, false);
   SelectAll(true);
 }
 
@@ -126,6 +127,7 @@ void TInputLine::MoveCaret(int pos, bool extend) {
 void TInputLine::DeleteSelection() {
   if (selEnd_ <= selStart_) return;
   data_.erase(static_cast<size_t>(selStart_), static_cast<size_t>(selEnd_ - selStart_));
+  folded_.erase(folded_.begin() + selStart_, folded_.begin() + selEnd_);
   MoveCaret(selStart_, false);
 }
 
@@ -134,14 +136,24 @@ bool TInputLine::HasRoom() const {
   return selEnd_ > selStart_ || (Overwrite() && curPos_ < len) || len < maxLen_;
 }
 
-void TInputLine::InsertChar(char ch) {
+void TInputLine::InsertChar(char ch, bool folded) {
   DeleteSelection();
   if (Overwrite() && curPos_ < static_cast<int>(data_.size())) {
     data_[static_cast<size_t>(curPos_)] = ch;
+    folded_[static_cast<size_t>(curPos_)] = folded;
   } else {
     data_.insert(data_.begin() + curPos_, ch);
+    folded_.insert(folded_.begin() + curPos_, folded);
   }
   MoveCaret(curPos_ + 1, false);
+}
+
+std::string TInputLine::FoldedLetters() const {
+  std::string letters;
+  for (size_t i = 0; i < data_.size(); ++i) {
+    if (folded_[i]) letters += data_[i];
+  }
+  return letters;
 }
 
 int TInputLine::WordLeft() const {
@@ -199,11 +211,12 @@ bool TInputLine::HandleKey(const TKeyEvent& key) {
   }
   if (ch == CtrlY) {
     data_.clear();
+    folded_.clear();
     MoveCaret(0, false);
     return true;
   }
   if (ch >= ' ') {
-    InsertChar(static_cast<char>(ch));
+    InsertChar(static_cast<char>(ch), key.Folded);
     return true;
   }
   return false;

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "ui/view.h"
 
 // A one-line text field of at most MaxLen characters. Its data is a short string: a length byte
-// followed by MaxLen bytes, so the records of a dialog add up field after field.
+// followed by MaxLen bytes, so the records of a dialog add up field after field. Given
+// ofFoldedLetters it takes the nearest letters to those the code page lacks, and knows which of
+// its characters came so.
 class TInputLine : public TView {
  public:
   TInputLine(const TRect& bounds, int maxLen);
@@ -23,6 +26,9 @@ class TInputLine : public TView {
   void SelectAll(bool enable);
 
   const std::string& Text() const { return data_; }
+  // The characters of the text that were typed as the nearest letters to ones the code page
+  // lacks, in their order; empty when none were, or once they are gone from the text.
+  std::string FoldedLetters() const;
   // The caret as an index into the text, 0 before the first character.
   int CurPos() const { return curPos_; }
   int SelStart() const { return selStart_; }
@@ -40,7 +46,7 @@ class TInputLine : public TView {
   // room below MaxLen.
   bool HasRoom() const;
   // Only when there is room.
-  void InsertChar(char ch);
+  void InsertChar(char ch, bool folded);
   int WordLeft() const;
   int WordRight() const;
   int MousePos(const TEvent& event) const;
@@ -48,6 +54,7 @@ class TInputLine : public TView {
   void AdjustView();
 
   std::string data_;
+  std::vector<bool> folded_;  // for each character of data_, whether it came as a folded key
   int maxLen_;
   int curPos_ = 0;
   int firstPos_ = 0;

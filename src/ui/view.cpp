@@ -176,6 +176,10 @@ uint16_t TView::GetHelpCtx() {
   return HelpCtx;
 }
 
+TView* TView::FocusedView() {
+  return this;
+}
+
 size_t TView::DataSize() {
   return 0;
 }

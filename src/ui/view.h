@@ -29,6 +29,10 @@ inline constexpr uint16_t ofTopSelect = 0x0002;
 inline constexpr uint16_t ofFirstClick = 0x0004;
 inline constexpr uint16_t ofPreProcess = 0x0010;
 inline constexpr uint16_t ofPostProcess = 0x0020;
+// Takes a key marked Folded, the nearest letter to a character the code page lacks. Keys reach
+// a view without it only as what was typed, so that no letter the teacher did not type presses a
+// hot key or picks an item.
+inline constexpr uint16_t ofFoldedLetters = 0x0040;
 inline constexpr uint16_t ofCenterX = 0x0100;
 inline constexpr uint16_t ofCenterY = 0x0200;
 inline constexpr uint16_t ofCentered = ofCenterX | ofCenterY;
@@ -104,6 +108,8 @@ class TView {
 
   virtual bool Valid(uint16_t command);
   virtual uint16_t GetHelpCtx();
+  // The view a key reaches first: this one, or in a group its current view's.
+  virtual TView* FocusedView();
 
   // Data transfer through a record laid out in insertion order.
   virtual size_t DataSize();

@@ -156,6 +156,11 @@ TEST(AddStudent, CountsANamedStudentAtItsPlaceWithoutScores) {
   const Case cases[] = {
       {"a name", {T("Cole, Ann"), K(kbEnter)}, {"Baker", "Cole, Ann", "Davis"}, true},
       {"an empty name", {K(kbEnter)}, {"Baker", "Davis"}, true},
+      {"blanks around a name",
+       {T("  Cole, Ann "), K(kbEnter)},
+       {"Baker", "Cole, Ann", "Davis"},
+       true},
+      {"a name of blanks alone", {T("   "), K(kbEnter)}, {"Baker", "Davis"}, true},
       {"cancelled", {T("Cole, Ann"), K(kbEsc)}, {"Baker", "Davis"}, false},
   };
   for (const Case& c : cases) {

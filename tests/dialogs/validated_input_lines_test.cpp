@@ -116,8 +116,39 @@ TEST(FileNameKeys, TakesABaseNameOfEightCharacters) {
        1,
        cmOK},
       {"Tab and an Alt letter pass", {T("A"), K(kbTab), T("b"), K(kbAltO)}, "A", 0, cmOK, "b"},
+      {"a letter the code page lacks", {T("A"), Sent("\xc5\x9b"), K(kbEnter)}, "A", 1, cmOK},
   };
   for (const KeyCase& c : cases) CheckKeys<TFileNameInputLine>(c, 8);
+}
+
+// A name takes a letter the code page lacks as its nearest, which no other line takes; a letter
+// of another script, a picture of a control byte and a byte that is not UTF-8 are refused.
+TEST(NameKeys, TakesTheNearestLetterToOneTheCodePageLacks) {
+  const KeyCase cases[] = {
+      {"the code page's letters",
+       {Sent("M\xc3\xbcller, Se\xc3\xa1n"), K(kbEnter)},
+       "M\x81ller, Se\xA0n",
+       0,
+       cmOK},
+      {"letters it lacks",
+       {Sent("\xc5\x81o\xc5\x9b, \xc5\x90ry"), K(kbEnter)},
+       "Los, \x99ry",
+       0,
+       cmOK},
+      {"only in the name",
+       {Sent("\xc5\x9b"), K(kbTab), Sent("\xc5\x9b"), K(kbEnter)},
+       "s",
+       1,
+       cmOK},
+      {"another script",
+       {Sent("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"), T("x"), K(kbEnter)},
+       "x",
+       4,
+       cmOK},
+      {"a picture of a control byte", {Sent("\xe2\x98\xba"), K(kbEnter)}, "", 1, cmOK},
+      {"not UTF-8", {Sent("\xff"), K(kbEnter)}, "", 1, cmOK},
+  };
+  for (const KeyCase& c : cases) CheckKeys<TNameInputLine>(c, 20);
 }
 
 struct RangeCase {

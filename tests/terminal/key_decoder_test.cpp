@@ -5,23 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "text/code_page.h"
 #include "ui/keys.h"
 
 namespace {
 
-// What one decoded event must be: a key code, or a mouse event at a place with its buttons.
+// What one decoded event must be: a key code, folded or not, or a mouse event at a place with
+// its buttons.
 struct TExpected {
   uint16_t What;
   uint16_t KeyCode;
   TPoint Where;
   uint8_t Buttons;
+  bool Folded;
 };
 
 TExpected Key(uint16_t keyCode) {
-  return {evKeyDown, keyCode, {}, 0};
+  return {evKeyDown, keyCode, {}, 0, false};
+}
+// The key of the nearest letter to a character the code page lacks.
+TExpected FoldedKey(uint16_t keyCode) {
+  return {evKeyDown, keyCode, {}, 0, true};
 }
 TExpected Mouse(uint16_t what, int x, int y, uint8_t buttons) {
-  return {what, 0, {x, y}, buttons};
+  return {what, 0, {x, y}, buttons, false};
 }
 
 struct TCase {
@@ -42,7 +49,7 @@ std::vector<TExpected> Decode(TKeyDecoder& decoder, const std::vector<std::strin
   TEvent e;
   while (decoder.Next(e)) {
     if (e.What == evKeyDown) {
-      events.push_back(Key(e.KeyDown.KeyCode));
+      events.push_back(e.KeyDown.Folded ? FoldedKey(e.KeyDown.KeyCode) : Key(e.KeyDown.KeyCode));
     } else {
       events.push_back(Mouse(e.What, e.Mouse.Where.x, e.Mouse.Where.y, e.Mouse.Buttons));
     }
@@ -58,6 +65,7 @@ void ExpectSame(const std::vector<TExpected>& got, const std::vector<TExpected>&
     EXPECT_EQ(got[i].KeyCode, want[i].KeyCode) << std::hex << "event " << i;
     EXPECT_EQ(got[i].Where, want[i].Where) << "event " << i;
     EXPECT_EQ(got[i].Buttons, want[i].Buttons) << "event " << i;
+    EXPECT_EQ(got[i].Folded, want[i].Folded) << "event " << i;
   }
 }
 
@@ -133,8 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
               {Key(0x1E61)}},
         TCase{"BrokenSequenceKeepsTheNextKey", {"\x1b[1\x1b[A"}, {Key(kbUp)}},
         TCase{"CodePageLetter", {"\xc3\xa9\xc3\x91"}, {Key(0x82), Key(0xA5)}},
+        // ő as ö, ś as s, Ł as L: each as the key its letter has, marked folded.
         TCase{"LetterTheCodePageLacks",
               {"\xc5\x91"
+               "a\xc5\x9b\xc5\x81"},
+              {FoldedKey(0x94), Key(0x1E61), FoldedKey(0x1F73), FoldedKey(0x264C)}},
+        TCase{"LetterOfAnotherScript",
+              {"\xd0\x96"
                "a"},
               {Key(0x1E61)},
               1},
@@ -229,6 +242,28 @@ TEST(KeyDecoder, DescribedSequenceThatAnotherExtendsWaitsForThePause) {
   TKeyDecoder decoder({{"\x1b[1", kbF1}, {"\x1b[1~", kbHome}});
   int refused = 0;
   ExpectSame(Decode(decoder, {"\x1b[1", "\x1b[1~"}, refused), {Key(kbF1), Key(kbHome)});
+}
+
+// Whatever a keyboard types beyond ASCII, nothing of it acts as a control key: the code page's
+// own characters from 0x80 on come as their bytes, and each letter it lacks that has a nearest
+// one comes as that letter, printable and marked folded.
+TEST(KeyDecoder, NoTypedCharacterActsAsAControlKey) {
+  TKeyDecoder decoder;
+  for (char32_t ch = 0x80; ch <= 0xFFFF; ++ch) {
+    if (ch >= 0xD800 && ch <= 0xDFFF) continue;
+    std::string utf8;
+    AppendUtf8(utf8, ch);
+    for (char c : utf8) decoder.Add(static_cast<uint8_t>(c));
+    TEvent e;
+    if (!decoder.Next(e)) {
+      EXPECT_EQ(decoder.TakeRefused(), 1) << std::hex << int(ch);
+      continue;
+    }
+    const uint8_t byte = e.KeyDown.CharCode();
+    EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << std::hex << int(ch);
+    EXPECT_EQ(e.KeyDown.Folded, !UnicodeToCodePage(ch)) << std::hex << int(ch);
+    EXPECT_FALSE(decoder.Next(e)) << std::hex << int(ch);
+  }
 }
 
 TEST(KeyDecoder, AltAndModifiersTravelInTheShiftState) {

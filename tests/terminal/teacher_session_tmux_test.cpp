@@ -1,6 +1,7 @@
 // A teacher's sessions with the built program in a real terminal (a tmux pane of 80 x 25):
 // opening a class, moving through it, entering a score, printing, saving and leaving; making a
-// class with its dialogs and saving it; a save that fails.
+// class with its dialogs and saving it; names typed with letters the DOS code page lacks; a save
+// that fails.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,45 @@ TEST_F(TeacherSession, MakesAClassOfThreeStudentsAndSavesItUnderANameAskedOnce) 
   screen = pane->Text();
   EXPECT_EQ(screen.find("filename"), std::string::npos) << screen;
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
+// Names typed in UTF-8 with letters the DOS code page lacks are saved with their nearest letters,
+// without the blanks around them, in their alphabetical places; the status line says so.
+TEST_F(TeacherSession, NamesWithLettersTheCodePageLacksAreSavedFoldedInTheirPlaces) {
+  TClassBuilder b(ClassRec, "Biology");
+  b.Student("Nash, Ed");
+  b.Student("Ortiz, Ana");
+  const std::string biology = RecordBytes(ClassRec);
+  Start(ColourTerminal, [&](const std::string& dir) { WriteFile(dir + "/BIO.TY", biology); });
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
+  ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology ("));
+  ASSERT_NO_FATAL_FAILURE(Press("M-s a", "Student name"));
+  ASSERT_NO_FATAL_FAILURE(Type("Wi\xc5\x9bniewski, \xc5\x81ukasz", "Wisniewski, Lukasz"));
+  EXPECT_NE(screen.find("\u2502 Folded to the DOS code page: s, L"), std::string::npos) << screen;
+  pane->SendKeys("Enter");
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("Student name") == std::string::npos; }, screen))
+      << screen;
+  ASSERT_NO_FATAL_FAILURE(Press("M-s a", "Student name"));
+  ASSERT_NO_FATAL_FAILURE(Type("  \xc3\x93 Briain, Se\xc3\xa1n  ", "O Briain, Se\xc3\xa1n"));
+  EXPECT_NE(screen.find("\u2502 Folded to the DOS code page: O"), std::string::npos) << screen;
+  pane->SendKeys("Enter");
+  ASSERT_TRUE(pane->WaitUntil(
+      [](const std::string& s) { return s.find("Student name") == std::string::npos; }, screen))
+      << screen;
+  EXPECT_NE(screen.find("\u2502 Press TAB to move into assignment list"), std::string::npos)
+      << screen;
+  pane->SendKeys("F2");
+  ASSERT_TRUE(Eventually([&] { return File("BIO.TY") != biology; }));
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+  const std::string saved = File("BIO.TY");
+  ASSERT_EQ(saved.size(), ClassRecordSize);
+  std::memcpy(&ClassRec, saved.data(), ClassRecordSize);
+  ASSERT_EQ(ClassRec.NumStudents, 4);
+  EXPECT_EQ(ClassRec.StudentName(1).Str(), "Nash, Ed");
+  EXPECT_EQ(ClassRec.StudentName(2).Str(), "O Briain, Se\xA0n");
+  EXPECT_EQ(ClassRec.StudentName(3).Str(), "Ortiz, Ana");
+  EXPECT_EQ(ClassRec.StudentName(4).Str(), "Wisniewski, Lukasz");
 }
 
 TEST_F(TeacherSession, F1ShowsTheHelpOfWhereItIsPressedAndEscGoesBack) {

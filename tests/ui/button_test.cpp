@@ -54,6 +54,16 @@ TEST(ButtonKeysTest, KeysPressTheRightButton) {
   }
 }
 
+// Ń comes from the terminal as N folded, which is no letter the teacher typed: it presses no
+// button and beeps, as before the code page's letters were folded.
+TEST_F(ButtonTest, AFoldedLetterPressesNoButton) {
+  term.Send("\xc5\x83");
+  term.Key(kbEsc);
+  EXPECT_EQ(Exec(), cmCancel);
+  EXPECT_EQ(term.Beeps(), 1);
+  EXPECT_FALSE(term.Exhausted());
+}
+
 TEST_F(ButtonTest, PlainLetterPressesAButtonPastAList) {
   TStringCollection names;
   names.Insert("ALG");

@@ -121,6 +121,44 @@ TEST(InputLineScriptTest, KeyScripts) {
   }
 }
 
+// A line that takes folded letters knows which of its characters came so, through every edit;
+// any other line never sees one, which the application refuses with a beep. Ł, o and ś arrive
+// as L, o and s, the first and the last folded.
+TEST(InputLineScriptTest, FoldedLettersAreTakenOnlyWhereAskedForAndKnownUntilGone) {
+  struct Case {
+    const char* What;
+    bool Takes;  // ofFoldedLetters
+    std::vector<TStep> Script;
+    std::string Text;
+    std::string Folded;
+    int Beeps = 0;
+  };
+  const TStep los = Sent("\xc5\x81o\xc5\x9b");
+  const Case cases[] = {
+      {"taken", true, {los}, "Los", "Ls"},
+      {"refused by a line that does not take them", false, {los}, "o", "", 2},
+      {"one rubbed out", true, {los, K(kbBack)}, "Lo", "L"},
+      {"both deleted", true, {los, K(kbHome), K(kbDel), K(kbEnd), K(kbBack)}, "o", ""},
+      {"typed over", true, {los, K(kbHome), K(kbIns), T("K")}, "Kos", "s"},
+      {"typing over with one", true, {T("abc"), K(kbHome), K(kbIns), Sent("\xc5\x9b")}, "sbc", "s"},
+      {"text typed before them", true, {los, K(kbHome), T("ab")}, "abLos", "Ls"},
+      {"selected and replaced", true, {los, K(kbHome, Shift), T("x")}, "x", ""},
+      {"Ctrl-Y", true, {los, K(kbCtrlY), T("a")}, "a", ""},
+  };
+  for (const Case& c : cases) {
+    TLineBench b;
+    TInputLine* line = b.MakeLine("", 10);
+    if (c.Takes) line->Options |= ofFoldedLetters;
+    b.Play(c.Script);
+    b.term.Then([&] {
+      EXPECT_EQ(line->Text(), c.Text) << c.What;
+      EXPECT_EQ(line->FoldedLetters(), c.Folded) << c.What;
+      EXPECT_EQ(b.term.Beeps(), c.Beeps) << c.What;
+    });
+    b.Exec();
+  }
+}
+
 // A paste of any size into a full line ends at once: each key past the length is taken and
 // dropped, with nothing changed and no screen composed for it, and no button takes its letter.
 TEST(InputLineScriptTest, KeysPastTheLengthChangeNothingAndComposeNothing) {
