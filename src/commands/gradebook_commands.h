@@ -24,6 +24,11 @@ inline constexpr uint16_t cmYearSummary = 141;
 inline constexpr uint16_t cmStudentGrades = 142;
 inline constexpr uint16_t cmMissingWork = 143;
 
+// The View menu: the whole class in a grid, and back to the grade sheet. Numbered apart, from
+// 150, so that the menus after Reports keep room for theirs.
+inline constexpr uint16_t cmClassGrid = 150;
+inline constexpr uint16_t cmGradeSheet = 151;
+
 // The commands that need an open class: cmSaveClass up to cmMissingWork.
 inline constexpr uint16_t cmFirstClassCommand = cmSaveClass;
 inline constexpr uint16_t cmLastClassCommand = cmMissingWork;
@@ -78,6 +83,13 @@ inline constexpr uint16_t hcScorePane = 1048;
 inline constexpr uint16_t hcReplaceFile = 1049;
 // The question before a save replaces a class file that another program changed meanwhile.
 inline constexpr uint16_t hcReplaceChanged = 1050;
+// The View menu, its items, and the class grid while it is moved about in and while a score is
+// typed into one of its cells; from 1060 on.
+inline constexpr uint16_t hcViewMenu = 1060;
+inline constexpr uint16_t hcClassGrid = 1061;
+inline constexpr uint16_t hcGradeSheet = 1062;
+inline constexpr uint16_t hcGridCells = 1063;
+inline constexpr uint16_t hcGridEntry = 1064;
 // The help's own topics: the first one a newcomer meets, on the sign-on box and the empty
 // desktop, and the list of every topic. Numbered apart, so that new places go on from 1051.
 inline constexpr uint16_t hcGettingStarted = 1100;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "grading/padded_text.h"
+
 namespace {
 
 constexpr int AnyCategory = 0;
@@ -80,4 +82,12 @@ std::string_view LetterGrade(const TClassRecord& record, int16_t percent) {
 std::string_view UnpaddedLetter(std::string_view letter) {
   if (letter.ends_with(' ')) letter.remove_suffix(1);
   return letter;
+}
+
+std::string StudentGradeLine(const TClassRecord& record, int16_t term, int16_t student) {
+  const int16_t percent = TermPercent(record, term, student);
+  std::string line = PadBlanks(record.StudentName(student).View(), 21);
+  line += percent == NoGrade ? " --   " : Field(percent, 3) + "%  ";
+  line += LetterGrade(record, percent);
+  return line;
 }
