@@ -13,6 +13,7 @@
 #include "data/open_class.h"
 #include "ui/application.h"
 
+class TClassGridWindow;
 class TGradeSheetWindow;
 
 // The palette a command-line word picks: "COLOR", "BW" or "MONO" in any case; any other word,
@@ -46,6 +47,8 @@ class TGradeApp : public TApplication, public TClassHost {
   const TOpenClass& OpenClass() const { return openClass_; }
   // The grade sheet of the open class; nullptr while no class is open.
   TGradeSheetWindow* GradeSheet() const { return sheet_; }
+  // The class grid while it shows in the grade sheet's place; nullptr otherwise.
+  TClassGridWindow* ClassGrid() const { return grid_; }
 
   // The gradebook's requests of the screen.
   void OpenGradeSheet() override;
@@ -61,9 +64,19 @@ class TGradeApp : public TApplication, public TClassHost {
   bool ConfirmReplaceChanged(std::string_view fileName) override;
 
  private:
+  bool TypedScoreEntered(TEvent& event);
   void RunCommand(uint16_t command);
+  // The grid in the grade sheet's place, on the sheet's highlighted student and assignment; and
+  // the grade sheet back again, on the grid's.
+  void ShowClassGrid();
+  void ShowGradeSheet();
+  // The student and assignment highlighted in whichever view shows, counted from 1.
+  int16_t HighlightedStudent() const;
+  int16_t HighlightedAssignment() const;
 
   TOpenClass openClass_;
   TGradeSheetWindow* sheet_ = nullptr;
+  // While the grid shows, the grade sheet stays, hidden, with its panes as they were.
+  TClassGridWindow* grid_ = nullptr;
   bool helpShown_ = false;
 };

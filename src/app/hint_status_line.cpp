@@ -61,6 +61,11 @@ constexpr THint kHints[] = {
     {hcStudentPane, hcStudentPane, "Press TAB to move into assignment list"},
     {hcScorePane, hcScorePane, "Press ENTER to edit highlighted score"},
     {hcReplaceFile, hcReplaceChanged, "Press Y to replace it, or N to cancel"},
+    {hcViewMenu, hcViewMenu, "Show the class one student or all at a time"},
+    {hcClassGrid, hcClassGrid, "Show every student and score in one grid"},
+    {hcGradeSheet, hcGradeSheet, "Show one student at a time"},
+    {hcGridCells, hcGridCells, "Type a score, or letters to find a student"},
+    {hcGridEntry, hcGridEntry, "Press ENTER to store, ESC to leave as it was"},
 };
 
 // Shown for no context, for the error box and for anything without a hint of its own: the

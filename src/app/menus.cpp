@@ -39,6 +39,12 @@ std::unique_ptr<TMenuBar> InitMenuBar() {
         MenuSeparator(),
         {"~S~tudent grades", cmStudentGrades, kbNoKey, hcStudentGrades, ""},
         {"~M~issing work", cmMissingWork, kbNoKey, hcMissingWork, ""}}},
+      // F4 goes to the grid; from the grid it comes back to the grade sheet (the application
+      // turns it into that item's command there).
+      {"~V~iew",
+       hcViewMenu,
+       {{"~C~lass grid", cmClassGrid, kbF4, hcClassGrid, "F4"},
+        {"~G~rade sheet", cmGradeSheet, kbNoKey, hcGradeSheet, "F4"}}},
   };
   return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), std::move(menus));
 }

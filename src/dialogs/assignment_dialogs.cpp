@@ -28,12 +28,13 @@ struct TAssignmentData {
 
 }  // namespace
 
-int16_t PickAssignment(const TOpenClass& open) {
+int16_t PickAssignment(const TOpenClass& open, int16_t highlighted) {
   const TTermRecord& term = open.Term();
   if (term.NumAssignments == 0) return 0;
   // The term's assignments in the order they were made.
-  return RunPickList("Assignments", hcAssignmentList, term.NumAssignments,
-                     [&term](int16_t a) { return term.Assignment(a).Name.View(); });
+  return RunPickList(
+      "Assignments", hcAssignmentList, term.NumAssignments,
+      [&term](int16_t a) { return term.Assignment(a).Name.View(); }, highlighted);
 }
 
 void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {

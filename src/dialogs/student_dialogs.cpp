@@ -16,11 +16,12 @@ constexpr int kNameLength = 20;
 
 }  // namespace
 
-int16_t PickStudent(const TOpenClass& open) {
+int16_t PickStudent(const TOpenClass& open, int16_t highlighted) {
   const TClassRecord& record = open.ClassRec;
   if (record.NumStudents == 0) return 0;
-  return RunPickList("Students", hcStudentList, record.NumStudents,
-                     [&record](int16_t s) { return record.StudentName(s).View(); });
+  return RunPickList(
+      "Students", hcStudentList, record.NumStudents,
+      [&record](int16_t s) { return record.StudentName(s).View(); }, highlighted);
 }
 
 void EditStudentName(TOpenClass& open, int16_t s) {
@@ -56,8 +57,8 @@ void AddStudent(TClassHost& host, TOpenClass& open) {
   host.UpdateCommands();
 }
 
-void EditStudent(TOpenClass& open) {
-  EditStudentName(open, PickStudent(open));
+void EditStudent(TOpenClass& open, int16_t highlighted) {
+  EditStudentName(open, PickStudent(open, highlighted));
   SortStudents(open.ClassRec);
 }
 

@@ -8,8 +8,8 @@
 #include "data/open_class.h"
 
 // Answers the student the teacher picked (1..NumStudents), or 0 when there are none or the
-// teacher cancelled.
-int16_t PickStudent(const TOpenClass& open);
+// teacher cancelled; the list opens on student `highlighted`.
+int16_t PickStudent(const TOpenClass& open, int16_t highlighted = 1);
 // Edits the name of student slot s, also one not yet counted; on OK stores the name, even an
 // empty one, and marks the class changed. Does nothing for 0.
 void EditStudentName(TOpenClass& open, int16_t s);
@@ -18,7 +18,8 @@ void EditStudentName(TOpenClass& open, int16_t s);
 bool NameNewStudent(TOpenClass& open);
 // Names a new student and counts it, at its alphabetical place, unless the name stays empty.
 void AddStudent(TClassHost& host, TOpenClass& open);
-// Renames a picked student, who then moves to the new alphabetical place.
-void EditStudent(TOpenClass& open);
+// Renames a picked student, who then moves to the new alphabetical place; the pick list opens on
+// student `highlighted`.
+void EditStudent(TOpenClass& open, int16_t highlighted = 1);
 // Drops student s after the teacher has said Yes; does nothing for 0.
 void ConfirmDropStudent(TClassHost& host, TOpenClass& open, int16_t s);

@@ -26,6 +26,15 @@ TEST(HelpTopicsTest, EveryContextTheTeacherCanReachHasATopic) {
   }
 }
 
+// The View menu, its two items, and the class grid while it is moved about in and while a score
+// is typed.
+TEST(HelpTopicsTest, TheViewMenuAndTheClassGridHaveTopics) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context = hcViewMenu; context <= hcGridEntry; ++context) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
 TEST(HelpTopicsTest, EveryCrossReferenceLeadsToATopic) {
   THelpFile help = BuiltHelp();
   int refs = 0;
