@@ -75,7 +75,9 @@ void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
   // The slot was new: count it, and ask for every student's score on it.
   if (term.NumAssignments < a) {
     term.NumAssignments = static_cast<int16_t>(term.NumAssignments + 1);
-    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) EditScore(open, s, a);
+    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) {
+      if (!EditScoreInRun(open, s, a)) break;
+    }
   }
   host.UpdateCommands();
   open.ClassChanged = true;

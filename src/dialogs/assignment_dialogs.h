@@ -11,8 +11,8 @@
 // the term has none or the teacher cancelled; the list opens on assignment `highlighted`.
 int16_t PickAssignment(const TOpenClass& open, int16_t highlighted = 1);
 // Edits assignment a of the current term; the slot just above NumAssignments makes a new one,
-// which OK counts and follows with every student's score dialog in roster order. Does nothing
-// for 0.
+// which OK counts and follows with every student's score dialog in roster order, until the
+// teacher ends that run. Does nothing for 0.
 void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a);
 // Drops assignment a of the current term after the teacher has said Yes; does nothing for 0.
 void ConfirmDropAssignment(TClassHost& host, TOpenClass& open, int16_t a);
