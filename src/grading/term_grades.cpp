@@ -84,8 +84,7 @@ std::string_view UnpaddedLetter(std::string_view letter) {
   return letter;
 }
 
-std::string StudentGradeLine(const TClassRecord& record, int16_t term, int16_t student) {
-  const int16_t percent = TermPercent(record, term, student);
+std::string StudentGradeLine(const TClassRecord& record, int16_t student, int16_t percent) {
   std::string line = PadBlanks(record.StudentName(student).View(), 21);
   line += percent == NoGrade ? " --   " : Field(percent, 3) + "%  ";
   line += LetterGrade(record, percent);

@@ -342,10 +342,14 @@ void TClassGridView::Draw() {
   DrawMessage();
   DrawHeaders();
   const TChangedScores changed(open_);
-  for (int i = 0; i < layout_.StudentRows; ++i) {
-    DrawStudent(top_ + i, TGridLayout::FirstStudentRow + i, changed);
+  std::vector<int16_t> percents;
+  for (int16_t s = 1; s <= open_.ClassRec.NumStudents; ++s) {
+    percents.push_back(TermPercent(open_.ClassRec, open_.CurrentTerm, s));
   }
-  DrawMeans();
+  for (int i = 0; i < layout_.StudentRows; ++i) {
+    DrawStudent(top_ + i, TGridLayout::FirstStudentRow + i, changed, percents);
+  }
+  DrawMeans(percents);
   // What is left of the width after the last whole column.
   const int end = layout_.ColumnX(layout_.Columns);
   for (int y = 0; y < Size.y; ++y) {
@@ -384,12 +388,15 @@ void TClassGridView::DrawHeaders() {
   WriteCells(0, TGridLayout::PointsRow, points, normal);
 }
 
-void TClassGridView::DrawStudent(int row, int y, const TChangedScores& changed) {
+void TClassGridView::DrawStudent(int row, int y, const TChangedScores& changed,
+                                 const std::vector<int16_t>& percents) {
   const TClassRecord& record = open_.ClassRec;
   const TTermRecord& term = open_.Term();
   const int16_t s = static_cast<int16_t>(row + 1);
   std::string frozen;
-  if (s <= record.NumStudents) frozen = " " + StudentGradeLine(record, open_.CurrentTerm, s);
+  if (s <= record.NumStudents) {
+    frozen = " " + StudentGradeLine(record, s, percents[static_cast<size_t>(row)]);
+  }
   WriteCells(0, y, Fit(frozen, TGridLayout::FrozenText + 2) + static_cast<char>(Divider),
              MapColor(GridText));
   for (int k = 0; k < layout_.Columns; ++k) {
@@ -423,9 +430,8 @@ void TClassGridView::DrawStudent(int row, int y, const TChangedScores& changed) 
   }
 }
 
-void TClassGridView::DrawMeans() {
-  const TTermStatistics statistics = TermStatistics(open_.ClassRec, open_.CurrentTerm);
-  const TFigures& percentages = statistics.Percentages;
+void TClassGridView::DrawMeans(const std::vector<int16_t>& percents) {
+  const TFigures percentages = FiguresOf(percents);
   std::string line = " " + PadBlanks("Class mean", NameWidth) +
                      (percentages.Count == 0 ? " --" : Field(percentages.Mean, 3) + "%");
   line = Fit(line, TGridLayout::FrozenText + 2) + static_cast<char>(Divider);
@@ -436,7 +442,8 @@ void TClassGridView::DrawMeans() {
       line += Fit("", TGridLayout::ColumnWidth);
       continue;
     }
-    const TAssignmentStatistics& figures = statistics.Assignments[static_cast<size_t>(a - 1)];
+    const TAssignmentStatistics figures =
+        AssignmentStatistics(open_.ClassRec, open_.CurrentTerm, static_cast<int16_t>(a));
     // A bonus assignment has no points to take a share of: its mean score stands there instead.
     if (term.Assignment(a).PointsPossible != 0) {
       line += PercentCell(figures.MeanPercent);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/open_class.h"
 #include "grid/grid_layout.h"
@@ -69,8 +70,10 @@ class TClassGridView : public TView {
 
   void DrawMessage();
   void DrawHeaders();
-  void DrawStudent(int row, int y, const TChangedScores& changed);
-  void DrawMeans();
+  // `percents` holds every student's term percentage, worked out once for the whole draw.
+  void DrawStudent(int row, int y, const TChangedScores& changed,
+                   const std::vector<int16_t>& percents);
+  void DrawMeans(const std::vector<int16_t>& percents);
   void WriteCells(int x, int y, std::string_view text, uint8_t attr);
 
   TOpenClass& open_;

@@ -24,21 +24,25 @@ TFigures FiguresOf(std::span<const int16_t> values) {
   return figures;
 }
 
+TAssignmentStatistics AssignmentStatistics(const TClassRecord& record, int16_t term, int16_t a) {
+  const TTermRecord& block = record.Term(term);
+  std::vector<int16_t> column;
+  for (int16_t s = 1; s <= record.NumStudents; ++s) column.push_back(block.Score(s, a));
+  TAssignmentStatistics assignment;
+  assignment.Assignment = a;
+  assignment.Scores = FiguresOf(column);
+  const int points = block.Assignment(a).PointsPossible;
+  if (points > 0 && assignment.Scores.Count > 0) {
+    assignment.MeanPercent = assignment.Scores.Sum * 100 / (assignment.Scores.Count * points);
+  }
+  return assignment;
+}
+
 TTermStatistics TermStatistics(const TClassRecord& record, int16_t term) {
   static_assert(NoScore == NoGrade, "one mark for a missing value, score or grade");
-  const TTermRecord& block = record.Term(term);
   TTermStatistics statistics;
-  std::vector<int16_t> column;
-  for (int16_t a = 1; a <= block.NumAssignments; ++a) {
-    column.clear();
-    for (int16_t s = 1; s <= record.NumStudents; ++s) column.push_back(block.Score(s, a));
-    TAssignmentStatistics& assignment = statistics.Assignments.emplace_back();
-    assignment.Assignment = a;
-    assignment.Scores = FiguresOf(column);
-    const int points = block.Assignment(a).PointsPossible;
-    if (points > 0 && assignment.Scores.Count > 0) {
-      assignment.MeanPercent = assignment.Scores.Sum * 100 / (assignment.Scores.Count * points);
-    }
+  for (int16_t a = 1; a <= record.Term(term).NumAssignments; ++a) {
+    statistics.Assignments.push_back(AssignmentStatistics(record, term, a));
   }
   std::vector<int16_t> percentages;
   for (int16_t s = 1; s <= record.NumStudents; ++s) {

@@ -45,3 +45,5 @@ struct TTermStatistics {
 };
 
 TTermStatistics TermStatistics(const TClassRecord& record, int16_t term);
+// The figures of assignment a of the term alone.
+TAssignmentStatistics AssignmentStatistics(const TClassRecord& record, int16_t term, int16_t a);

@@ -78,6 +78,6 @@ std::string TStudentPane::GetText(int item, int maxLen) const {
   const int16_t s = static_cast<int16_t>(item + 1);
   const TClassRecord& record = open_.ClassRec;
   if (s < 1 || s > record.NumStudents) return {};
-  return StudentGradeLine(record, open_.CurrentTerm, s)
+  return StudentGradeLine(record, s, TermPercent(record, open_.CurrentTerm, s))
       .substr(0, static_cast<size_t>(std::max(maxLen, 0)));
 }
