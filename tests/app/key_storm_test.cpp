@@ -1,11 +1,14 @@
 // A storm of random keys and clicks through the whole program on a full class, with the state
 // checked after every one of them: the counts within their limits, the enabled commands as the
-// enabling table gives them, and every text of the grade sheet as the grading code gives it.
+// enabling table gives them, and every text of the grade sheet, or of the class grid while it
+// shows, as the grading code gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/grade_app.h"
 #include "commands/gradebook_commands.h"
@@ -14,6 +17,9 @@
 #include "grading/padded_text.h"
 #include "grading/term_grades.h"
 #include "grading/term_names.h"
+#include "grid/class_grid_view.h"
+#include "grid/class_grid_window.h"
+#include "reports/term_statistics.h"
 #include "sheet/grade_sheet.h"
 #include "sheet/score_pane.h"
 #include "sheet/student_pane.h"
@@ -61,8 +67,7 @@ TCommandSet DisabledByTheTable(const TOpenClass& open) {
 
 // The texts of the grade sheet's lines, as the grade sheet's layout places what the grading
 // code computes.
-std::string StudentLine(const TOpenClass& open, int16_t s) {
-  const int16_t percent = TermPercent(open.ClassRec, open.CurrentTerm, s);
+std::string StudentLine(const TOpenClass& open, int16_t s, int16_t percent) {
   return PadBlanks(open.ClassRec.StudentName(s).View(), 21) +
          (percent == NoGrade ? " --   " : Field(percent, 3) + "%  ") +
          std::string(LetterGrade(open.ClassRec, percent));
@@ -116,7 +121,9 @@ class KeyStorm {
     // Between commands the whole state must agree; inside one, only the counts need to.
     const bool betweenCommands = app.TopView() == &app;
     if (fault.empty() && betweenCommands) fault = CommandsFault(app.OpenClass());
-    if (fault.empty() && betweenCommands) fault = GradeSheetFault(app);
+    if (fault.empty() && betweenCommands) {
+      fault = app.ClassGrid() != nullptr ? GridFault(app) : GradeSheetFault(app);
+    }
     if (fault.empty()) return;
     failed_ = true;
     ADD_FAILURE() << "after event " << checked_ << ": " << fault << "\n"
@@ -126,6 +133,7 @@ class KeyStorm {
   static std::string CountsFault(const TGradeApp& app) {
     const TOpenClass& open = app.OpenClass();
     const TClassRecord& record = open.ClassRec;
+    if (!open.ClassOpen && app.ClassGrid() != nullptr) return "a class grid without a class";
     if (!open.ClassOpen) return app.GradeSheet() == nullptr ? "" : "a grade sheet without a class";
     if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return "terms per year";
     if (open.CurrentTerm < 1 || open.CurrentTerm > record.TermsPerYear) return "the current term";
@@ -163,7 +171,9 @@ class KeyStorm {
       return "the title";
     }
     const int16_t s = static_cast<int16_t>(students.Focused() + 1);
-    const std::string student = record.NumStudents == 0 ? "" : StudentLine(open, s);
+    const std::string student =
+        record.NumStudents == 0 ? ""
+                                : StudentLine(open, s, TermPercent(record, open.CurrentTerm, s));
     if (term_.RowText(3).substr(4, 30) != InColumn(student, 30)) return "the student line";
     // Two columns of fifteen rows from the first item shown, each 37 wide with its text from
     // the second position.
@@ -177,6 +187,83 @@ class KeyStorm {
         }
       }
     }
+    return "";
+  }
+
+  // The class grid at 80 x 23: the frozen names from column 2, the assignments five wide from
+  // column 33, the students from row 5, and the means on row 22.
+  std::string GridFault(const TGradeApp& app) const {
+    const TOpenClass& open = app.OpenClass();
+    const TClassRecord& record = open.ClassRec;
+    const TTermRecord& term = open.Term();
+    const TClassGridView& grid = app.ClassGrid()->Grid();
+    if (term_.RowText(1).find(" " + GradeSheetTitle(record, open.CurrentTerm) + " ") ==
+        std::string::npos) {
+      return "the grid's title";
+    }
+    const int students = record.NumStudents;
+    const int assignments = term.NumAssignments;
+    if (grid.Student() != (students == 0 ? 0 : std::clamp<int>(grid.Student(), 1, students)) ||
+        grid.Assignment() !=
+            (assignments == 0 ? 0 : std::clamp<int>(grid.Assignment(), 1, assignments))) {
+      return "the grid's current cell";
+    }
+    const int top = grid.TopStudent();
+    const int left = grid.LeftAssignment();
+    if ((students > 0 && (grid.Student() <= top || grid.Student() > top + 17)) ||
+        (assignments > 0 && (grid.Assignment() <= left || grid.Assignment() > left + 9))) {
+      return "the grid's current cell out of view";
+    }
+    const std::string name =
+        grid.Assignment() == 0 ? "" : term.Assignment(grid.Assignment()).Name.Str();
+    std::vector<int16_t> percents;
+    for (int16_t s = 1; s <= students; ++s) {
+      percents.push_back(TermPercent(record, open.CurrentTerm, s));
+    }
+    if (term_.RowText(2).substr(2, 20) != InColumn(name, 20)) return "the grid's message line";
+    for (int row = 0; row < 17; ++row) {
+      const int16_t s = static_cast<int16_t>(top + row + 1);
+      const std::string line = term_.RowText(5 + row);
+      const std::string student =
+          s <= students ? StudentLine(open, s, percents[static_cast<size_t>(s - 1)]) : "";
+      if (line.substr(2, 29) != InColumn(student, 29)) {
+        return "the grid's line of student " + std::to_string(s);
+      }
+      for (int column = 0; column < 9; ++column) {
+        const int16_t a = static_cast<int16_t>(left + column + 1);
+        if (s == grid.Student() && a == grid.Assignment() && grid.Entering()) continue;
+        std::string cell(5, ' ');
+        if (s <= students && a <= assignments) {
+          const int16_t score = term.Score(s, a);
+          cell = score == NoScore ? "  -- " : InColumn(" " + Field(score, 3) + " ", 5);
+        }
+        if (line.substr(33 + 5 * static_cast<size_t>(column), 5) != cell) {
+          return "the grid's score of student " + std::to_string(s) + " on " + std::to_string(a);
+        }
+      }
+    }
+    const TFigures percentages = FiguresOf(percents);
+    std::string means =
+        InColumn(PadBlanks("Class mean", 21) +
+                     (percentages.Count == 0 ? " --" : Field(percentages.Mean, 3) + "%"),
+                 29);
+    means += " \xB3";
+    for (int column = 0; column < 9; ++column) {
+      const int16_t a = static_cast<int16_t>(left + column + 1);
+      std::string cell(5, ' ');
+      if (a <= assignments) {
+        const TAssignmentStatistics figures = AssignmentStatistics(record, open.CurrentTerm, a);
+        if (term.Assignment(a).PointsPossible == 0) {
+          cell = figures.Scores.Count == 0 ? "  -- " : " " + Field(figures.Scores.Mean, 3) + " ";
+        } else if (figures.MeanPercent == NoGrade) {
+          cell = "  -- ";
+        } else {
+          cell = figures.MeanPercent > 999 ? ">999%" : " " + Field(figures.MeanPercent, 3) + "%";
+        }
+      }
+      means += cell;
+    }
+    if (term_.RowText(22).substr(2, means.size()) != means) return "the grid's means";
     return "";
   }
 

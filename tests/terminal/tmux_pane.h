@@ -9,13 +9,14 @@
 #include <vector>
 
 // A character on the pane with the colours it is drawn in (ANSI numbers 0..15, -1 for the
-// terminal's own) and whether it is bold.
+// terminal's own) and whether it is bold, reversed or underlined.
 struct TPaneCell {
   char32_t Ch = U' ';
   int Foreground = -1;
   int Background = -1;
   bool Bold = false;
   bool Reverse = false;
+  bool Underline = false;
 };
 
 class TTmuxPane {
