@@ -20,27 +20,39 @@ int16_t SavedMatch(int16_t n, const TName& name, int16_t savedCount, const TSave
 }  // namespace
 
 TChangedScores::TChangedScores(const TOpenClass& open) : open_(open) {
-  if (!open.SavedRecord) return;
-  const TClassRecord& now = open.ClassRec;
-  const TClassRecord& saved = *open.SavedRecord;
-  const TTermRecord& term = open.Term();
-  const TTermRecord& savedTerm = saved.Term(open.CurrentTerm);
-  const auto student = [&](int16_t s) { return now.StudentName(s).View(); };
-  const auto savedStudent = [&](int16_t s) { return saved.StudentName(s).View(); };
-  for (int16_t s = 1; s <= now.NumStudents; ++s) {
-    savedStudent_[s - 1] = SavedMatch(s, student, saved.NumStudents, savedStudent);
+  savedStudent_.fill(NotLookedFor);
+  savedAssignment_.fill(NotLookedFor);
+}
+
+int16_t TChangedScores::SavedStudent(int16_t s) const {
+  int16_t& saved = savedStudent_[static_cast<size_t>(s - 1)];
+  if (saved == NotLookedFor) {
+    const TClassRecord& now = open_.ClassRec;
+    const TClassRecord& file = *open_.SavedRecord;
+    saved = SavedMatch(
+        s, [&](int16_t k) { return now.StudentName(k).View(); }, file.NumStudents,
+        [&](int16_t k) { return file.StudentName(k).View(); });
   }
-  const auto assignment = [&](int16_t a) { return term.Assignment(a).Name.View(); };
-  const auto savedAssignment = [&](int16_t a) { return savedTerm.Assignment(a).Name.View(); };
-  for (int16_t a = 1; a <= term.NumAssignments; ++a) {
-    savedAssignment_[a - 1] = SavedMatch(a, assignment, savedTerm.NumAssignments, savedAssignment);
+  return saved;
+}
+
+int16_t TChangedScores::SavedAssignment(int16_t a) const {
+  int16_t& saved = savedAssignment_[static_cast<size_t>(a - 1)];
+  if (saved == NotLookedFor) {
+    const TTermRecord& now = open_.Term();
+    const TTermRecord& file = open_.SavedRecord->Term(open_.CurrentTerm);
+    saved = SavedMatch(
+        a, [&](int16_t k) { return now.Assignment(k).Name.View(); }, file.NumAssignments,
+        [&](int16_t k) { return file.Assignment(k).Name.View(); });
   }
+  return saved;
 }
 
 bool TChangedScores::Changed(int16_t s, int16_t a) const {
   const int16_t score = open_.Term().Score(s, a);
-  const int16_t savedS = open_.SavedRecord ? savedStudent_[s - 1] : 0;
-  const int16_t savedA = open_.SavedRecord ? savedAssignment_[a - 1] : 0;
+  if (!open_.SavedRecord) return score != NoScore;
+  const int16_t savedS = SavedStudent(s);
+  const int16_t savedA = savedS == 0 ? 0 : SavedAssignment(a);
   if (savedS == 0 || savedA == 0) return score != NoScore;
   return score != open_.SavedRecord->Term(open_.CurrentTerm).Score(savedS, savedA);
 }

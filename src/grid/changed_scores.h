@@ -17,8 +17,13 @@ class TChangedScores {
   bool Changed(int16_t s, int16_t a) const;
 
  private:
+  int16_t SavedStudent(int16_t s) const;
+  int16_t SavedAssignment(int16_t a) const;
+
   const TOpenClass& open_;
-  // The number of the same student and assignment in the saved record; 0 where there is none.
-  std::array<int16_t, MaxStudents> savedStudent_{};
-  std::array<int16_t, MaxAssignments> savedAssignment_{};
+  // The number of the same student and assignment in the saved record, 0 where there is none;
+  // each is looked for the first time it is asked, since a redraw asks only of those it shows.
+  static constexpr int16_t NotLookedFor = -1;
+  mutable std::array<int16_t, MaxStudents> savedStudent_;
+  mutable std::array<int16_t, MaxAssignments> savedAssignment_;
 };

@@ -1,6 +1,7 @@
 #include "grid/class_grid_view.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "commands/gradebook_commands.h"
@@ -37,9 +38,12 @@ std::string Fit(std::string text, int width) {
   return text;
 }
 
-// A number in the three places of a cell's middle, between its two blanks.
+// A number in the three places of a cell's middle, between its two blanks; a wider one is cut
+// at the cell's edge.
 std::string Cell(int number, char after = ' ') {
-  return Fit(" " + Field(number, 3) + after, TGridLayout::ColumnWidth);
+  char text[16];
+  std::snprintf(text, sizeof text, " %3d%c", number, after);
+  return std::string(text, TGridLayout::ColumnWidth);
 }
 
 // What stands in a cell without a number: a missing score, a mean of no scores.
@@ -328,68 +332,91 @@ void TClassGridView::TrackMouse(TEvent& event) {
   ClearEvent(event);
 }
 
-void TClassGridView::WriteCells(int x, int y, std::string_view text, uint8_t attr) {
+void TClassGridView::WriteRow(int y, const TGridRow& row) {
   // A line of the draw buffer holds fewer cells than a wide window has.
-  for (size_t done = 0; done < text.size(); done += TDrawBuffer::kMaxWidth) {
-    const std::string_view part = text.substr(done, TDrawBuffer::kMaxWidth);
+  const int width = std::min(Size.x, static_cast<int>(row.Text.size()));
+  for (int done = 0; done < width; done += TDrawBuffer::kMaxWidth) {
+    const int part = std::min(width - done, TDrawBuffer::kMaxWidth);
     TDrawBuffer b;
-    b.MoveStr(0, part, attr);
-    WriteBuf(x + static_cast<int>(done), y, static_cast<int>(part.size()), 1, b);
+    for (int i = 0; i < part; ++i) {
+      const size_t at = static_cast<size_t>(done + i);
+      b[i] = {static_cast<uint8_t>(row.Text[at]), row.Attrs[at]};
+    }
+    WriteBuf(done, y, part, 1, b);
   }
+}
+
+void TClassGridView::TGridRow::Add(std::string_view text, uint8_t attr) {
+  Text += text;
+  Attrs.insert(Attrs.end(), text.size(), attr);
 }
 
 void TClassGridView::Draw() {
-  DrawMessage();
-  DrawHeaders();
+  const uint8_t normal = MapColor(GridText);
+  const TClassRecord& record = open_.ClassRec;
   const TChangedScores changed(open_);
   std::vector<int16_t> percents;
-  for (int16_t s = 1; s <= open_.ClassRec.NumStudents; ++s) {
-    percents.push_back(TermPercent(open_.ClassRec, open_.CurrentTerm, s));
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    percents.push_back(TermPercent(record, open_.CurrentTerm, s));
   }
+  const auto write = [&](int y, TGridRow& row) {
+    // What is left of the width after the last whole column.
+    row.Add(Fit("", Size.x - static_cast<int>(row.Text.size())), normal);
+    WriteRow(y, row);
+  };
+  TGridRow row;
+  DrawMessage(row);
+  write(TGridLayout::MessageRow, row);
+  TGridRow names;
+  TGridRow points;
+  DrawHeaders(names, points);
+  write(TGridLayout::NameRow, names);
+  write(TGridLayout::PointsRow, points);
   for (int i = 0; i < layout_.StudentRows; ++i) {
-    DrawStudent(top_ + i, TGridLayout::FirstStudentRow + i, changed, percents);
+    TGridRow student;
+    DrawStudent(top_ + i, student, changed, percents);
+    write(TGridLayout::FirstStudentRow + i, student);
   }
-  DrawMeans(percents);
-  // What is left of the width after the last whole column.
-  const int end = layout_.ColumnX(layout_.Columns);
-  for (int y = 0; y < Size.y; ++y) {
-    if (y != TGridLayout::MessageRow) WriteCells(end, y, Fit("", Size.x - end), MapColor(GridText));
-  }
+  TGridRow means;
+  DrawMeans(means, percents);
+  write(layout_.MeanRow, means);
 }
 
-void TClassGridView::DrawMessage() {
+void TClassGridView::DrawMessage(TGridRow& row) const {
   std::string text = message_;
   if (text.empty() && Assignment() != 0) text = open_.Term().Assignment(Assignment()).Name.Str();
-  WriteCells(0, TGridLayout::MessageRow, Fit(" " + text, Size.x), MapColor(GridText));
+  row.Add(" " + text, MapColor(GridText));
 }
 
-void TClassGridView::DrawHeaders() {
+void TClassGridView::DrawHeaders(TGridRow& names, TGridRow& points) const {
   const uint8_t normal = MapColor(GridText);
   const TTermRecord& term = open_.Term();
-  std::string names =
-      Fit(" " + PadBlanks("Student", NameWidth) + " Term", TGridLayout::FrozenText + 2);
-  std::string points = Fit(" " + PadBlanks("", NameWidth) + " grade", TGridLayout::FrozenText + 2);
-  names += static_cast<char>(Divider);
-  points += static_cast<char>(Divider);
+  names.Add(Fit(" " + PadBlanks("Student", NameWidth) + " Term", TGridLayout::FrozenText + 2) +
+                static_cast<char>(Divider),
+            normal);
+  points.Add(Fit(" " + PadBlanks("", NameWidth) + " grade", TGridLayout::FrozenText + 2) +
+                 static_cast<char>(Divider),
+             normal);
   for (int k = 0; k < layout_.Columns; ++k) {
     const int a = left_ + k + 1;
     if (a > term.NumAssignments) {
-      names += Fit("", TGridLayout::ColumnWidth);
-      points += Fit("", TGridLayout::ColumnWidth);
+      names.Add(Fit("", TGridLayout::ColumnWidth), normal);
+      points.Add(Fit("", TGridLayout::ColumnWidth), normal);
       continue;
     }
     const TAssignmentRec& assignment = term.Assignment(a);
-    names += Fit(" " + assignment.Name.Str().substr(0, TGridLayout::ColumnWidth - 1),
-                 TGridLayout::ColumnWidth);
-    points +=
-        assignment.PointsPossible == 0 ? std::string("bonus") : Cell(assignment.PointsPossible);
+    names.Add(Fit(" " + std::string(assignment.Name.View().substr(0, TGridLayout::ColumnWidth - 1)),
+                  TGridLayout::ColumnWidth),
+              normal);
+    points.Add(
+        assignment.PointsPossible == 0 ? std::string("bonus") : Cell(assignment.PointsPossible),
+        normal);
   }
-  WriteCells(0, TGridLayout::NameRow, names, normal);
-  WriteCells(0, TGridLayout::PointsRow, points, normal);
 }
 
-void TClassGridView::DrawStudent(int row, int y, const TChangedScores& changed,
-                                 const std::vector<int16_t>& percents) {
+void TClassGridView::DrawStudent(int row, TGridRow& line, const TChangedScores& changed,
+                                 const std::vector<int16_t>& percents) const {
+  const uint8_t normal = MapColor(GridText);
   const TClassRecord& record = open_.ClassRec;
   const TTermRecord& term = open_.Term();
   const int16_t s = static_cast<int16_t>(row + 1);
@@ -397,13 +424,11 @@ void TClassGridView::DrawStudent(int row, int y, const TChangedScores& changed,
   if (s <= record.NumStudents) {
     frozen = " " + StudentGradeLine(record, s, percents[static_cast<size_t>(row)]);
   }
-  WriteCells(0, y, Fit(frozen, TGridLayout::FrozenText + 2) + static_cast<char>(Divider),
-             MapColor(GridText));
+  line.Add(Fit(frozen, TGridLayout::FrozenText + 2) + static_cast<char>(Divider), normal);
   for (int k = 0; k < layout_.Columns; ++k) {
     const int16_t a = static_cast<int16_t>(left_ + k + 1);
-    const int x = layout_.ColumnX(k);
     if (s > record.NumStudents || a > term.NumAssignments) {
-      WriteCells(x, y, Fit("", TGridLayout::ColumnWidth), MapColor(GridText));
+      line.Add(Fit("", TGridLayout::ColumnWidth), normal);
       continue;
     }
     const int16_t score = term.Score(s, a);
@@ -426,30 +451,31 @@ void TClassGridView::DrawStudent(int row, int y, const TChangedScores& changed,
       if (above) colour = isChanged ? ChangedAbovePoints : AbovePoints;
       if (!above && isChanged) colour = ChangedScore;
     }
-    WriteCells(x, y, text, MapColor(colour));
+    line.Add(text, MapColor(colour));
   }
 }
 
-void TClassGridView::DrawMeans(const std::vector<int16_t>& percents) {
+void TClassGridView::DrawMeans(TGridRow& line, const std::vector<int16_t>& percents) const {
+  const uint8_t normal = MapColor(GridText);
   const TFigures percentages = FiguresOf(percents);
-  std::string line = " " + PadBlanks("Class mean", NameWidth) +
-                     (percentages.Count == 0 ? " --" : Field(percentages.Mean, 3) + "%");
-  line = Fit(line, TGridLayout::FrozenText + 2) + static_cast<char>(Divider);
+  std::string frozen = " " + PadBlanks("Class mean", NameWidth) +
+                       (percentages.Count == 0 ? " --" : Field(percentages.Mean, 3) + "%");
+  line.Add(Fit(frozen, TGridLayout::FrozenText + 2) + static_cast<char>(Divider), normal);
   const TTermRecord& term = open_.Term();
   for (int k = 0; k < layout_.Columns; ++k) {
-    const int a = left_ + k + 1;
+    const int16_t a = static_cast<int16_t>(left_ + k + 1);
     if (a > term.NumAssignments) {
-      line += Fit("", TGridLayout::ColumnWidth);
+      line.Add(Fit("", TGridLayout::ColumnWidth), normal);
       continue;
     }
     const TAssignmentStatistics figures =
-        AssignmentStatistics(open_.ClassRec, open_.CurrentTerm, static_cast<int16_t>(a));
+        AssignmentStatistics(open_.ClassRec, open_.CurrentTerm, a);
     // A bonus assignment has no points to take a share of: its mean score stands there instead.
     if (term.Assignment(a).PointsPossible != 0) {
-      line += PercentCell(figures.MeanPercent);
+      line.Add(PercentCell(figures.MeanPercent), normal);
     } else {
-      line += figures.Scores.Count == 0 ? std::string(Missing) : Cell(figures.Scores.Mean);
+      line.Add(figures.Scores.Count == 0 ? std::string(Missing) : Cell(figures.Scores.Mean),
+               normal);
     }
   }
-  WriteCells(0, layout_.MeanRow, line, MapColor(GridText));
 }

@@ -68,13 +68,20 @@ class TClassGridView : public TView {
   void ClearScore();
   void FindStudent(uint8_t ch);
 
-  void DrawMessage();
-  void DrawHeaders();
+  // A row of the grid put together cell by cell, a character and an attribute each, before it
+  // is written.
+  struct TGridRow {
+    std::string Text;
+    std::vector<uint8_t> Attrs;
+    void Add(std::string_view text, uint8_t attr);
+  };
+  void DrawMessage(TGridRow& row) const;
+  void DrawHeaders(TGridRow& names, TGridRow& points) const;
   // `percents` holds every student's term percentage, worked out once for the whole draw.
-  void DrawStudent(int row, int y, const TChangedScores& changed,
-                   const std::vector<int16_t>& percents);
-  void DrawMeans(const std::vector<int16_t>& percents);
-  void WriteCells(int x, int y, std::string_view text, uint8_t attr);
+  void DrawStudent(int row, TGridRow& line, const TChangedScores& changed,
+                   const std::vector<int16_t>& percents) const;
+  void DrawMeans(TGridRow& line, const std::vector<int16_t>& percents) const;
+  void WriteRow(int y, const TGridRow& row);
 
   TOpenClass& open_;
   TScrollBar* studentBar_;

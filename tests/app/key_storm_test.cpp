@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -232,12 +233,17 @@ class KeyStorm {
       for (int column = 0; column < 9; ++column) {
         const int16_t a = static_cast<int16_t>(left + column + 1);
         if (s == grid.Student() && a == grid.Assignment() && grid.Entering()) continue;
-        std::string cell(5, ' ');
+        // A score of the storm's has at most three digits.
+        char cell[16] = "     ";
         if (s <= students && a <= assignments) {
           const int16_t score = term.Score(s, a);
-          cell = score == NoScore ? "  -- " : InColumn(" " + Field(score, 3) + " ", 5);
+          if (score == NoScore) {
+            std::snprintf(cell, sizeof cell, "  -- ");
+          } else {
+            std::snprintf(cell, sizeof cell, " %3d ", score);
+          }
         }
-        if (line.substr(33 + 5 * static_cast<size_t>(column), 5) != cell) {
+        if (line.compare(33 + 5 * static_cast<size_t>(column), 5, cell, 5) != 0) {
           return "the grid's score of student " + std::to_string(s) + " on " + std::to_string(a);
         }
       }
@@ -252,13 +258,22 @@ class KeyStorm {
       const int16_t a = static_cast<int16_t>(left + column + 1);
       std::string cell(5, ' ');
       if (a <= assignments) {
-        const TAssignmentStatistics figures = AssignmentStatistics(record, open.CurrentTerm, a);
-        if (term.Assignment(a).PointsPossible == 0) {
-          cell = figures.Scores.Count == 0 ? "  -- " : " " + Field(figures.Scores.Mean, 3) + " ";
-        } else if (figures.MeanPercent == NoGrade) {
+        // The mean of the scores entered, as a share of the points possible but for a bonus.
+        int count = 0;
+        int sum = 0;
+        for (int16_t s = 1; s <= students; ++s) {
+          if (term.Score(s, a) == NoScore) continue;
+          ++count;
+          sum += term.Score(s, a);
+        }
+        const int points = term.Assignment(a).PointsPossible;
+        if (count == 0) {
           cell = "  -- ";
+        } else if (points == 0) {
+          cell = " " + Field(sum / count, 3) + " ";
         } else {
-          cell = figures.MeanPercent > 999 ? ">999%" : " " + Field(figures.MeanPercent, 3) + "%";
+          const int percent = sum * 100 / (count * points);
+          cell = percent > 999 ? ">999%" : " " + Field(percent, 3) + "%";
         }
       }
       means += cell;
