@@ -5,7 +5,8 @@
 #   make test     builds everything and passes every test, plain and under the sanitizers
 # and three for a developer, never part of make test:
 #   make bench    builds the benchmarks for release and runs them, then counts the bytes tallyra
-#                 sends to a terminal and times its answer to Esc and to a paste
+#                 sends to a terminal and times its answer to Esc, to a paste and to the keys of
+#                 the class grid
 #   make fuzz     runs every fuzz target for FUZZ_TIME seconds; fails on a finding
 #   make package  builds tallyra for release and makes its Debian package in PACKAGE_BUILD
 
@@ -52,11 +53,12 @@ test: bootstrap
 bench: bootstrap
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench tallyra_screen_bytes \
-	  tallyra_esc_answer tallyra_paste_answer
+	  tallyra_esc_answer tallyra_paste_answer tallyra_grid_answer
 	$(BENCH_BUILD)/bench/tallyra_bench
 	$(BENCH_BUILD)/bench/tallyra_screen_bytes
 	$(BENCH_BUILD)/bench/tallyra_esc_answer
 	$(BENCH_BUILD)/bench/tallyra_paste_answer
+	$(BENCH_BUILD)/bench/tallyra_grid_answer
 
 # Every target in turn: the class-file loader, the whole program on the headless terminal, and
 # the terminal's key decoder. New inputs a target finds stay in corpus/TARGET/ for the next run;

@@ -1,7 +1,6 @@
 #include "grid/class_grid_view.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "commands/gradebook_commands.h"
@@ -41,9 +40,11 @@ std::string Fit(std::string text, int width) {
 // A number in the three places of a cell's middle, between its two blanks; a wider one is cut
 // at the cell's edge.
 std::string Cell(int number, char after = ' ') {
-  char text[16];
-  std::snprintf(text, sizeof text, " %3d%c", number, after);
-  return std::string(text, TGridLayout::ColumnWidth);
+  const std::string digits = std::to_string(number);
+  std::string text =
+      " " + std::string(3 - std::min<size_t>(digits.size(), 3), ' ') + digits + after;
+  text.resize(TGridLayout::ColumnWidth);
+  return text;
 }
 
 // What stands in a cell without a number: a missing score, a mean of no scores.

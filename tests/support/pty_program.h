@@ -27,6 +27,8 @@ class TPtyProgram {
     long Bytes = 0;
     bool Quiet = false;   // the program went quiet within the limit
     bool Closed = false;  // the program closed the terminal
+    // When the last of the bytes came; for a step that brought none, when it began.
+    std::chrono::steady_clock::time_point LastByte;
   };
 
   // Starts `program` in the current directory. Each entry of `environment` is "NAME=value" to
@@ -128,6 +130,7 @@ class TPtyProgram {
   // terminal, or `limitMs` pass.
   TStep ReadStep(int quietMs, int limitMs) {
     TStep step;
+    step.LastByte = std::chrono::steady_clock::now();
     const int64_t limit = NowMs() + limitMs;
     int64_t quietAt = NowMs() + quietMs;
     for (;;) {
@@ -140,6 +143,7 @@ class TPtyProgram {
       const long n = ReadOnce(static_cast<int>(std::min(quietAt, limit) - now));
       if (n > 0) {
         step.Bytes += n;
+        step.LastByte = std::chrono::steady_clock::now();
         quietAt = NowMs() + quietMs;
       }
     }
