@@ -137,7 +137,8 @@ TEST_F(FreshClone, MakeRunBuildsNoTestAndMakeInstallCompilesNothingAgain) {
   const std::string built = ShellOutput(
       "cd " + ShellQuoted(source + "/build") +
       " && find . -path '*/CMakeFiles' -prune -o -type f -perm -u+x -printf '%P\\n' | sort");
-  for (const char* program : {"tallyra", "src/tools/tallyra-report", "src/tools/tallyra-roster"}) {
+  for (const char* program :
+       {"tallyra", "src/tools/report/tallyra-report", "src/tools/roster/tallyra-roster"}) {
     EXPECT_TRUE(std::filesystem::exists(source + "/build/" + program)) << built;
   }
   for (const std::string& file : Lines(built)) {
