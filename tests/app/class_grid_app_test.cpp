@@ -14,6 +14,7 @@
 #include "grid/class_grid_view.h"
 #include "grid/class_grid_window.h"
 #include "support/key_script.h"
+#include "support/saved_variable.h"
 #include "support/stepped_clock.h"
 #include "ui/keys.h"
 
@@ -226,6 +227,26 @@ TEST_F(ClassGridApp, ThePickListsOpenOnTheHighlightedStudentAndAssignment) {
   term.Key(kbEsc);
   Play();
   EXPECT_EQ(ClassRec.NumStudents, 2);
+}
+
+TEST_F(ClassGridApp, HelpAndTheReportsWorkFromTheGrid) {
+  const TSavedVariable printer("TALLYRA_PRINTER");
+  setenv("TALLYRA_PRINTER", (dir.Path + "/printed").c_str(), 1);
+  term.Key(kbF4);
+  term.Key(kbF1);
+  term.Then([&] { EXPECT_TRUE(OnScreen("One row for each student")); });
+  term.Key(kbEsc);
+  term.Then([&] {
+    EXPECT_FALSE(OnScreen("One row for each student"));
+    EXPECT_NE(Grid(), nullptr);
+  });
+  term.Key(kbAltR);
+  term.Type("t");
+  term.Then([&] {
+    EXPECT_NE(ReadFile(dir.Path + "/printed").find("Abel, Ann"), std::string::npos);
+    EXPECT_NE(Grid(), nullptr);
+  });
+  Play();
 }
 
 // The class file holds the same bytes whichever way a score came in.
