@@ -76,6 +76,7 @@ void TGradeApp::ShowHelp(const std::vector<std::string>& places) {
 }
 
 void TGradeApp::HandleEvent(TEvent& event) {
+  // F4 brought the grid and takes it away again.
   if (grid_ != nullptr && event.What == evKeyDown && event.KeyDown.KeyCode == kbF4) {
     event = TEvent::MakeCommand(cmGradeSheet);
   }
