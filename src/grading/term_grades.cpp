@@ -1,6 +1,7 @@
 #include "grading/term_grades.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -17,6 +18,11 @@ int16_t Saturated(int32_t value) {
                                                   std::numeric_limits<int16_t>::max()));
 }
 
+int16_t PercentOf(int32_t earned, int32_t possible) {
+  if (possible == 0) return NoGrade;
+  return Saturated(earned * 100 / possible);
+}
+
 int16_t EarnedPercent(const TClassRecord& record, int16_t term, int16_t student, int category) {
   const TTermRecord& block = record.Term(term);
   int32_t earned = 0;
@@ -28,8 +34,7 @@ int16_t EarnedPercent(const TClassRecord& record, int16_t term, int16_t student,
     if (score != NoScore) earned += score;
     possible += assignment.PointsPossible;
   }
-  if (possible == 0) return NoGrade;
-  return Saturated(earned * 100 / possible);
+  return PercentOf(earned, possible);
 }
 
 }  // namespace
@@ -44,6 +49,19 @@ int16_t PointsPercent(const TClassRecord& record, int16_t term, int16_t student)
 }
 
 int16_t WeightedPercent(const TClassRecord& record, int16_t term, int16_t student) {
+  // Every category's points in one pass over the term, as the class grid asks this of every
+  // student on each redraw.
+  const TTermRecord& block = record.Term(term);
+  std::array<int32_t, NumCategories> earned{};
+  std::array<int32_t, NumCategories> possible{};
+  for (int a = 1; a <= block.NumAssignments; ++a) {
+    const TAssignmentRec& assignment = block.Assignment(a);
+    const int16_t category = assignment.Category;
+    if (category < 1 || category > NumCategories) continue;
+    const int16_t score = block.Score(student, a);
+    if (score != NoScore) earned[static_cast<size_t>(category - 1)] += score;
+    possible[static_cast<size_t>(category - 1)] += assignment.PointsPossible;
+  }
   int32_t weights = 0;
   // Four products of two 16-bit values can pass 32 bits only with weights no dialog stores; the
   // wider sum keeps a damaged file from overflowing.
@@ -51,7 +69,8 @@ int16_t WeightedPercent(const TClassRecord& record, int16_t term, int16_t studen
   for (int16_t c = 1; c <= NumCategories; ++c) {
     const int16_t weight = record.Category(c).Weight;
     if (weight <= 0) continue;
-    const int16_t percent = CategoryPercent(record, term, student, c);
+    const size_t k = static_cast<size_t>(c - 1);
+    const int16_t percent = PercentOf(earned[k], possible[k]);
     if (percent == NoGrade) continue;
     weights += weight;
     total += static_cast<int32_t>(weight) * percent;
