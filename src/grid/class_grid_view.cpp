@@ -164,8 +164,12 @@ bool TClassGridView::Go(int row, int col) {
     UpdateBars();
     return false;
   }
-  row_ = std::clamp(row, 0, std::max(open_.ClassRec.NumStudents - 1, 0));
-  col_ = std::clamp(col, 0, std::max(open_.Term().NumAssignments - 1, 0));
+  row = std::clamp(row, 0, std::max(open_.ClassRec.NumStudents - 1, 0));
+  col = std::clamp(col, 0, std::max(open_.Term().NumAssignments - 1, 0));
+  // A key against an edge, or a pointer held on the current cell, changes nothing to show.
+  if (row == row_ && col == col_) return true;
+  row_ = row;
+  col_ = col;
   ShowCurrent();
   return true;
 }
