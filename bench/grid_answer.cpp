@@ -25,9 +25,9 @@ namespace {
 
 // The program has finished a key when it writes nothing for this long: far more than its idle
 // wait (50 ms) and its wait for the rest of an escape sequence (40 ms).
-constexpr int kQuietMs = 300;
-constexpr int kStepLimitMs = 5000;
-constexpr int kRounds = 15;
+constexpr int QuietMs = 300;
+constexpr int StepLimitMs = 5000;
+constexpr int Rounds = 15;
 
 struct TGridKey {
   const char* Bytes;  // as xterm sends the key
@@ -36,7 +36,7 @@ struct TGridKey {
 };
 
 // One round leaves the grid as it found it, but for the student the letter moves on to.
-constexpr TGridKey kRound[] = {
+constexpr TGridKey Round[] = {
     {"\033[B", kbDown, "Down: the next student"},
     {"\033[A", kbUp, "Up: the student before"},
     {"\033[C", kbRight, "Right: the next assignment"},
@@ -90,8 +90,8 @@ long LeastBytes(const TScreen& before, const TScreen& after) {
   int cy = -1;
   TCellLook look;
   bool lookKnown = false;
-  for (int y = 0; y < TScreen::kHeight; ++y) {
-    for (int x = 0; x < TScreen::kWidth; ++x) {
+  for (int y = 0; y < TScreen::Height; ++y) {
+    for (int x = 0; x < TScreen::Width; ++x) {
       const TCell& cell = after.At(x, y);
       if (before.At(x, y) == cell) continue;
       const TCellLook cellLook = LookOf(cell.Attr, depth);
@@ -130,8 +130,8 @@ long LeastBytes(const TScreen& before, const TScreen& after) {
 
 long ChangedCells(const TScreen& before, const TScreen& after) {
   long cells = 0;
-  for (int y = 0; y < TScreen::kHeight; ++y) {
-    for (int x = 0; x < TScreen::kWidth; ++x) cells += before.At(x, y) == after.At(x, y) ? 0 : 1;
+  for (int y = 0; y < TScreen::Height; ++y) {
+    for (int x = 0; x < TScreen::Width; ++x) cells += before.At(x, y) == after.At(x, y) ? 0 : 1;
   }
   return cells;
 }
@@ -151,7 +151,7 @@ std::vector<TLeast> LeastOfARound() {
   term.Key(kbEnter);  // Open, on the one class there is
   term.Key(kbF4);
   term.Then([&] { screens.push_back(term.Screen()); });
-  for (const TGridKey& key : kRound) {
+  for (const TGridKey& key : Round) {
     if (key.Key == kbNoKey) {
       term.Type(key.Bytes);
     } else {
@@ -186,7 +186,7 @@ int main() {
   BuildFullClass(full);
   WriteFile("FULL.TY", RecordBytes(full.ClassRec));
   const std::vector<TLeast> least = LeastOfARound();
-  if (least.size() != std::size(kRound)) {
+  if (least.size() != std::size(Round)) {
     std::fprintf(stderr, "grid_answer: the headless round did not run through\n");
     return 1;
   }
@@ -197,15 +197,15 @@ int main() {
   // Start-up, the sign-on box, Open on the full class, F4.
   for (const char* keys : {static_cast<const char*>(nullptr), "\r", "\r", "\033OS"}) {
     if (keys != nullptr) tallyra.Send(keys);
-    if (!tallyra.ReadStep(kQuietMs, kStepLimitMs).Quiet) status = 1;
+    if (!tallyra.ReadStep(QuietMs, StepLimitMs).Quiet) status = 1;
   }
-  std::vector<std::vector<double>> times(std::size(kRound));
-  std::vector<long> bytes(std::size(kRound));
-  for (int round = 0; round < kRounds && status == 0; ++round) {
-    for (size_t k = 0; k < std::size(kRound) && status == 0; ++k) {
+  std::vector<std::vector<double>> times(std::size(Round));
+  std::vector<long> bytes(std::size(Round));
+  for (int round = 0; round < Rounds && status == 0; ++round) {
+    for (size_t k = 0; k < std::size(Round) && status == 0; ++k) {
       const auto sent = std::chrono::steady_clock::now();
-      if (!tallyra.Send(kRound[k].Bytes)) status = 1;
-      const TPtyProgram::TStep read = tallyra.ReadStep(kQuietMs, kStepLimitMs);
+      if (!tallyra.Send(Round[k].Bytes)) status = 1;
+      const TPtyProgram::TStep read = tallyra.ReadStep(QuietMs, StepLimitMs);
       if (!read.Quiet) status = 1;
       times[k].push_back(Ms(read.LastByte - sent));
       if (round == 0) bytes[k] = read.Bytes;
@@ -214,24 +214,24 @@ int main() {
   if (status != 0) {
     std::fprintf(stderr, "grid_answer: tallyra did not answer a key in time\n");
     tallyra.Signal(SIGKILL);
-    tallyra.Reap(kStepLimitMs);
+    tallyra.Reap(StepLimitMs);
     return 1;
   }
   tallyra.Send("\033x");
-  tallyra.Reap(kStepLimitMs);
+  tallyra.Reap(StepLimitMs);
 
   std::printf(
       "tallyra's class grid of the full class in a pseudo-terminal, xterm-256color, 80 x 25;"
       "\n%d rounds, key to last byte in ms; the cells the key changed, the bytes of the"
       "\nfirst round, and the least a careful encoder needs for those cells\n\n",
-      kRounds);
+      Rounds);
   std::printf("%-50s %6s %6s %5s %5s %5s %5s\n", "key", "median", "max", "cells", "bytes", "least",
               "ratio");
-  for (size_t k = 0; k < std::size(kRound); ++k) {
+  for (size_t k = 0; k < std::size(Round); ++k) {
     std::vector<double>& t = times[k];
     std::sort(t.begin(), t.end());
     const TLeast& l = least[k];
-    std::printf("%-50s %6.2f %6.2f %5ld %5ld %5ld %5.2f\n", kRound[k].What, t[t.size() / 2],
+    std::printf("%-50s %6.2f %6.2f %5ld %5ld %5ld %5.2f\n", Round[k].What, t[t.size() / 2],
                 t.back(), l.Cells, bytes[k], l.Bytes,
                 l.Bytes == 0 ? 0.0 : static_cast<double>(bytes[k]) / static_cast<double>(l.Bytes));
   }

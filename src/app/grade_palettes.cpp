@@ -5,15 +5,15 @@
 namespace {
 
 // The help window's eight colours; black-and-white and monochrome share theirs.
-constexpr char kHelpColor[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
-constexpr char kHelpGrey[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
+constexpr char HelpColor[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
+constexpr char HelpGrey[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
 
 // The class grid's marks: a score above the points possible, a score changed since the last
 // save, and both. Without colour they stand apart from the grid's text and its highlighted cell
 // by brightness and reverse, and by underline and bold on a monochrome screen.
-constexpr char kGridColor[] = "\x1E\x3F\x3E";
-constexpr char kGridBlackWhite[] = "\x78\x0F\x7F";
-constexpr char kGridMonochrome[] = "\x01\x0F\x09";
+constexpr char GridColor[] = "\x1E\x3F\x3E";
+constexpr char GridBlackWhite[] = "\x78\x0F\x7F";
+constexpr char GridMonochrome[] = "\x01\x0F\x09";
 
 std::string Compose(uint16_t mode, std::string_view help, std::string_view grid) {
   return std::string(StandardAppPalette(mode)) + std::string(help) + std::string(grid);
@@ -22,9 +22,9 @@ std::string Compose(uint16_t mode, std::string_view help, std::string_view grid)
 }  // namespace
 
 const std::array<std::string, 3> GradePalettes = {
-    Compose(apColor, {kHelpColor, sizeof kHelpColor - 1}, {kGridColor, sizeof kGridColor - 1}),
-    Compose(apBlackWhite, {kHelpGrey, sizeof kHelpGrey - 1},
-            {kGridBlackWhite, sizeof kGridBlackWhite - 1}),
-    Compose(apMonochrome, {kHelpGrey, sizeof kHelpGrey - 1},
-            {kGridMonochrome, sizeof kGridMonochrome - 1}),
+    Compose(apColor, {HelpColor, sizeof HelpColor - 1}, {GridColor, sizeof GridColor - 1}),
+    Compose(apBlackWhite, {HelpGrey, sizeof HelpGrey - 1},
+            {GridBlackWhite, sizeof GridBlackWhite - 1}),
+    Compose(apMonochrome, {HelpGrey, sizeof HelpGrey - 1},
+            {GridMonochrome, sizeof GridMonochrome - 1}),
 };

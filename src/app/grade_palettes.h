@@ -6,6 +6,6 @@
 #include <array>
 #include <string>
 
-inline constexpr std::size_t kGradePaletteSize = 74;
+inline constexpr std::size_t GradePaletteSize = 74;
 
 extern const std::array<std::string, 3> GradePalettes;

@@ -15,7 +15,7 @@ struct THint {
   std::string_view Text;
 };
 
-constexpr THint kHints[] = {
+constexpr THint Hints[] = {
     {hcClassesMenu, hcClassesMenu, "Open, save, and edit classes"},
     {hcMakeClass, hcMakeClass, "Make a new class"},
     {hcOpenClass, hcOpenClass, "Open a class or make a new class"},
@@ -70,15 +70,15 @@ constexpr THint kHints[] = {
 
 // Shown for no context, for the error box and for anything without a hint of its own: the
 // Getting started context of the sign-on box and the empty desktop keeps the sign-on's hint.
-constexpr std::string_view kDefaultHint = "Tallyra -- Version 1.1";
+constexpr std::string_view DefaultHint = "Tallyra -- Version 1.1";
 
 }  // namespace
 
 std::string THintStatusLine::Hint(uint16_t helpCtx) {
-  for (const THint& hint : kHints) {
+  for (const THint& hint : Hints) {
     if (helpCtx >= hint.First && helpCtx <= hint.Last) return std::string(hint.Text);
   }
-  return std::string(kDefaultHint);
+  return std::string(DefaultHint);
 }
 
 std::unique_ptr<THintStatusLine> InitStatusLine() {

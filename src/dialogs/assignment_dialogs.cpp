@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr int kNameLength = 20;
-constexpr int kPointsLength = 8;
+constexpr int NameLength = 20;
+constexpr int PointsLength = 8;
 
 struct TAssignmentData {
-  TFieldText<kNameLength> Name;
-  TFieldText<kPointsLength> Points;
+  TFieldText<NameLength> Name;
+  TFieldText<PointsLength> Points;
   TFieldWord Category;  // Category - 1
 };
 
@@ -40,11 +40,11 @@ int16_t PickAssignment(const TOpenClass& open, int16_t highlighted) {
 void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
   if (a == 0) return;
   auto dialog = CentredDialog(34, 16, "Assignment", hcAcceptDialog);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), kNameLength));
+  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(2, 3, 22, 4), NameLength));
   name->HelpCtx = hcAssignmentName;
   InsertCaptionAbove(*dialog, *name, "Assignment name");
   auto* points =
-      dialog->Insert(std::make_unique<TPointsInputLine>(TRect(24, 3, 32, 4), kPointsLength));
+      dialog->Insert(std::make_unique<TPointsInputLine>(TRect(24, 3, 32, 4), PointsLength));
   points->HelpCtx = hcPointsPossible;
   InsertCaptionAbove(*dialog, *points, "Points");
   std::vector<std::string> categories;

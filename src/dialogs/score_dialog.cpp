@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kScoreLength = 8;
+constexpr int ScoreLength = 8;
 
 std::string Worth(int16_t pointsPossible) {
   if (pointsPossible == 0) return "(Bonus)";
@@ -46,21 +46,21 @@ bool RunScoreDialog(TOpenClass& open, int16_t s, int16_t a, bool endOfRun) {
   const TTermRecord& term = open.Term();
   const TAssignmentRec& assignment = term.Assignment(a);
   // The captions are twelve characters each, so the three values line up.
-  const std::string about = "Student:    " + record.StudentName(s).Str() + TStaticText::kBreak +
+  const std::string about = "Student:    " + record.StudentName(s).Str() + TStaticText::Break +
                             "Category:   " + record.Category(assignment.Category).Name.Str() +
-                            TStaticText::kBreak + "Assignment: " + assignment.Name.Str();
+                            TStaticText::Break + "Assignment: " + assignment.Name.Str();
 
   auto dialog = CentredDialog(36, 13, "Student Score", hcScore);
   dialog->Insert(std::make_unique<TStaticText>(TRect(2, 2, 34, 5), about));
   auto* score =
-      dialog->Insert(std::make_unique<TPointsInputLine>(TRect(10, 6, 18, 7), kScoreLength));
+      dialog->Insert(std::make_unique<TPointsInputLine>(TRect(10, 6, 18, 7), ScoreLength));
   dialog->Insert(std::make_unique<TLabel>(TRect(2, 6, 9, 7), "Score", score));
   dialog->Insert(
       std::make_unique<TStaticText>(TRect(20, 6, 34, 7), Worth(assignment.PointsPossible)));
   InsertOkCancel(*dialog, 9, 6, 20);
   TEndOfRunKey* endKey = endOfRun ? dialog->Insert(std::make_unique<TEndOfRunKey>()) : nullptr;
 
-  TFieldText<kScoreLength> data;
+  TFieldText<ScoreLength> data;
   const int16_t cell = term.Score(s, a);
   data = cell == NoScore ? std::string() : std::to_string(cell);
   score->Select();

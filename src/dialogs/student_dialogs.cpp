@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kNameLength = 20;
+constexpr int NameLength = 20;
 
 }  // namespace
 
@@ -27,11 +27,11 @@ int16_t PickStudent(const TOpenClass& open, int16_t highlighted) {
 void EditStudentName(TOpenClass& open, int16_t s) {
   if (s == 0) return;
   auto dialog = CentredDialog(30, 10, "Student", hcStudentName);
-  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), kNameLength));
+  auto* name = dialog->Insert(std::make_unique<TInputLine>(TRect(5, 3, 25, 4), NameLength));
   InsertCaptionAbove(*dialog, *name, "Student name");
   InsertOkCancel(*dialog, 6, 4, 16);
 
-  TFieldText<kNameLength> data;
+  TFieldText<NameLength> data;
   data = open.ClassRec.StudentName(s).View();
   name->Select();
   dialog->SetData(&data);

@@ -340,8 +340,8 @@ void TClassGridView::TrackMouse(TEvent& event) {
 void TClassGridView::WriteRow(int y, const TGridRow& row) {
   // A line of the draw buffer holds fewer cells than a wide window has.
   const int width = std::min(Size.x, static_cast<int>(row.Text.size()));
-  for (int done = 0; done < width; done += TDrawBuffer::kMaxWidth) {
-    const int part = std::min(width - done, TDrawBuffer::kMaxWidth);
+  for (int done = 0; done < width; done += TDrawBuffer::MaxWidth) {
+    const int part = std::min(width - done, TDrawBuffer::MaxWidth);
     TDrawBuffer b;
     for (int i = 0; i < part; ++i) {
       const size_t at = static_cast<size_t>(done + i);

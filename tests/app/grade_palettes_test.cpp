@@ -7,7 +7,7 @@
 namespace {
 
 // The three application palettes, entries 1 to 74.
-constexpr uint8_t kExpected[3][74] = {
+constexpr uint8_t Expected[3][74] = {
     {0x71, 0x70, 0x78, 0x74, 0x20, 0x28, 0x24, 0x17, 0x1F, 0x1A, 0x31, 0x31, 0x1E, 0x71, 0x00,
      0x37, 0x3F, 0x3A, 0x13, 0x13, 0x3E, 0x21, 0x00, 0x70, 0x7F, 0x7A, 0x13, 0x13, 0x70, 0x7F,
      0x00, 0x70, 0x7F, 0x7A, 0x13, 0x13, 0x70, 0x70, 0x7F, 0x7E, 0x20, 0x2B, 0x2F, 0x78, 0x2E,
@@ -28,9 +28,9 @@ constexpr uint8_t kExpected[3][74] = {
 TEST(GradePalettes, EveryEntryOfEveryMode) {
   for (uint16_t mode : {apColor, apBlackWhite, apMonochrome}) {
     const std::string& palette = GradePalettes[mode];
-    ASSERT_EQ(palette.size(), kGradePaletteSize) << "mode " << mode;
-    for (size_t i = 0; i < kGradePaletteSize; ++i) {
-      EXPECT_EQ(static_cast<uint8_t>(palette[i]), kExpected[mode][i])
+    ASSERT_EQ(palette.size(), GradePaletteSize) << "mode " << mode;
+    for (size_t i = 0; i < GradePaletteSize; ++i) {
+      EXPECT_EQ(static_cast<uint8_t>(palette[i]), Expected[mode][i])
           << "mode " << mode << ", entry " << i + 1;
     }
   }

@@ -33,7 +33,7 @@
 namespace {
 
 // How many events one session of the storm plays.
-constexpr int kSessionEvents = 1'000;
+constexpr int SessionEvents = 1'000;
 
 // A million events, unless TALLYRA_STORM_EVENTS asks for another number.
 int StormEvents() {
@@ -301,14 +301,14 @@ TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
   std::mt19937 random(20261222);
   const int events = StormEvents();
   int checked = 0;
-  for (int played = 0; played < events; played += kSessionEvents) {
+  for (int played = 0; played < events; played += SessionEvents) {
     const TScratchDir dir;
     ASSERT_TRUE(dir.Ready);
     WriteFile("FULL.TY", full);
     THeadlessTerminal term;
     term.Key(kbEnter);  // the sign-on box
     term.Key(kbEnter);  // Open, on the one class there is at first
-    KeyStorm storm(term, std::min(kSessionEvents, events - played), random);
+    KeyStorm storm(term, std::min(SessionEvents, events - played), random);
     storm.Script();
     while (!term.Exhausted()) {
       TGradeApp app(term, "");

@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::vector<std::string> kNames = {"Abbott",  "Achebe",   "Brennan", "Costa",
+const std::vector<std::string> Names = {"Abbott",  "Achebe",   "Brennan", "Costa",
                                          "Delgado", "Fischer",  "Haddad",  "Ibrahim",
                                          "Jensen",  "Kowalski", "Larsen",  "Okafor"};
 
@@ -24,7 +24,7 @@ struct TPickCase {
   int16_t Picked;
 };
 
-const TPickCase kCases[] = {
+const TPickCase Cases[] = {
     {"the highlighted one", 11, {K(kbEnter)}, 11},
     {"the first for none", 0, {K(kbEnter)}, 1},
     {"the first for one past the last", 13, {K(kbEnter)}, 1},
@@ -37,12 +37,12 @@ const TPickCase kCases[] = {
 };
 
 TEST(PickLists, TheStudentsListOpensOnTheHighlightedStudentAndFindsByLetters) {
-  for (const TPickCase& c : kCases) {
+  for (const TPickCase& c : Cases) {
     SCOPED_TRACE(c.What);
     TSteppedClock clock;
     TDialogsBench bench;
     TClassBuilder b(bench.Open, "Names");
-    for (const std::string& name : kNames) b.Student(name);
+    for (const std::string& name : Names) b.Student(name);
     bench.Play(c.Keys);
     EXPECT_EQ(PickStudent(bench.Open, c.Highlighted), c.Picked);
     bench.ExpectScriptDone();
@@ -50,13 +50,13 @@ TEST(PickLists, TheStudentsListOpensOnTheHighlightedStudentAndFindsByLetters) {
 }
 
 TEST(PickLists, TheAssignmentsListDoesTheSame) {
-  for (const TPickCase& c : kCases) {
+  for (const TPickCase& c : Cases) {
     SCOPED_TRACE(c.What);
     TSteppedClock clock;
     TDialogsBench bench;
     TClassBuilder b(bench.Open, "Names");
     b.Student("Ann");
-    for (const std::string& name : kNames) b.Assignment(1, name, 10, 1);
+    for (const std::string& name : Names) b.Assignment(1, name, 10, 1);
     bench.Play(c.Keys);
     EXPECT_EQ(PickAssignment(bench.Open, c.Highlighted), c.Picked);
     bench.ExpectScriptDone();
@@ -66,7 +66,7 @@ TEST(PickLists, TheAssignmentsListDoesTheSame) {
 // The list scrolls to the highlighted student, ten names at a time.
 TEST_F(DialogTest, TheListShowsTheHighlightedStudent) {
   TClassBuilder b(Open, "Names");
-  for (const std::string& name : kNames) b.Student(name);
+  for (const std::string& name : Names) b.Student(name);
   term.Then([&] {
     const std::vector<std::string> rows = DialogRows(30, 18);
     EXPECT_EQ(rows[2], "║     Brennan            ▲   ║");

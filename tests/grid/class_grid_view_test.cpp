@@ -53,7 +53,7 @@ struct TMarkCase {
   int Entry;  // of the application palette
 };
 
-const TMarkCase kMarks[] = {
+const TMarkCase Marks[] = {
     {"a score as saved", 10, 5, 5, 8},
     {"a missing score", 10, NoScore, NoScore, 8},
     {"a score above the points possible", 10, 12, 12, 72},
@@ -80,25 +80,25 @@ class GridMarks : public ::testing::TestWithParam<TModeCase>, public TGridBench 
 TEST_P(GridMarks, EachKindOfScoreHasItsOwnLookInEveryMode) {
   TClassBuilder b(Open, "Marks");
   b.Student("Ann");
-  for (const TMarkCase& mark : kMarks) {
+  for (const TMarkCase& mark : Marks) {
     const int16_t a = b.Assignment(1, mark.What, mark.Points, 1);
     b.Score(1, 1, a, mark.Saved);
   }
   b.Assignment(1, "Current", 10, 1);
   Open.SavedRecord = ClassRec;
-  for (size_t i = 0; i < std::size(kMarks); ++i) {
-    ClassRec.Term(1).Score(1, static_cast<int16_t>(i + 1)) = kMarks[i].Now;
+  for (size_t i = 0; i < std::size(Marks); ++i) {
+    ClassRec.Term(1).Score(1, static_cast<int16_t>(i + 1)) = Marks[i].Now;
   }
   term.Then([&] {
     std::vector<uint8_t> looks;
-    for (size_t i = 0; i < std::size(kMarks); ++i) {
+    for (size_t i = 0; i < std::size(Marks); ++i) {
       const TPoint at = GridCell(0, static_cast<int>(i));
-      EXPECT_EQ(term.AttrAt(at.x + 2, at.y), Entry(kMarks[i].Entry)) << kMarks[i].What;
+      EXPECT_EQ(term.AttrAt(at.x + 2, at.y), Entry(Marks[i].Entry)) << Marks[i].What;
       looks.push_back(term.AttrAt(at.x + 2, at.y));
     }
     // The missing score is marked by what stands in its cell.
     EXPECT_EQ(CellText(GridCell(0, 1)), "  -- ");
-    const TPoint current = GridCell(0, static_cast<int>(std::size(kMarks)));
+    const TPoint current = GridCell(0, static_cast<int>(std::size(Marks)));
     EXPECT_EQ(term.AttrAt(current.x + 2, current.y), Entry(14));
     // Monochrome puts the list markers round the current cell as well.
     EXPECT_EQ(CellText(current), GetParam().Video == apMonochrome ? "► --◄" : "  -- ");
@@ -113,7 +113,7 @@ TEST_P(GridMarks, EachKindOfScoreHasItsOwnLookInEveryMode) {
       }
     }
   });
-  Play(1, static_cast<int16_t>(std::size(kMarks) + 1));
+  Play(1, static_cast<int16_t>(std::size(Marks) + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

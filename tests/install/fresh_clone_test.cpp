@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kNobody = 65534;
+constexpr int Nobody = 65534;
 
 std::string WithoutTrailingBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -39,11 +39,11 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The rows of a pane 80 columns wide that shows these lines, each long one wrapped.
 std::vector<std::string> PaneRows(const std::vector<std::string>& lines) {
-  constexpr size_t kWidth = 80;
+  constexpr size_t Width = 80;
   std::vector<std::string> rows;
   for (const std::string& line : lines) {
-    for (size_t at = 0; at == 0 || at < line.size(); at += kWidth) {
-      rows.push_back(WithoutTrailingBlanks(line.substr(at, kWidth)));
+    for (size_t at = 0; at == 0 || at < line.size(); at += Width) {
+      rows.push_back(WithoutTrailingBlanks(line.substr(at, Width)));
     }
   }
   return rows;
@@ -66,7 +66,7 @@ class FreshClone : public testing::Test {
     ASSERT_TRUE(std::filesystem::exists(source + "/Makefile")) << said;
     if (geteuid() == 0) {
       int status = -1;
-      ShellOutput("chown -R " + std::to_string(kNobody) + ":" + std::to_string(kNobody) + " " +
+      ShellOutput("chown -R " + std::to_string(Nobody) + ":" + std::to_string(Nobody) + " " +
                       ShellQuoted(scratch.Path) + " && chmod 755 " + ShellQuoted(scratch.Path),
                   &status);
       ASSERT_EQ(status, 0);
@@ -79,8 +79,8 @@ class FreshClone : public testing::Test {
     const char* ci = std::getenv("CI");
     const std::string user = geteuid() != 0
                                  ? ""
-                                 : "setpriv --reuid=" + std::to_string(kNobody) +
-                                       " --regid=" + std::to_string(kNobody) + " --clear-groups ";
+                                 : "setpriv --reuid=" + std::to_string(Nobody) +
+                                       " --regid=" + std::to_string(Nobody) + " --clear-groups ";
     return "-i HOME=" + ShellQuoted(home) +
            " PATH=" + ShellQuoted(home + "/.local/bin:" + std::getenv("PATH")) +
            " LC_ALL=C.UTF-8 TERM=tmux-256color" + (ci != nullptr ? " CI=" + ShellQuoted(ci) : "") +
@@ -163,7 +163,7 @@ TEST_F(FreshClone, MakeRunBuildsNoTestAndMakeInstallCompilesNothingAgain) {
   EXPECT_EQ(log.find("Building CXX"), std::string::npos) << log;
   EXPECT_EQ(log.find("Linking"), std::string::npos) << log;
   // Found on the PATH, by a user who is not root.
-  const std::string user = std::to_string(geteuid() == 0 ? kNobody : geteuid());
+  const std::string user = std::to_string(geteuid() == 0 ? Nobody : geteuid());
   EXPECT_EQ(ShellOutput("env " + AsNewcomer("id -u && command -v tallyra-report && "
                                             "tallyra-report --version"),
                         &status),

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr const char* kColourTerminal = "TERM=tmux-256color";
+constexpr const char* ColourTerminal = "TERM=tmux-256color";
 
 // The grid's screen places: the first student row, the first assignment column, five wide.
-constexpr int kFirstRow = 5;
-constexpr int kFirstColumn = 33;
+constexpr int FirstRow = 5;
+constexpr int FirstColumn = 33;
 
 bool Eventually(const std::function<bool()>& done) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -100,21 +100,21 @@ class ClassGridInTmux : public ClassTest {
 
 // Homework 5 in the 2nd quarter of the sample: Abbott none, Achebe 8, Brennan 6.
 TEST_F(ClassGridInTmux, ShowsTheClassTakesScoresAndTheFileHoldsExactlyThose) {
-  ASSERT_NO_FATAL_FAILURE(Start("", kColourTerminal));
+  ASSERT_NO_FATAL_FAILURE(Start("", ColourTerminal));
   ASSERT_NO_FATAL_FAILURE(Press("F4", "Class mean"));
   ReadCells();
   // The first 17 of the 25 students, and the first 9 of the term's 11 assignments.
-  EXPECT_EQ(Row(kFirstRow, 2, 13), "Abbott, Grace");
-  EXPECT_EQ(Row(kFirstRow + 16, 2, 15), "O'Neill, Declan");
-  EXPECT_EQ(Row(3, kFirstColumn, 45), " Home Quiz Lab: Home Chap Quiz Home Lab: Scie");
+  EXPECT_EQ(Row(FirstRow, 2, 13), "Abbott, Grace");
+  EXPECT_EQ(Row(FirstRow + 16, 2, 15), "O'Neill, Declan");
+  EXPECT_EQ(Row(3, FirstColumn, 45), " Home Quiz Lab: Home Chap Quiz Home Lab: Scie");
   EXPECT_EQ(Row(2, 1, 12), " Homework 5 ");
   ASSERT_NO_FATAL_FAILURE(Press("C-End", "Whitfield, Samuel"));
   ReadCells();
-  EXPECT_EQ(Row(kFirstRow + 16, 2, 17), "Whitfield, Samuel");
-  EXPECT_EQ(Row(kFirstRow, 2, 14), "Jensen, Mikkel");
+  EXPECT_EQ(Row(FirstRow + 16, 2, 17), "Whitfield, Samuel");
+  EXPECT_EQ(Row(FirstRow, 2, 14), "Jensen, Mikkel");
   ASSERT_NO_FATAL_FAILURE(Press("End", "Chapter 4 test"));
   ReadCells();
-  EXPECT_EQ(Row(3, kFirstColumn, 45), " Lab: Home Chap Quiz Home Lab: Scie Home Chap");
+  EXPECT_EQ(Row(3, FirstColumn, 45), " Lab: Home Chap Quiz Home Lab: Scie Home Chap");
   ASSERT_NO_FATAL_FAILURE(Press("C-Home Home", " Homework 5 "));
 
   // Digits and Enter for two students in a row; Del clears the third's score.
@@ -156,7 +156,7 @@ TEST_F(ClassGridInTmux, ShowsTheClassTakesScoresAndTheFileHoldsExactlyThose) {
 }
 
 TEST_F(ClassGridInTmux, LettersFindOkaforAndTheStudentsListOpensOnHim) {
-  ASSERT_NO_FATAL_FAILURE(Start("", kColourTerminal));
+  ASSERT_NO_FATAL_FAILURE(Start("", ColourTerminal));
   ASSERT_NO_FATAL_FAILURE(Type("Ok", "Okafor, Chidi         89%  B+"));
   ASSERT_NO_FATAL_FAILURE(Press("M-s s", "Use cursor keys to select a student"));
   // The list, ten rows from screen row 5 and column 30, ends on Okafor, in the highlight's
@@ -214,41 +214,41 @@ TEST_P(GridMarksInTmux, EachMarkHasItsOwnLookAndAClickMakesACellCurrent) {
   pane->SendKeys("Enter");
   ASSERT_NO_FATAL_FAILURE(Type("9", "   9 "));
   ASSERT_NO_FATAL_FAILURE(Press("Enter", "Achebe, Ngozi         86%  B  \u2502   9 "));
-  const int digit = kFirstColumn + 3;
+  const int digit = FirstColumn + 3;
   ReadCells();
-  EXPECT_TRUE(Is(cells[kFirstRow][digit], run.ChangedAbove)) << Described(cells[kFirstRow][digit]);
-  EXPECT_TRUE(Is(cells[kFirstRow + 1][digit], run.Changed))
-      << Described(cells[kFirstRow + 1][digit]);
-  EXPECT_TRUE(Is(cells[kFirstRow + 2][digit], run.Current))
-      << Described(cells[kFirstRow + 2][digit]);
-  EXPECT_TRUE(Is(cells[kFirstRow + 3][digit], run.Normal))
-      << Described(cells[kFirstRow + 3][digit]);
+  EXPECT_TRUE(Is(cells[FirstRow][digit], run.ChangedAbove)) << Described(cells[FirstRow][digit]);
+  EXPECT_TRUE(Is(cells[FirstRow + 1][digit], run.Changed))
+      << Described(cells[FirstRow + 1][digit]);
+  EXPECT_TRUE(Is(cells[FirstRow + 2][digit], run.Current))
+      << Described(cells[FirstRow + 2][digit]);
+  EXPECT_TRUE(Is(cells[FirstRow + 3][digit], run.Normal))
+      << Described(cells[FirstRow + 3][digit]);
   pane->SendKeys("F2");
   ASSERT_TRUE(Eventually([&] {
     ReadCells();
-    return Is(cells[kFirstRow][digit], run.Above);
-  })) << Described(cells[kFirstRow][digit]);
-  EXPECT_TRUE(Is(cells[kFirstRow + 1][digit], run.Normal))
-      << Described(cells[kFirstRow + 1][digit]);
+    return Is(cells[FirstRow][digit], run.Above);
+  })) << Described(cells[FirstRow][digit]);
+  EXPECT_TRUE(Is(cells[FirstRow + 1][digit], run.Normal))
+      << Described(cells[FirstRow + 1][digit]);
 
   // Costa's Quiz 4: the cell of the second column, fourth row.
-  pane->SendBytes("\033[<0;" + std::to_string(kFirstColumn + 5 + 3) + ";" +
-                  std::to_string(kFirstRow + 3 + 1) + "M\033[<0;" +
-                  std::to_string(kFirstColumn + 5 + 3) + ";" + std::to_string(kFirstRow + 3 + 1) +
+  pane->SendBytes("\033[<0;" + std::to_string(FirstColumn + 5 + 3) + ";" +
+                  std::to_string(FirstRow + 3 + 1) + "M\033[<0;" +
+                  std::to_string(FirstColumn + 5 + 3) + ";" + std::to_string(FirstRow + 3 + 1) +
                   "m");
   ASSERT_TRUE(pane->WaitFor(" Quiz 4 ", screen)) << screen;
   ASSERT_TRUE(Eventually([&] {
     ReadCells();
-    return Is(cells[kFirstRow + 3][digit + 5], run.Current);
-  })) << Described(cells[kFirstRow + 3][digit + 5]);
+    return Is(cells[FirstRow + 3][digit + 5], run.Current);
+  })) << Described(cells[FirstRow + 3][digit + 5]);
   ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, GridMarksInTmux,
     testing::Values(
-        TMarksRun{"Colour", "", kColourTerminal, {7, 4}, {15, 6}, {11, 6}, {11, 4}, {4, 7}},
-        TMarksRun{"BlackWhite", "bw", kColourTerminal, {7, 0}, {15, 0}, {15, 7}, {8, 7}, {0, 7}},
+        TMarksRun{"Colour", "", ColourTerminal, {7, 4}, {15, 6}, {11, 6}, {11, 4}, {4, 7}},
+        TMarksRun{"BlackWhite", "bw", ColourTerminal, {7, 0}, {15, 0}, {15, 7}, {8, 7}, {0, 7}},
         TMarksRun{"TerminalWithoutColour",
                   "",
                   "TERM=vt100",

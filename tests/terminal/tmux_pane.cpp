@@ -17,8 +17,8 @@
 namespace {
 
 // A pane that has not settled by then shows a fault, not a slow machine.
-constexpr auto kSettleLimit = std::chrono::seconds(10);
-constexpr auto kPollEvery = std::chrono::milliseconds(50);
+constexpr auto SettleLimit = std::chrono::seconds(10);
+constexpr auto PollEvery = std::chrono::milliseconds(50);
 
 // SGR parameters into the cell style; the rest of a sequence is skipped.
 void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
@@ -143,7 +143,7 @@ void TTmuxPane::Close() {
 bool TTmuxPane::WaitUntilProgramEnds() {
   const int pid = ProgramPid();
   if (pid <= 0) return false;
-  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  const auto limit = std::chrono::steady_clock::now() + SettleLimit;
   for (;;) {
     std::string stat;
     std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/stat"), stat);
@@ -152,7 +152,7 @@ bool TTmuxPane::WaitUntilProgramEnds() {
       return true;
     }
     if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(kPollEvery);
+    std::this_thread::sleep_for(PollEvery);
   }
 }
 
@@ -167,14 +167,14 @@ bool TTmuxPane::WaitFor(std::string_view text, std::string& pane) {
 
 bool TTmuxPane::WaitUntil(const std::function<bool(const std::string&)>& settled,
                           std::string& pane) {
-  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  const auto limit = std::chrono::steady_clock::now() + SettleLimit;
   std::string previous;
   for (;;) {
     pane = Text();
     if (settled(pane) && pane == previous) return true;
     if (std::chrono::steady_clock::now() > limit) return false;
     previous = pane;
-    std::this_thread::sleep_for(kPollEvery);
+    std::this_thread::sleep_for(PollEvery);
   }
 }
 
@@ -185,10 +185,10 @@ std::string TTmuxPane::Format(const std::string& format) {
 }
 
 bool TTmuxPane::WaitForFormat(const std::string& format, const std::string& value) {
-  const auto limit = std::chrono::steady_clock::now() + kSettleLimit;
+  const auto limit = std::chrono::steady_clock::now() + SettleLimit;
   while (Format(format) != value) {
     if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(kPollEvery);
+    std::this_thread::sleep_for(PollEvery);
   }
   return true;
 }
