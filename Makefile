@@ -6,8 +6,8 @@
 # and three for a developer, never part of make test:
 #   make bench    builds the benchmarks for release and runs them, then counts the bytes tallyra
 #                 sends to a terminal against the least they can be, times its steps, its
-#                 changes of size and its answers to Esc and to a paste, and weighs the memory of
-#                 its undo history
+#                 changes of size and its answers to Esc, to a paste and to the keys of the class
+#                 grid, and weighs the memory of its undo history
 #   make fuzz     runs every fuzz target for FUZZ_TIME seconds; fails on a finding
 #   make package  builds tallyra for release and makes its Debian package in PACKAGE_BUILD
 
@@ -54,13 +54,15 @@ test: bootstrap
 bench: bootstrap
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tallyra_bench tallyra_screen_bytes \
-	  tallyra_screen_stream tallyra_esc_answer tallyra_paste_answer tallyra_undo_memory
+	  tallyra_screen_stream tallyra_esc_answer tallyra_paste_answer tallyra_undo_memory \
+	  tallyra_grid_answer
 	$(BENCH_BUILD)/bench/tallyra_bench
 	$(BENCH_BUILD)/bench/tallyra_screen_bytes
 	$(BENCH_BUILD)/bench/tallyra_screen_stream
 	$(BENCH_BUILD)/bench/tallyra_esc_answer
 	$(BENCH_BUILD)/bench/tallyra_paste_answer
 	$(BENCH_BUILD)/bench/tallyra_undo_memory
+	$(BENCH_BUILD)/bench/tallyra_grid_answer
 
 # Every target in turn: the class-file loader, the whole program on the headless terminal, and
 # the terminal's key decoder. New inputs a target finds stay in corpus/TARGET/ for the next run;

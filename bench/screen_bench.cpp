@@ -1,6 +1,6 @@
 // What the screen costs on the headless terminal: bringing the program up to its first dialogs,
 // and one key through the whole event loop, from the fetch to the screen shown again, on the
-// empty desktop and in the grade sheet of the largest class.
+// empty desktop and in the grade sheet and the class grid of the largest class.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -115,6 +115,22 @@ BENCHMARK_CAPTURE(BM_SheetKey, score_dialog, std::vector<uint16_t>{kbTab},
 BENCHMARK_CAPTURE(BM_SheetKey, undo_redo_drop,
                   std::vector<uint16_t>{kbAltS, CharToKeyCode('d'), kbEnter, CharToKeyCode('y')},
                   std::vector<uint16_t>{kbCtrlZ, kbCtrlY})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same in the class grid (F4): Down and Up, every row's grade and the means worked out
+// afresh; End and Home, every column scrolled; PgDn and PgUp, every row; and a score typed, Enter
+// that enters it and goes on, and Up back to it.
+BENCHMARK_CAPTURE(BM_SheetKey, grid_rows, std::vector<uint16_t>{kbF4},
+                  std::vector<uint16_t>{kbDown, kbUp})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SheetKey, grid_columns, std::vector<uint16_t>{kbF4},
+                  std::vector<uint16_t>{kbEnd, kbHome})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SheetKey, grid_pages, std::vector<uint16_t>{kbF4},
+                  std::vector<uint16_t>{kbPgDn, kbPgUp})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SheetKey, grid_score, std::vector<uint16_t>{kbF4},
+                  std::vector<uint16_t>{CharToKeyCode('7'), kbEnter, kbUp})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

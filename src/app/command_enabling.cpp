@@ -13,10 +13,17 @@ TCommandSet Range(uint16_t first, uint16_t last) {
   return commands;
 }
 
+// The View menu needs an open class and nothing more.
+TCommandSet ViewCommands() {
+  return Range(cmClassGrid, cmGradeSheet);
+}
+
 }  // namespace
 
 void DisableClassCommands() {
-  TView::DisableCommands(Range(cmFirstClassCommand, cmLastClassCommand));
+  TCommandSet off = Range(cmFirstClassCommand, cmLastClassCommand);
+  off.Enable(ViewCommands());
+  TView::DisableCommands(off);
 }
 
 void UpdateCommands(const TOpenClass& open) {
@@ -41,6 +48,7 @@ void UpdateCommands(const TOpenClass& open) {
   }
   TCommandSet commands = TView::GetCommands();
   commands.Enable(Range(cmOpenClass, cmLastClassCommand));
+  commands.Enable(ViewCommands());
   commands.Disable(off);
   // One change of the set, so the menus hear of it once.
   TView::SetCommands(commands);

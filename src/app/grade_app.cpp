@@ -17,6 +17,8 @@
 #include "dialogs/cutoffs_dialog.h"
 #include "dialogs/error_box.h"
 #include "dialogs/student_dialogs.h"
+#include "grid/class_grid_view.h"
+#include "grid/class_grid_window.h"
 #include "platform/io_error_text.h"
 #include "reports/missing_work.h"
 #include "reports/student_grades.h"
@@ -25,9 +27,11 @@
 #include "sheet/grade_sheet.h"
 #include "sheet/message_line.h"
 #include "sheet/score_pane.h"
+#include "sheet/student_pane.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "ui/desktop.h"
+#include "ui/keys.h"
 #include "ui/palette.h"
 #include "workflow/file_name_dialog.h"
 #include "workflow/keep_changes.h"
@@ -65,6 +69,9 @@ void TGradeApp::StartUp(const std::string& classFile) {
 }
 
 void TGradeApp::GetEvent(TEvent& event) {
+  // Every loop fetches here, a drag's too, during which the grid may enter a typed score: so
+  // the commands and the message line have followed each change before anything is shown.
+  FollowHistory();
   TApplication::GetEvent(event);
   if (event.What == evCommand && event.Message.Command == cmHelp) {
     ShowHelp(HelpFilePlaces());
@@ -80,18 +87,25 @@ void TGradeApp::ShowHelp(const std::vector<std::string>& places) {
 }
 
 void TGradeApp::HandleEvent(TEvent& event) {
+  // F4 brought the grid and takes it away again.
+  if (grid_ != nullptr && event.What == evKeyDown && event.KeyDown.KeyCode == kbF4) {
+    event = TEvent::MakeCommand(cmGradeSheet);
+  }
+  // The status line's commands, quitting among them.
+  if (!TypedScoreEntered(event)) return;
   if (event.What == evCommand && event.Message.Command == cmQuit &&
       AskSaveChanges(*this, openClass_)) {
     ClearEvent(event);
     return;
   }
   TApplication::HandleEvent(event);
-  if (event.What == evCommand) {
+  if (event.What == evCommand && TypedScoreEntered(event)) {
+    // The commands the menu bar made of a hot key or a chosen item.
     RunCommand(event.Message.Command);
     if (sheet_ != nullptr) sheet_->Refresh();
+    if (grid_ != nullptr) grid_->Refresh();
     ClearEvent(event);
   }
-  FollowHistory();
 }
 
 void TGradeApp::FollowHistory() {
@@ -110,11 +124,24 @@ void TGradeApp::Retrace(bool redo) {
   RetitleGradeSheet();
   if (openClass_.CurrentTerm != term) FocusFirstScore();
   UpdateCommands();
-  if (sheet_ != nullptr) {
-    sheet_->ShowChange(step->Student, step->Assignment,
-                       (redo ? "Redone: " : "Undone: ") + step->What);
+  const std::string note = (redo ? "Redone: " : "Undone: ") + step->What;
+  if (grid_ != nullptr) {
+    grid_->ShowChange(step->Student, step->Assignment, note);
+  } else if (sheet_ != nullptr) {
+    sheet_->ShowChange(step->Student, step->Assignment, note);
   }
   notedRevision_ = history_.Revision();
+}
+
+// A score typed into the grid is entered before any command reads the class; one above 200 is
+// refused, and so is the command. Opening the menus reads nothing.
+bool TGradeApp::TypedScoreEntered(TEvent& event) {
+  if (event.What != evCommand || event.Message.Command == cmMenu || grid_ == nullptr ||
+      grid_->Grid().EnterTyped()) {
+    return true;
+  }
+  ClearEvent(event);
+  return false;
 }
 
 void TGradeApp::RunCommand(uint16_t command) {
@@ -149,19 +176,19 @@ void TGradeApp::RunCommand(uint16_t command) {
       AddStudent(*this, open);
       break;
     case cmDropStudent:
-      ConfirmDropStudent(*this, open, PickStudent(open));
+      ConfirmDropStudent(*this, open, PickStudent(open, HighlightedStudent()));
       break;
     case cmEditStudent:
-      EditStudent(open);
+      EditStudent(open, HighlightedStudent());
       break;
     case cmNewAssignment:
       NewAssignment(*this, open);
       break;
     case cmDropAssignment:
-      ConfirmDropAssignment(*this, open, PickAssignment(open));
+      ConfirmDropAssignment(*this, open, PickAssignment(open, HighlightedAssignment()));
       break;
     case cmEditAssignment:
-      EditAssignment(*this, open, PickAssignment(open));
+      EditAssignment(*this, open, PickAssignment(open, HighlightedAssignment()));
       break;
     case cmEditCategories:
       EditCategories(open);
@@ -181,6 +208,12 @@ void TGradeApp::RunCommand(uint16_t command) {
     case cmUndo:
     case cmRedo:
       Retrace(command == cmRedo);
+      break;
+    case cmClassGrid:
+      ShowClassGrid();
+      break;
+    case cmGradeSheet:
+      ShowGradeSheet();
       break;
     default:
       break;
@@ -204,9 +237,39 @@ void TGradeApp::OpenGradeSheet() {
 }
 
 void TGradeApp::CloseGradeSheet() {
+  if (grid_ != nullptr) DeskTop()->Destroy(grid_);
+  grid_ = nullptr;
   if (sheet_ == nullptr) return;
   DeskTop()->Destroy(sheet_);
   sheet_ = nullptr;
+}
+
+void TGradeApp::ShowClassGrid() {
+  if (grid_ != nullptr || sheet_ == nullptr) return;
+  grid_ = DeskTop()->Insert(std::make_unique<TClassGridWindow>(
+      DeskTop()->GetExtent(), openClass_, HighlightedStudent(), HighlightedAssignment()));
+  sheet_->Hide();
+}
+
+void TGradeApp::ShowGradeSheet() {
+  if (grid_ == nullptr) return;
+  const TClassGridView& grid = grid_->Grid();
+  if (grid.Student() != 0) sheet_->StudentPane().FocusItem(grid.Student() - 1);
+  if (grid.Assignment() != 0) sheet_->ScorePane().FocusItem(grid.Assignment() - 1);
+  sheet_->Show();
+  DeskTop()->Destroy(grid_);
+  grid_ = nullptr;
+  sheet_->Select();
+}
+
+int16_t TGradeApp::HighlightedStudent() const {
+  if (grid_ != nullptr) return grid_->Grid().Student();
+  return sheet_ != nullptr ? static_cast<int16_t>(sheet_->StudentPane().Focused() + 1) : 0;
+}
+
+int16_t TGradeApp::HighlightedAssignment() const {
+  if (grid_ != nullptr) return grid_->Grid().Assignment();
+  return sheet_ != nullptr ? static_cast<int16_t>(sheet_->ScorePane().Focused() + 1) : 0;
 }
 
 void TGradeApp::DisableClassCommands() {
@@ -221,14 +284,21 @@ void TGradeApp::UpdateCommands() {
 
 void TGradeApp::RetitleGradeSheet() {
   if (sheet_ != nullptr) sheet_->Retitle();
+  if (grid_ != nullptr) grid_->Retitle();
 }
 
 void TGradeApp::FocusFirstScore() {
   if (sheet_ != nullptr) sheet_->ScorePane().FocusItem(0);
+  if (grid_ != nullptr) grid_->Grid().FirstAssignment();
 }
 
+// The message goes where the teacher looks: the grid while it shows, else the grade sheet.
 void TGradeApp::SetSheetMessage(std::string_view text) {
-  if (sheet_ != nullptr) sheet_->SetMessage(text);
+  if (grid_ != nullptr) {
+    grid_->SetMessage(text);
+  } else if (sheet_ != nullptr) {
+    sheet_->SetMessage(text);
+  }
 }
 
 void TGradeApp::ShowErrorBox(std::string_view text) {
@@ -239,6 +309,7 @@ void TGradeApp::TellIOFailure(const TIOFailure& failure) {
   // Paths and a spooler's words come in UTF-8; the screen shows the code page.
   const int width = DeskTop()->Size.x;
   const std::string words = Utf8ToCodePage(IOFailureLine(failure, NoteRoom(width)));
+  if (grid_ != nullptr) return grid_->SetMessage(words);
   if (sheet_ != nullptr) return sheet_->ShowNote(words);
   if (deskNote_ == nullptr) {
     deskNote_ = DeskTop()->Insert(std::make_unique<TMessageLine>(NoteBoundsFor(words, width)));

@@ -15,6 +15,7 @@
 #include "history/class_history.h"
 #include "ui/application.h"
 
+class TClassGridWindow;
 class TGradeSheetWindow;
 class TMessageLine;
 
@@ -52,6 +53,8 @@ class TGradeApp : public TApplication, public TClassHost {
   const TClassHistory& History() const { return history_; }
   // The grade sheet of the open class; nullptr while no class is open.
   TGradeSheetWindow* GradeSheet() const { return sheet_; }
+  // The class grid while it shows in the grade sheet's place; nullptr otherwise.
+  TClassGridWindow* ClassGrid() const { return grid_; }
 
   // The gradebook's requests of the screen.
   void OpenGradeSheet() override;
@@ -73,10 +76,20 @@ class TGradeApp : public TApplication, public TClassHost {
   std::string ProgramName() const override;
 
  private:
+  bool TypedScoreEntered(TEvent& event);
   void RunCommand(uint16_t command);
   // Takes the latest change back, or makes the next one again, and shows where it was made.
   void Retrace(bool redo);
+  // Undo and redo enabled as the history has them, and the note of the last undo or redo gone
+  // once the class changed again.
   void FollowHistory();
+  // The grid in the grade sheet's place, on the sheet's highlighted student and assignment; and
+  // the grade sheet back again, on the grid's.
+  void ShowClassGrid();
+  void ShowGradeSheet();
+  // The student and assignment highlighted in whichever view shows, counted from 1.
+  int16_t HighlightedStudent() const;
+  int16_t HighlightedAssignment() const;
 
   TClassHistory history_;
   TOpenClass openClass_;
@@ -85,5 +98,7 @@ class TGradeApp : public TApplication, public TClassHost {
   std::optional<uint64_t> notedRevision_;
   TGradeSheetWindow* sheet_ = nullptr;
   TMessageLine* deskNote_ = nullptr;  // the words after a failure while no class is open
+  // While the grid shows, the grade sheet stays, hidden, with its panes as they were.
+  TClassGridWindow* grid_ = nullptr;
   bool helpShown_ = false;
 };

@@ -8,14 +8,23 @@ namespace {
 constexpr char HelpColor[] = "\x37\x3F\x3A\x13\x13\x30\x3E\x1E";
 constexpr char HelpGrey[] = "\x07\x0F\x07\x70\x70\x07\x0F\x70";
 
-std::string Compose(uint16_t mode, std::string_view help) {
-  return std::string(StandardAppPalette(mode)) + std::string(help);
+// The class grid's marks: a score above the points possible, a score changed since the last
+// save, and both. Without colour they stand apart from the grid's text and its highlighted cell
+// by brightness and reverse, and by underline and bold on a monochrome screen.
+constexpr char GridColor[] = "\x1E\x3F\x3E";
+constexpr char GridBlackWhite[] = "\x78\x0F\x7F";
+constexpr char GridMonochrome[] = "\x01\x0F\x09";
+
+std::string Compose(uint16_t mode, std::string_view help, std::string_view grid) {
+  return std::string(StandardAppPalette(mode)) + std::string(help) + std::string(grid);
 }
 
 }  // namespace
 
 const std::array<std::string, 3> GradePalettes = {
-    Compose(apColor, {HelpColor, sizeof HelpColor - 1}),
-    Compose(apBlackWhite, {HelpGrey, sizeof HelpGrey - 1}),
-    Compose(apMonochrome, {HelpGrey, sizeof HelpGrey - 1}),
+    Compose(apColor, {HelpColor, sizeof HelpColor - 1}, {GridColor, sizeof GridColor - 1}),
+    Compose(apBlackWhite, {HelpGrey, sizeof HelpGrey - 1},
+            {GridBlackWhite, sizeof GridBlackWhite - 1}),
+    Compose(apMonochrome, {HelpGrey, sizeof HelpGrey - 1},
+            {GridMonochrome, sizeof GridMonochrome - 1}),
 };

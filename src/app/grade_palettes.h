@@ -1,10 +1,11 @@
 // The program's three application palettes, indexed by AppPalette: the framework's standard
-// entries 1 to 63 for the same mode, then the help window's eight colours as entries 64 to 71.
+// entries 1 to 63 for the same mode, then the help window's eight colours as entries 64 to 71,
+// and the class grid's three marks as entries 72 to 74.
 #pragma once
 
 #include <array>
 #include <string>
 
-inline constexpr std::size_t GradePaletteSize = 71;
+inline constexpr std::size_t GradePaletteSize = 74;
 
 extern const std::array<std::string, 3> GradePalettes;

@@ -68,6 +68,11 @@ constexpr THint Hints[] = {
     {hcKeptChanges, hcKeptChanges, "Press ENTER to go on"},
     {hcRescuedWork, hcRescuedWork, "Y opens the kept changes, N the class file"},
     {hcRescueDamaged, hcRescueDamaged, "Press ENTER to open the class file"},
+    {hcViewMenu, hcViewMenu, "Show the class one student or all at a time"},
+    {hcClassGrid, hcClassGrid, "Show every student and score in one grid"},
+    {hcGradeSheet, hcGradeSheet, "Show one student at a time"},
+    {hcGridCells, hcGridCells, "Type a score, or letters to find a student"},
+    {hcGridEntry, hcGridEntry, "Press ENTER to store, ESC to leave as it was"},
 };
 
 // Shown for no context, for the error box and for anything without a hint of its own: the

@@ -45,6 +45,12 @@ std::unique_ptr<TMenuBar> InitMenuBar() {
        hcEditMenu,
        {{"~U~ndo", cmUndo, kbCtrlZ, hcUndo, "Ctrl-Z"},
         {"~R~edo", cmRedo, kbCtrlY, hcRedo, "Ctrl-Y"}}},
+      // F4 goes to the grid; from the grid it comes back to the grade sheet (the application
+      // turns it into that item's command there).
+      {"~V~iew",
+       hcViewMenu,
+       {{"~C~lass grid", cmClassGrid, kbF4, hcClassGrid, "F4"},
+        {"~G~rade sheet", cmGradeSheet, kbNoKey, hcGradeSheet, "F4"}}},
   };
   return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), std::move(menus));
 }

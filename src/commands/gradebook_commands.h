@@ -27,6 +27,11 @@ inline constexpr uint16_t cmMissingWork = 143;
 inline constexpr uint16_t cmUndo = 144;
 inline constexpr uint16_t cmRedo = 145;
 
+// The View menu: the whole class in a grid, and back to the grade sheet. Numbered apart, from
+// 150, so that the menus after Reports keep room for theirs.
+inline constexpr uint16_t cmClassGrid = 150;
+inline constexpr uint16_t cmGradeSheet = 151;
+
 // The commands that need an open class: cmSaveClass up to cmMissingWork.
 inline constexpr uint16_t cmFirstClassCommand = cmSaveClass;
 inline constexpr uint16_t cmLastClassCommand = cmMissingWork;
@@ -88,6 +93,13 @@ inline constexpr uint16_t hcUndoRedo = 1051;
 inline constexpr uint16_t hcEditMenu = 1052;
 inline constexpr uint16_t hcUndo = 1053;
 inline constexpr uint16_t hcRedo = 1054;
+// The View menu, its items, and the class grid while it is moved about in and while a score is
+// typed into one of its cells; from 1060 on.
+inline constexpr uint16_t hcViewMenu = 1060;
+inline constexpr uint16_t hcClassGrid = 1061;
+inline constexpr uint16_t hcGradeSheet = 1062;
+inline constexpr uint16_t hcGridCells = 1063;
+inline constexpr uint16_t hcGridEntry = 1064;
 // After a failed save: the offer to keep the changes in a .save file, and where they went.
 inline constexpr uint16_t hcKeepChanges = 1080;
 inline constexpr uint16_t hcKeptChanges = 1081;

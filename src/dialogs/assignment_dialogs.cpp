@@ -31,12 +31,13 @@ struct TAssignmentData {
 
 }  // namespace
 
-int16_t PickAssignment(const TOpenClass& open) {
+int16_t PickAssignment(const TOpenClass& open, int16_t highlighted) {
   const TTermRecord& term = open.Term();
   if (term.NumAssignments == 0) return 0;
   // The term's assignments in the order they were made.
-  return RunPickList("Assignments", hcAssignmentList, term.NumAssignments,
-                     [&term](int16_t a) { return term.Assignment(a).Name.View(); });
+  return RunPickList(
+      "Assignments", hcAssignmentList, term.NumAssignments,
+      [&term](int16_t a) { return term.Assignment(a).Name.View(); }, highlighted);
 }
 
 namespace {
@@ -102,9 +103,12 @@ void EditAssignment(TClassHost& host, TOpenClass& open, int16_t a) {
   host.UpdateCommands();
   open.ClassChanged = true;
   edit.Done({(isNew ? "new assignment " : "edit of ") + entry->Name.Str(), open.CurrentTerm, 0, a});
-  // Every student's score on a new assignment is asked for, each one a change of its own.
+  // Every student's score on a new assignment is asked for, each one a change of its own, until
+  // the teacher ends the run.
   if (isNew) {
-    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) EditScore(open, s, a);
+    for (int16_t s = 1; s <= open.ClassRec.NumStudents; ++s) {
+      if (!EditScoreInRun(open, s, a)) break;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/transfer_record.h"
 #include "dialogs/validated_input_lines.h"
 #include "text/number_text.h"
+#include "ui/keys.h"
 #include "ui/label.h"
 #include "ui/static_text.h"
 
@@ -21,10 +22,26 @@ std::string Worth(int16_t pointsPossible) {
   return "(" + std::to_string(pointsPossible) + " possible)";
 }
 
-}  // namespace
+// In the run of scores after a new assignment, Ctrl-C cancels the dialog and says that the whole
+// run ends. It looks at the keys the score field left alone, and Ctrl-C is none of the field's.
+class TEndOfRunKey : public TView {
+ public:
+  TEndOfRunKey() : TView(TRect(0, 0, 0, 0)) { Options |= ofPostProcess; }
 
-void EditScore(TOpenClass& open, int16_t s, int16_t a) {
-  if (s == 0 || a == 0) return;
+  void HandleEvent(TEvent& event) override {
+    if (event.What != evKeyDown || event.KeyDown.KeyCode != kbCtrlC) return;
+    Pressed = true;
+    ClearEvent(event);
+    PutEvent(TEvent::MakeCommand(cmCancel));
+  }
+
+  bool Pressed = false;
+};
+
+// The dialog of student s's score on assignment a; with `endOfRun`, Ctrl-C ends the run it
+// belongs to. Answers whether the run goes on.
+bool RunScoreDialog(TOpenClass& open, int16_t s, int16_t a, bool endOfRun) {
+  if (s == 0 || a == 0) return true;
   const TClassRecord& record = open.ClassRec;
   const TTermRecord& term = open.Term();
   const TAssignmentRec& assignment = term.Assignment(a);
@@ -41,15 +58,27 @@ void EditScore(TOpenClass& open, int16_t s, int16_t a) {
   dialog->Insert(
       std::make_unique<TStaticText>(TRect(20, 6, 34, 7), Worth(assignment.PointsPossible)));
   InsertOkCancel(*dialog, 9, 6, 20);
+  TEndOfRunKey* endKey = endOfRun ? dialog->Insert(std::make_unique<TEndOfRunKey>()) : nullptr;
 
   TFieldText<ScoreLength> data;
   const int16_t cell = term.Score(s, a);
   data = cell == NoScore ? std::string() : std::to_string(cell);
   score->Select();
   dialog->SetData(&data);
-  if (RunModal(*dialog) == cmCancel) return;
+  if (RunModal(*dialog) == cmCancel) return endKey == nullptr || !endKey->Pressed;
 
   dialog->GetData(&data);
   // An empty field removes the score.
   SetScore(open, s, a, static_cast<int16_t>(NumberFromText(data.View()).value_or(NoScore)));
+  return true;
+}
+
+}  // namespace
+
+void EditScore(TOpenClass& open, int16_t s, int16_t a) {
+  RunScoreDialog(open, s, a, false);
+}
+
+bool EditScoreInRun(TOpenClass& open, int16_t s, int16_t a) {
+  return RunScoreDialog(open, s, a, true);
 }

@@ -21,11 +21,12 @@ constexpr int NameLength = 20;
 
 }  // namespace
 
-int16_t PickStudent(const TOpenClass& open) {
+int16_t PickStudent(const TOpenClass& open, int16_t highlighted) {
   const TClassRecord& record = open.ClassRec;
   if (record.NumStudents == 0) return 0;
-  return RunPickList("Students", hcStudentList, record.NumStudents,
-                     [&record](int16_t s) { return record.StudentName(s).View(); });
+  return RunPickList(
+      "Students", hcStudentList, record.NumStudents,
+      [&record](int16_t s) { return record.StudentName(s).View(); }, highlighted);
 }
 
 namespace {
@@ -82,8 +83,8 @@ void AddStudent(TClassHost& host, TOpenClass& open) {
   host.UpdateCommands();
 }
 
-void EditStudent(TOpenClass& open) {
-  const int16_t s = PickStudent(open);
+void EditStudent(TOpenClass& open, int16_t highlighted) {
+  const int16_t s = PickStudent(open, highlighted);
   TClassEdit edit(open);
   const std::string before = s == 0 ? "" : open.ClassRec.StudentName(s).Str();
   const bool renamed = EditStudentName(open, s);

@@ -8,8 +8,8 @@
 #include "data/open_class.h"
 
 // Answers the student the teacher picked (1..NumStudents), or 0 when there are none or the
-// teacher cancelled.
-int16_t PickStudent(const TOpenClass& open);
+// teacher cancelled; the list opens on student `highlighted`.
+int16_t PickStudent(const TOpenClass& open, int16_t highlighted = 1);
 // Edits the name of student slot s, also one not yet counted; on OK stores the name, even an
 // empty one, and marks the class changed. Does nothing for 0. Answers whether OK was pressed.
 bool EditStudentName(TOpenClass& open, int16_t s);
@@ -21,7 +21,7 @@ int16_t NameNewStudent(TOpenClass& open);
 // one change the teacher can take back.
 void AddStudent(TClassHost& host, TOpenClass& open);
 // Renames a picked student, who then moves to the new alphabetical place: one change the
-// teacher can take back.
-void EditStudent(TOpenClass& open);
+// teacher can take back. The pick list opens on student `highlighted`.
+void EditStudent(TOpenClass& open, int16_t highlighted = 1);
 // Drops student s after the teacher has said Yes; does nothing for 0.
 void ConfirmDropStudent(TClassHost& host, TOpenClass& open, int16_t s);

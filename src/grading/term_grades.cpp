@@ -1,8 +1,11 @@
 #include "grading/term_grades.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+
+#include "grading/padded_text.h"
 
 namespace {
 
@@ -13,6 +16,11 @@ constexpr int AnyCategory = 0;
 int16_t Saturated(int32_t value) {
   return static_cast<int16_t>(std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(),
                                                   std::numeric_limits<int16_t>::max()));
+}
+
+int16_t PercentOf(int32_t earned, int32_t possible) {
+  if (possible == 0) return NoGrade;
+  return Saturated(earned * 100 / possible);
 }
 
 int16_t EarnedPercent(const TClassRecord& record, int16_t term, int16_t student, int category) {
@@ -26,8 +34,7 @@ int16_t EarnedPercent(const TClassRecord& record, int16_t term, int16_t student,
     if (score != NoScore) earned += score;
     possible += assignment.PointsPossible;
   }
-  if (possible == 0) return NoGrade;
-  return Saturated(earned * 100 / possible);
+  return PercentOf(earned, possible);
 }
 
 }  // namespace
@@ -42,6 +49,19 @@ int16_t PointsPercent(const TClassRecord& record, int16_t term, int16_t student)
 }
 
 int16_t WeightedPercent(const TClassRecord& record, int16_t term, int16_t student) {
+  // Every category's points in one pass over the term, as the class grid asks this of every
+  // student on each redraw.
+  const TTermRecord& block = record.Term(term);
+  std::array<int32_t, NumCategories> earned{};
+  std::array<int32_t, NumCategories> possible{};
+  for (int a = 1; a <= block.NumAssignments; ++a) {
+    const TAssignmentRec& assignment = block.Assignment(a);
+    const int16_t category = assignment.Category;
+    if (category < 1 || category > NumCategories) continue;
+    const int16_t score = block.Score(student, a);
+    if (score != NoScore) earned[static_cast<size_t>(category - 1)] += score;
+    possible[static_cast<size_t>(category - 1)] += assignment.PointsPossible;
+  }
   int32_t weights = 0;
   // Four products of two 16-bit values can pass 32 bits only with weights no dialog stores; the
   // wider sum keeps a damaged file from overflowing.
@@ -49,7 +69,8 @@ int16_t WeightedPercent(const TClassRecord& record, int16_t term, int16_t studen
   for (int16_t c = 1; c <= NumCategories; ++c) {
     const int16_t weight = record.Category(c).Weight;
     if (weight <= 0) continue;
-    const int16_t percent = CategoryPercent(record, term, student, c);
+    const size_t k = static_cast<size_t>(c - 1);
+    const int16_t percent = PercentOf(earned[k], possible[k]);
     if (percent == NoGrade) continue;
     weights += weight;
     total += static_cast<int32_t>(weight) * percent;
@@ -95,4 +116,11 @@ std::string_view LetterGrade(const TClassRecord& record, int16_t percent) {
 std::string_view UnpaddedLetter(std::string_view letter) {
   if (letter.ends_with(' ')) letter.remove_suffix(1);
   return letter;
+}
+
+std::string StudentGradeLine(const TClassRecord& record, int16_t student, int16_t percent) {
+  std::string line = PadBlanks(record.StudentName(student).View(), 21);
+  line += percent == NoGrade ? " --   " : Field(percent, 3) + "%  ";
+  line += LetterGrade(record, percent);
+  return line;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/class_record.h"
@@ -32,3 +33,7 @@ int16_t LetterIndex(const TClassRecord& record, int16_t percent);
 std::string_view LetterGrade(const TClassRecord& record, int16_t percent);
 // A letter grade without the blank that pads a one-letter grade: "A" for "A ".
 std::string_view UnpaddedLetter(std::string_view letter);
+// A student's line on the grade sheet and in the class grid: the name filled out to 21
+// characters, the term percentage `percent` (as TermPercent gives it) in three places with its
+// sign and two blanks (" --   " for no grade), and the two-character letter.
+std::string StudentGradeLine(const TClassRecord& record, int16_t student, int16_t percent);

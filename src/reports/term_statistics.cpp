@@ -42,26 +42,35 @@ std::string TenthsText(int tenths) {
   return sign + std::to_string(size / 10) + "." + std::to_string(size % 10);
 }
 
+int WholeOfTenths(int tenths) {
+  return RoundedTenths(tenths, 100);
+}
+
+TAssignmentStatistics AssignmentStatistics(const TClassRecord& record, int16_t term, int16_t a) {
+  const TTermRecord& block = record.Term(term);
+  std::vector<int16_t> column;
+  for (int16_t s = 1; s <= record.NumStudents; ++s) {
+    const int16_t score = block.Score(s, a);
+    if (score != NoScore || MissingScore(record, term, s, a)) column.push_back(score);
+  }
+  TAssignmentStatistics assignment;
+  assignment.Assignment = a;
+  assignment.Scores = FiguresOf(column);
+  const int points = block.Assignment(a).PointsPossible;
+  if (points > 0 && assignment.Scores.Count > 0) {
+    assignment.MeanPercentTenths =
+        RoundedTenths(int64_t{assignment.Scores.Sum} * 100, assignment.Scores.Count * points);
+  }
+  return assignment;
+}
+
 TTermStatistics TermStatistics(const TClassRecord& record, int16_t term) {
   static_assert(NoScore == NoGrade, "one mark for a missing value, score or grade");
-  const TTermRecord& block = record.Term(term);
   TTermStatistics statistics;
-  std::vector<int16_t> column;
-  for (int16_t a = 1; a <= block.NumAssignments; ++a) {
-    column.clear();
-    for (int16_t s = 1; s <= record.NumStudents; ++s) {
-      const int16_t score = block.Score(s, a);
-      if (score != NoScore || MissingScore(record, term, s, a)) column.push_back(score);
-    }
-    TAssignmentStatistics& assignment = statistics.Assignments.emplace_back();
-    assignment.Assignment = a;
-    assignment.Scores = FiguresOf(column);
-    const int points = block.Assignment(a).PointsPossible;
-    if (points > 0 && assignment.Scores.Count > 0) {
-      assignment.MeanPercentTenths =
-          RoundedTenths(int64_t{assignment.Scores.Sum} * 100, assignment.Scores.Count * points);
-    }
+  for (int16_t a = 1; a <= record.Term(term).NumAssignments; ++a) {
+    statistics.Assignments.push_back(AssignmentStatistics(record, term, a));
   }
+  std::vector<int16_t> column;
   for (int16_t c = 1; c <= NumCategories; ++c) {
     column.clear();
     for (int16_t s = 1; s <= record.NumStudents; ++s) {

@@ -32,6 +32,8 @@ TFigures FiguresOf(std::span<const int16_t> values);
 
 // A number of tenths with its one decimal: "81.5", "100.0", "-0.5".
 std::string TenthsText(int tenths);
+// A number of tenths to the nearest whole, halves away from zero: 815 is 82, -5 is -1.
+int WholeOfTenths(int tenths);
 
 struct TAssignmentStatistics {
   int16_t Assignment = 0;
@@ -61,3 +63,5 @@ struct TTermStatistics {
 };
 
 TTermStatistics TermStatistics(const TClassRecord& record, int16_t term);
+// The figures of assignment a of the term alone.
+TAssignmentStatistics AssignmentStatistics(const TClassRecord& record, int16_t term, int16_t a);

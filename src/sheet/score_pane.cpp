@@ -53,6 +53,15 @@ void TScorePane::HandleEvent(TEvent& event) {
     DrawView();
     return;
   }
+  if (event.What == evKeyDown && typeAhead_.Takes(event.KeyDown.CharCode())) {
+    const TTermRecord& term = open_.Term();
+    const int found =
+        typeAhead_.Find(event.KeyDown.CharCode(), Focused(), term.NumAssignments,
+                        [&term](int a) { return term.Assignment(a + 1).Name.View(); });
+    if (found >= 0) FocusItem(found);
+    ClearEvent(event);
+    return;
+  }
   TListViewer::HandleEvent(event);
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/open_class.h"
 #include "ui/list_viewer.h"
+#include "ui/type_ahead.h"
 
 class TGradeSheetWindow;
 
@@ -18,12 +19,14 @@ class TScorePane : public TListViewer {
 
   // The highlight bar shows only while this pane is the window's selected one.
   TPalette GetPalette() const override;
-  // Enter opens the score dialog of the highlighted student and assignment; Ctrl-PgUp and
-  // Ctrl-PgDn, which are the term commands when a term lies that way, do nothing here.
+  // Enter opens the score dialog of the highlighted student and assignment; letters find an
+  // assignment by name; Ctrl-PgUp and Ctrl-PgDn, which are the term commands when a term lies
+  // that way, do nothing here.
   void HandleEvent(TEvent& event) override;
   std::string GetText(int item, int maxLen) const override;
 
  private:
   TGradeSheetWindow& sheet_;
   TOpenClass& open_;
+  TTypeAhead typeAhead_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "commands/gradebook_commands.h"
-#include "grading/padded_text.h"
 #include "grading/term_grades.h"
 #include "sheet/grade_sheet.h"
 #include "sheet/score_pane.h"
@@ -15,7 +14,6 @@ namespace {
 // highlighted student, so a highlight bar would only hide it.
 constexpr char CStudentPane[] = "\x01\x01\x01\x01\x01";
 
-constexpr int NameWidth = 21;
 constexpr int PageStep = 5;
 
 }  // namespace
@@ -59,6 +57,13 @@ void TStudentPane::HandleEvent(TEvent& event) {
         if (open_.Term().NumAssignments > 0) sheet_.ScorePane().Select();
         break;
       default:
+        if (const uint8_t ch = event.KeyDown.CharCode(); typeAhead_.Takes(ch)) {
+          const TClassRecord& record = open_.ClassRec;
+          const int found = typeAhead_.Find(ch, before, record.NumStudents, [&record](int s) {
+            return record.StudentName(s + 1).View();
+          });
+          if (found >= 0) item = found;
+        }
         break;
     }
     FocusItem(std::max(std::min(item, Range() - 1), 0));
@@ -73,9 +78,6 @@ std::string TStudentPane::GetText(int item, int maxLen) const {
   const int16_t s = static_cast<int16_t>(item + 1);
   const TClassRecord& record = open_.ClassRec;
   if (s < 1 || s > record.NumStudents) return {};
-  const int16_t percent = TermPercent(record, open_.CurrentTerm, s);
-  std::string line = PadBlanks(record.StudentName(s).View(), NameWidth);
-  line += percent == NoGrade ? " --   " : Field(percent, 3) + "%  ";
-  line += LetterGrade(record, percent);
-  return line.substr(0, static_cast<size_t>(std::max(maxLen, 0)));
+  return StudentGradeLine(record, s, TermPercent(record, open_.CurrentTerm, s))
+      .substr(0, static_cast<size_t>(std::max(maxLen, 0)));
 }

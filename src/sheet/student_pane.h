@@ -6,6 +6,7 @@
 
 #include "data/open_class.h"
 #include "ui/list_viewer.h"
+#include "ui/type_ahead.h"
 
 class TGradeSheetWindow;
 
@@ -17,11 +18,13 @@ class TStudentPane : public TListViewer {
 
   TPalette GetPalette() const override;
   // Every key that reaches the pane is its own: arrows move by one, PgUp and PgDn by five, Home
-  // and End to the ends, and Tab moves into the score pane when the term has assignments.
+  // and End to the ends, letters find a student by name, and Tab moves into the score pane when
+  // the term has assignments.
   void HandleEvent(TEvent& event) override;
   std::string GetText(int item, int maxLen) const override;
 
  private:
   TGradeSheetWindow& sheet_;
   const TOpenClass& open_;
+  TTypeAhead typeAhead_;
 };

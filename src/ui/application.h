@@ -56,6 +56,9 @@ class TApplication : public TGroup {
   TPalette GetPalette() const override;
   void DrawView() override;
   void Beep();
+  // A view of the main loop took the Esc just come for itself, as one that cancels what is being
+  // typed into it: a digit right after it is that digit, not the F-key.
+  void EscTaken() { escAt_ = -1; }
   // Composes and shows the screen now when a view has changed: for a step that holds up the
   // loop (a save, a report) and must be seen while it runs. The loop does it on every pass.
   void Update();

@@ -17,9 +17,8 @@
 #include "terminal/headless_terminal.h"
 
 // The texts of the grade sheet's lines, as the grade sheet's layout places what the grading
-// code computes.
-inline std::string StudentLine(const TOpenClass& open, int16_t s) {
-  const int16_t percent = TermPercent(open.ClassRec, open.CurrentTerm, s);
+// code computes; the class grid shows the same student line.
+inline std::string StudentLine(const TOpenClass& open, int16_t s, int16_t percent) {
   return PadBlanks(open.ClassRec.StudentName(s).View(), 21) +
          (percent == NoGrade ? " --   " : Field(percent, 3) + "%  ") +
          std::string(LetterGrade(open.ClassRec, percent));
@@ -60,7 +59,8 @@ inline std::string GradeSheetFault(const TGradeApp& app, const THeadlessTerminal
     return "the title";
   }
   const int16_t s = static_cast<int16_t>(students.Focused() + 1);
-  const std::string student = record.NumStudents == 0 ? "" : StudentLine(open, s);
+  const std::string student =
+      record.NumStudents == 0 ? "" : StudentLine(open, s, TermPercent(record, open.CurrentTerm, s));
   if (term.RowText(3).substr(4, 30) != InColumn(student, 30)) return "the student line";
   // Two columns of fifteen rows from the first item shown, each 37 wide with its text from
   // the second position.

@@ -34,6 +34,15 @@ TEST(HelpTopicsTest, UndoAndTheEditMenuHaveTopics) {
   }
 }
 
+// The View menu, its two items, and the class grid while it is moved about in and while a score
+// is typed.
+TEST(HelpTopicsTest, TheViewMenuAndTheClassGridHaveTopics) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context = hcViewMenu; context <= hcGridEntry; ++context) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
 // The boxes around rescued work: the offer after a failed save, where the changes went, the
 // offer of kept work before a class opens, and a .save file that holds no class.
 TEST(HelpTopicsTest, EveryBoxOfRescuedWorkHasATopic) {

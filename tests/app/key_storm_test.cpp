@@ -1,7 +1,7 @@
 // A storm of random keys and clicks through the whole program on a full class, with the state
 // checked after every one of them: the counts within their limits, the enabled commands as the
 // enabling table and the history give them, the record as its history knows it, and every text
-// of the grade sheet as the grading code gives it.
+// of the grade sheet, or of the class grid while it shows, as the grading code gives it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/grade_app.h"
+#include "class_grid_check.h"
 #include "commands/gradebook_commands.h"
 #include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
@@ -90,7 +91,9 @@ class KeyStorm {
     const bool betweenCommands = app.TopView() == &app;
     if (fault.empty() && betweenCommands) fault = CommandsFault(app.OpenClass());
     if (fault.empty() && betweenCommands) fault = HistoryFault(app);
-    if (fault.empty() && betweenCommands) fault = GradeSheetFault(app, term_);
+    if (fault.empty() && betweenCommands) {
+      fault = app.ClassGrid() != nullptr ? ClassGridFault(app, term_) : GradeSheetFault(app, term_);
+    }
     if (fault.empty()) return;
     failed_ = true;
     ADD_FAILURE() << "after event " << checked_ << ": " << fault << "\n"
@@ -100,6 +103,7 @@ class KeyStorm {
   static std::string CountsFault(const TGradeApp& app) {
     const TOpenClass& open = app.OpenClass();
     const TClassRecord& record = open.ClassRec;
+    if (!open.ClassOpen && app.ClassGrid() != nullptr) return "a class grid without a class";
     if (!open.ClassOpen) return app.GradeSheet() == nullptr ? "" : "a grade sheet without a class";
     if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return "terms per year";
     if (open.CurrentTerm < 1 || open.CurrentTerm > record.TermsPerYear) return "the current term";

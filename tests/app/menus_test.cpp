@@ -68,10 +68,12 @@ constexpr int StatusRow = 24;
 constexpr int HintColumn = 33;
 
 // The gradebook's menus and status line, recording the commands they give instead of carrying
-// them out.
+// them out; the commands a test enables stay so, with no history to follow.
 class TRecordingApp : public TGradeApp {
  public:
   using TGradeApp::TGradeApp;
+
+  void GetEvent(TEvent& event) override { TApplication::GetEvent(event); }
 
   void HandleEvent(TEvent& event) override {
     TApplication::HandleEvent(event);

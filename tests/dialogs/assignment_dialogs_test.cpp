@@ -170,6 +170,19 @@ TEST_F(DialogTest, NewAssignmentAsksEveryStudentsScoreInRosterOrder) {
   EXPECT_TRUE(ClassChanged);
 }
 
+// Ctrl-C ends the whole run of score dialogs at once: the student whose dialog it was and those
+// after keep no score; the new assignment stays. Cole's dialog would have run out of keys.
+TEST_F(DialogTest, CtrlCEndsTheRunOfScoresOfANewAssignment) {
+  MakeClass(Open);
+  Play({T("Quiz 2"), K(kbTab), T("10"), K(kbEnter), T("9"), K(kbEnter), T("4"), K(kbCtrlC)});
+  EditAssignment(host, Open, NewAssignmentSlot(ClassRec, CurrentTerm));
+  ExpectScriptDone();
+  EXPECT_EQ(ClassRec.Term(1).NumAssignments, 2);
+  EXPECT_EQ(Column(ClassRec, 1, 2), (std::vector<int16_t>{9, NoScore, NoScore}));
+  EXPECT_EQ(host.Log, std::vector<std::string>{"UpdateCommands"});
+  EXPECT_TRUE(ClassChanged);
+}
+
 TEST_F(DialogTest, NewAssignmentWithEmptyPointsIsABonus) {
   MakeClass(Open);
   Play({T("Extra"), K(kbTab), K(kbDel), K(kbEnter)});

@@ -107,6 +107,17 @@ TEST(ScoreDialog, OkStoresTheScoreOrNoScore) {
   }
 }
 
+// Ctrl-C ends a run of score dialogs; the dialog of one score has no run to end.
+TEST_F(DialogTest, CtrlCEndsOnlyARunOfScoreDialogs) {
+  MakeClass(Open, 25, NoScore);
+  Play({T("12"), K(kbCtrlC), K(kbEnter), T("13"), K(kbCtrlC)});
+  EditScore(Open, 1, 1);
+  EXPECT_EQ(ClassRec.Term(2).Score(1, 1), 12);
+  EXPECT_FALSE(EditScoreInRun(Open, 2, 1));
+  EXPECT_EQ(ClassRec.Term(2).Score(2, 1), NoScore);
+  ExpectScriptDone();
+}
+
 TEST_F(DialogTest, ScoreDialogRefusesAScoreAbove200) {
   MakeClass(Open, 25, 15);
   Play({T("201"), K(kbEnter)});

@@ -12,6 +12,7 @@
 #include "sheet/score_pane.h"
 #include "sheet/student_pane.h"
 #include "support/screen_text.h"
+#include "support/stepped_clock.h"
 #include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
 #include "ui/desktop.h"
@@ -135,6 +136,37 @@ TEST_F(GradeSheetTest, StudentPaneKeysMoveByOneByFiveAndToTheEndsAndTakeEveryKey
       EXPECT_EQ(app.TopView()->GetHelpCtx(), 1047);
     });
   }
+  Play();
+}
+
+TEST_F(GradeSheetTest, LettersFindAStudentInTheStudentPaneAndAnAssignmentInTheScorePane) {
+  TSteppedClock clock;
+  TClassBuilder b(Open, "Names");
+  for (const char* name : {"Abbott", "Brennan", "Okafor", "Olsen", "Sato"}) b.Student(name);
+  for (const char* name : {"Quiz 1", "Homework 1", "Quiz 2"}) b.Assignment(1, name, 10, 1);
+  b.Score(1, 4, 3, 7);
+  term.Type("ol");
+  term.Then([&] {
+    EXPECT_EQ(ShownStudent(), "Ols");
+    // The scores are the new student's.
+    EXPECT_TRUE(ShowsAt(term.Screen(), {ScoreRows.x, ScoreRows.y + 2},
+                        {" Quiz 2                 7/ 10   70% │"}));
+    clock.Advance(1000);
+  });
+  term.Type("s");
+  term.Then([&] { EXPECT_EQ(ShownStudent(), "Sat"); });
+  term.Key(kbTab);
+  term.Type("q");
+  term.Then([&] {
+    EXPECT_EQ(HighlightedScore(), "Qui");
+    EXPECT_EQ(sheet->ScorePane().Focused(), 2);
+    clock.Advance(1000);
+  });
+  term.Type("h");
+  term.Then([&] {
+    EXPECT_EQ(sheet->ScorePane().Focused(), 1);
+    EXPECT_TRUE(app.commands.empty());
+  });
   Play();
 }
 

@@ -26,9 +26,10 @@ class TPtyProgram {
  public:
   struct TStep {
     long Bytes = 0;
-    bool Quiet = false;      // the program went quiet within the limit
-    bool Closed = false;     // the program closed the terminal
-    int64_t LastByteUs = 0;  // when the last byte came, on the steady clock
+    bool Quiet = false;   // the program went quiet within the limit
+    bool Closed = false;  // the program closed the terminal
+    // When the last byte came, on the steady clock; for a step that brought none, when it began.
+    int64_t LastByteUs = 0;
   };
 
   // Starts `program` in the current directory on a terminal of `columns` x `rows`. Each entry of
@@ -143,6 +144,7 @@ class TPtyProgram {
   // terminal, or `limitMs` pass.
   TStep ReadStep(int quietMs, int limitMs) {
     TStep step;
+    step.LastByteUs = NowUs();
     const int64_t limit = NowMs() + limitMs;
     int64_t quietAt = NowMs() + quietMs;
     for (;;) {

@@ -31,6 +31,10 @@ void ApplySgr(const std::vector<int>& p, TPaneCell& style) {
       style.Bold = true;
     } else if (v == 22) {
       style.Bold = false;
+    } else if (v == 4) {
+      style.Underline = true;
+    } else if (v == 24) {
+      style.Underline = false;
     } else if (v == 7) {
       style.Reverse = true;
     } else if (v == 27) {

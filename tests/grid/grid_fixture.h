@@ -1,0 +1,71 @@
+// The class grid of the test's own class on the headless terminal, with the program's palettes
+// so that its marks have their colours; a test scripts keys, clicks and looks, then plays them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/grade_palettes.h"
+#include "fixtures/class_state.h"
+#include "grid/class_grid_view.h"
+#include "grid/class_grid_window.h"
+#include "support/screen_text.h"
+#include "support/stepped_clock.h"
+#include "terminal/headless_terminal.h"
+#include "ui/app_fixture.h"
+#include "ui/desktop.h"
+#include "ui/palette.h"
+
+class TGridTestApp : public TTestApp {
+ public:
+  using TTestApp::TTestApp;
+  TPalette GetPalette() const override { return GradePalettes[AppPalette]; }
+};
+
+// Screen places of the grid in the window that fills the desktop from row 1.
+constexpr int GridMessageRow = 2;
+constexpr int GridNameRow = 3;
+constexpr int GridPointsRow = 4;
+constexpr int GridFirstRow = 5;
+constexpr int GridMeanRow = 22;
+constexpr int GridStudentRows = 17;
+constexpr int GridColumns = 9;
+// The first assignment column's left edge; each is five wide.
+constexpr int GridFirstColumn = 33;
+
+inline TPoint GridCell(int shownRow, int shownColumn) {
+  return {GridFirstColumn + 5 * shownColumn, GridFirstRow + shownRow};
+}
+
+class TGridBench : protected TOwnClass, public TClassUnderTest {
+ public:
+  explicit TGridBench(uint16_t video = apColor) : TClassUnderTest(Owned), term(video) {}
+  TGridBench(const TGridBench&) = delete;
+  TGridBench& operator=(const TGridBench&) = delete;
+
+  // The grid on student s and assignment a, until the script has run out.
+  void Play(int16_t s = 1, int16_t a = 1) {
+    window = app.DeskTop()->Insert(
+        std::make_unique<TClassGridWindow>(app.DeskTop()->GetExtent(), Open, s, a));
+    app.Run();
+  }
+
+  TClassGridView& Grid() const { return window->Grid(); }
+  uint8_t Entry(int entry) const {
+    return static_cast<uint8_t>(GradePalettes[AppPalette][static_cast<size_t>(entry - 1)]);
+  }
+  ::testing::AssertionResult Shows(TPoint at, const std::vector<std::string>& rows) const {
+    return ShowsAt(term.Screen(), at, rows);
+  }
+  // The text of a cell on the screen.
+  std::string CellText(TPoint at) const { return CellsText(term.Screen(), at.x, at.y, 5); }
+
+  TSteppedClock clock;
+  THeadlessTerminal term;
+  TGridTestApp app{term};
+  TClassGridWindow* window = nullptr;
+};
+
+class ClassGridTest : public ::testing::Test, public TGridBench {};
