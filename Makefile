@@ -63,6 +63,7 @@ bench: bootstrap
 	$(BENCH_BUILD)/bench/tallyra_paste_answer
 	$(BENCH_BUILD)/bench/tallyra_undo_memory
 	$(BENCH_BUILD)/bench/tallyra_grid_answer
+	$(BENCH_BUILD)/bench/tallyra_grid_answer
 
 # Every target in turn: the class-file loader, the whole program on the headless terminal, and
 # the terminal's key decoder. New inputs a target finds stay in corpus/TARGET/ for the next run;

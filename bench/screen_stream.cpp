@@ -14,6 +14,7 @@
 #include "app/grade_app.h"
 #include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
+#include "frame_recorder.h"
 #include "least_stream.h"
 #include "support/pty_program.h"
 #include "support/scratch_dir.h"
@@ -45,17 +46,6 @@ const TStep Steps[] = {
     // The class opens on its last term, so first one back.
     {"\x1b[5;5~", kbCtrlPgUp, "Ctrl-PgUp: the previous term"},
     {"\x1b[6;5~", kbCtrlPgDn, "Ctrl-PgDn: the next term"},
-};
-
-// The headless terminal that keeps every frame the program shows.
-class TFrameRecorder : public THeadlessTerminal {
- public:
-  explicit TFrameRecorder(TPoint size) : THeadlessTerminal(apColor, size) {}
-  void Show(const TScreen& screen) override {
-    THeadlessTerminal::Show(screen);
-    frames.push_back(screen);
-  }
-  std::vector<TScreen> frames;
 };
 
 // The least bytes of each step (and of the start-up before them), from the program's frames.
