@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "app/grade_app.h"
-#include "fixtures/class_state.h"
-#include "fixtures/full_class.h"
 #include "frame_recorder.h"
+#include "full_class_folder.h"
 #include "least_stream.h"
 #include "support/pty_program.h"
-#include "support/scratch_dir.h"
 #include "ui/keys.h"
 
 namespace {
@@ -152,14 +150,8 @@ bool Measure(TPoint size, std::vector<TKeyFigures>& figures) {
 }  // namespace
 
 int main() {
-  TScratchDir folder;
-  if (!folder.Ready) {
-    std::fprintf(stderr, "grid_answer: no class folder\n");
-    return 1;
-  }
-  TOpenClass full;
-  BuildFullClass(full);
-  WriteFile("FULL.TY", RecordBytes(full.ClassRec));
+  const TFullClassFolder folder("grid_answer");
+  if (!folder.Ready()) return 1;
   for (const TPoint size : {TPoint{80, 25}, TPoint{200, 60}}) {
     const std::vector<TLeast> least = LeastOfARound(size);
     if (least.size() != std::size(Round)) {

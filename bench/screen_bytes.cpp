@@ -5,10 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "fixtures/class_state.h"
-#include "fixtures/full_class.h"
+#include "full_class_folder.h"
 #include "support/pty_program.h"
-#include "support/scratch_dir.h"
 
 namespace {
 
@@ -21,14 +19,8 @@ constexpr int StepLimitMs = 5000;
 }  // namespace
 
 int main() {
-  TScratchDir folder;
-  if (!folder.Ready) {
-    std::fprintf(stderr, "screen_bytes: no class folder\n");
-    return 1;
-  }
-  TOpenClass full;
-  BuildFullClass(full);
-  WriteFile("FULL.TY", RecordBytes(full.ClassRec));
+  const TFullClassFolder folder("screen_bytes");
+  if (!folder.Ready()) return 1;
 
   TPtyProgram tallyra(TALLYRA_PROGRAM, {"TERM=xterm-256color", "NO_COLOR"});
   if (!tallyra.Started()) return 1;

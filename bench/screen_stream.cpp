@@ -12,12 +12,10 @@
 #include <vector>
 
 #include "app/grade_app.h"
-#include "fixtures/class_state.h"
-#include "fixtures/full_class.h"
 #include "frame_recorder.h"
+#include "full_class_folder.h"
 #include "least_stream.h"
 #include "support/pty_program.h"
-#include "support/scratch_dir.h"
 #include "terminal/headless_terminal.h"
 #include "ui/keys.h"
 
@@ -151,14 +149,8 @@ bool MeasureResizes(std::vector<double>& up, std::vector<double>& down) {
 }  // namespace
 
 int main() {
-  TScratchDir folder;
-  if (!folder.Ready) {
-    std::fprintf(stderr, "screen_stream: no class folder\n");
-    return 1;
-  }
-  TOpenClass full;
-  BuildFullClass(full);
-  WriteFile("FULL.TY", RecordBytes(full.ClassRec));
+  const TFullClassFolder folder("screen_stream");
+  if (!folder.Ready()) return 1;
 
   for (const TPoint size : {TPoint{80, 25}, TPoint{200, 60}}) {
     const std::vector<long> least = LeastBytes(size);

@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/class_state.h"
-#include "fixtures/full_class.h"
+#include "full_class_folder.h"
 #include "support/pty_program.h"
-#include "support/scratch_dir.h"
 
 namespace {
 
@@ -71,14 +69,8 @@ std::optional<long> PeakOfSession(int changes, int undos) {
 }  // namespace
 
 int main() {
-  TScratchDir folder;
-  if (!folder.Ready) {
-    std::fprintf(stderr, "undo_memory: no class folder\n");
-    return 1;
-  }
-  TOpenClass full;
-  BuildFullClass(full);
-  WriteFile("FULL.TY", RecordBytes(full.ClassRec));
+  const TFullClassFolder folder("undo_memory");
+  if (!folder.Ready()) return 1;
 
   // The heap's layout differs from run to run by a few hundred KiB, so each session runs more
   // than once.
