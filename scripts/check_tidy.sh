@@ -22,13 +22,16 @@ files=("${present[@]}")
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 
+# The compile commands are GCC's: a warning option clang does not know is no finding, even
+# where -Werror would make it one.
+tidy_options=(-p "$build" --quiet --extra-arg=-Wno-unknown-warning-option)
 # Each file on its own, as many at once as there are processors. What clang-tidy says on
 # standard error stays in the report, so that a run that fails without a finding (a crash, a
 # file it cannot read) says why.
 tidy() {
-  printf '%s\0' "$@" | xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet >"$report" 2>&1
+  printf '%s\0' "$@" | xargs -0 -P "$(nproc)" -n 4 clang-tidy "${tidy_options[@]}" >"$report" 2>&1
 }
-findings() { grep -E '^[^ ].*: (error|warning): ' "$report" | sort -u; }
+findings() { grep -E '^([^ ].*: )?(error|warning): ' "$report" | sort -u; }
 
 if ! tidy "${files[@]}"; then
   if findings >/dev/null; then
@@ -42,7 +45,7 @@ if ! tidy "${files[@]}"; then
   grep -v ' warnings\? generated\.$' "$report" | head -40
   failed=()
   for file in "${files[@]}"; do
-    clang-tidy -p "$build" --quiet "$file" >"$report" 2>&1 || {
+    clang-tidy "${tidy_options[@]}" "$file" >"$report" 2>&1 || {
       failed+=("$file")
       grep -v ' warnings\? generated\.$' "$report" | head -40
     }
