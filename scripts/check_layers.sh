@@ -7,8 +7,8 @@ root=${1:?usage: check_layers.sh REPOSITORY_ROOT}
 
 # A layer and the layers its files may include; a new layer gets a row, and each layer that
 # may use it gets its name. The screen layers are ui, terminal, commands, dialogs, sheet, grid,
-# workflow and app; the gradebook below them never includes one. The tools may include ui for
-# the help viewer's file format alone, which the help compiler writes.
+# stats, workflow and app; the gradebook below them never includes one. The tools may include ui
+# for the help viewer's file format alone, which the help compiler writes.
 layers='
 text       text
 platform   platform text
@@ -23,8 +23,9 @@ commands   commands
 dialogs    dialogs commands ui text history reports grading data platform
 sheet      sheet dialogs commands ui text history reports grading data platform
 grid       grid dialogs commands ui text history reports grading data platform
+stats      stats commands ui text reports grading data platform
 workflow   workflow dialogs commands ui text history reports grading data platform
-app        app sheet grid workflow dialogs commands ui text history reports grading data platform
+app        app sheet grid stats workflow dialogs commands ui text history reports grading data platform
 '
 
 declare -A allowed

@@ -15,7 +15,9 @@ TCommandSet Range(uint16_t first, uint16_t last) {
 
 // The View menu needs an open class and nothing more.
 TCommandSet ViewCommands() {
-  return Range(cmClassGrid, cmGradeSheet);
+  TCommandSet commands = Range(cmClassGrid, cmGradeSheet);
+  commands.Enable(cmStatistics);
+  return commands;
 }
 
 }  // namespace

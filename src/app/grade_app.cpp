@@ -28,6 +28,7 @@
 #include "sheet/message_line.h"
 #include "sheet/score_pane.h"
 #include "sheet/student_pane.h"
+#include "stats/statistics_window.h"
 #include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "ui/desktop.h"
@@ -87,6 +88,13 @@ void TGradeApp::ShowHelp(const std::vector<std::string>& places) {
 }
 
 void TGradeApp::HandleEvent(TEvent& event) {
+  // Esc takes the statistics away, back to the view they were shown over.
+  if (stats_ != nullptr && event.What == evKeyDown && event.KeyDown.KeyCode == kbEsc) {
+    EscTaken();
+    CloseStatistics();
+    ClearEvent(event);
+    return;
+  }
   // F4 brought the grid and takes it away again.
   if (grid_ != nullptr && event.What == evKeyDown && event.KeyDown.KeyCode == kbF4) {
     event = TEvent::MakeCommand(cmGradeSheet);
@@ -104,6 +112,7 @@ void TGradeApp::HandleEvent(TEvent& event) {
     RunCommand(event.Message.Command);
     if (sheet_ != nullptr) sheet_->Refresh();
     if (grid_ != nullptr) grid_->Refresh();
+    if (stats_ != nullptr) stats_->Refresh();
     ClearEvent(event);
   }
 }
@@ -215,6 +224,9 @@ void TGradeApp::RunCommand(uint16_t command) {
     case cmGradeSheet:
       ShowGradeSheet();
       break;
+    case cmStatistics:
+      ShowStatistics();
+      break;
     default:
       break;
   }
@@ -237,6 +249,8 @@ void TGradeApp::OpenGradeSheet() {
 }
 
 void TGradeApp::CloseGradeSheet() {
+  if (stats_ != nullptr) DeskTop()->Destroy(stats_);
+  stats_ = nullptr;
   if (grid_ != nullptr) DeskTop()->Destroy(grid_);
   grid_ = nullptr;
   if (sheet_ == nullptr) return;
@@ -245,6 +259,7 @@ void TGradeApp::CloseGradeSheet() {
 }
 
 void TGradeApp::ShowClassGrid() {
+  CloseStatistics();
   if (grid_ != nullptr || sheet_ == nullptr) return;
   grid_ = DeskTop()->Insert(std::make_unique<TClassGridWindow>(
       DeskTop()->GetExtent(), openClass_, HighlightedStudent(), HighlightedAssignment()));
@@ -252,6 +267,7 @@ void TGradeApp::ShowClassGrid() {
 }
 
 void TGradeApp::ShowGradeSheet() {
+  CloseStatistics();
   if (grid_ == nullptr) return;
   const TClassGridView& grid = grid_->Grid();
   if (grid.Student() != 0) sheet_->StudentPane().FocusItem(grid.Student() - 1);
@@ -260,6 +276,26 @@ void TGradeApp::ShowGradeSheet() {
   DeskTop()->Destroy(grid_);
   grid_ = nullptr;
   sheet_->Select();
+}
+
+void TGradeApp::ShowStatistics() {
+  if (stats_ != nullptr || sheet_ == nullptr) return;
+  stats_ =
+      DeskTop()->Insert(std::make_unique<TStatisticsWindow>(DeskTop()->GetExtent(), openClass_));
+  if (grid_ != nullptr) {
+    grid_->Hide();
+  } else {
+    sheet_->Hide();
+  }
+}
+
+void TGradeApp::CloseStatistics() {
+  if (stats_ == nullptr) return;
+  TWindow* under = grid_ != nullptr ? static_cast<TWindow*>(grid_) : sheet_;
+  under->Show();
+  DeskTop()->Destroy(stats_);
+  stats_ = nullptr;
+  under->Select();
 }
 
 int16_t TGradeApp::HighlightedStudent() const {
@@ -285,6 +321,7 @@ void TGradeApp::UpdateCommands() {
 void TGradeApp::RetitleGradeSheet() {
   if (sheet_ != nullptr) sheet_->Retitle();
   if (grid_ != nullptr) grid_->Retitle();
+  if (stats_ != nullptr) stats_->Retitle();
 }
 
 void TGradeApp::FocusFirstScore() {

@@ -18,6 +18,7 @@
 class TClassGridWindow;
 class TGradeSheetWindow;
 class TMessageLine;
+class TStatisticsWindow;
 
 // The palette a command-line word picks: "COLOR", "BW" or "MONO" in any case; any other word,
 // the empty one included, keeps `videoPalette`, the one the terminal gave.
@@ -55,6 +56,8 @@ class TGradeApp : public TApplication, public TClassHost {
   TGradeSheetWindow* GradeSheet() const { return sheet_; }
   // The class grid while it shows in the grade sheet's place; nullptr otherwise.
   TClassGridWindow* ClassGrid() const { return grid_; }
+  // The statistics window while it shows over the grade sheet or the grid; nullptr otherwise.
+  TStatisticsWindow* Statistics() const { return stats_; }
 
   // The gradebook's requests of the screen.
   void OpenGradeSheet() override;
@@ -87,6 +90,9 @@ class TGradeApp : public TApplication, public TClassHost {
   // the grade sheet back again, on the grid's.
   void ShowClassGrid();
   void ShowGradeSheet();
+  // The statistics over whichever of the two shows, which hides meanwhile; and that one back.
+  void ShowStatistics();
+  void CloseStatistics();
   // The student and assignment highlighted in whichever view shows, counted from 1.
   int16_t HighlightedStudent() const;
   int16_t HighlightedAssignment() const;
@@ -100,5 +106,6 @@ class TGradeApp : public TApplication, public TClassHost {
   TMessageLine* deskNote_ = nullptr;  // the words after a failure while no class is open
   // While the grid shows, the grade sheet stays, hidden, with its panes as they were.
   TClassGridWindow* grid_ = nullptr;
+  TStatisticsWindow* stats_ = nullptr;
   bool helpShown_ = false;
 };

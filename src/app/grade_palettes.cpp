@@ -15,16 +15,27 @@ constexpr char GridColor[] = "\x1E\x3F\x3E";
 constexpr char GridBlackWhite[] = "\x78\x0F\x7F";
 constexpr char GridMonochrome[] = "\x01\x0F\x09";
 
-std::string Compose(uint16_t mode, std::string_view help, std::string_view grid) {
-  return std::string(StandardAppPalette(mode)) + std::string(help) + std::string(grid);
+// The statistics' bars: the filled part and the rest of a percentage's bar. The rest is shaded
+// and the filled part solid, so that without colour they differ by their characters as well.
+constexpr char BarsColor[] = "\x1E\x13";
+constexpr char BarsBlackWhite[] = "\x0F\x07";
+constexpr char BarsMonochrome[] = "\x0F\x07";
+
+std::string Compose(uint16_t mode, std::string_view help, std::string_view grid,
+                    std::string_view bars) {
+  return std::string(StandardAppPalette(mode)) + std::string(help) + std::string(grid) +
+         std::string(bars);
 }
 
 }  // namespace
 
 const std::array<std::string, 3> GradePalettes = {
-    Compose(apColor, {HelpColor, sizeof HelpColor - 1}, {GridColor, sizeof GridColor - 1}),
+    Compose(apColor, {HelpColor, sizeof HelpColor - 1}, {GridColor, sizeof GridColor - 1},
+            {BarsColor, sizeof BarsColor - 1}),
     Compose(apBlackWhite, {HelpGrey, sizeof HelpGrey - 1},
-            {GridBlackWhite, sizeof GridBlackWhite - 1}),
+            {GridBlackWhite, sizeof GridBlackWhite - 1},
+            {BarsBlackWhite, sizeof BarsBlackWhite - 1}),
     Compose(apMonochrome, {HelpGrey, sizeof HelpGrey - 1},
-            {GridMonochrome, sizeof GridMonochrome - 1}),
+            {GridMonochrome, sizeof GridMonochrome - 1},
+            {BarsMonochrome, sizeof BarsMonochrome - 1}),
 };

@@ -73,6 +73,8 @@ constexpr THint Hints[] = {
     {hcGradeSheet, hcGradeSheet, "Show one student at a time"},
     {hcGridCells, hcGridCells, "Type a score, or letters to find a student"},
     {hcGridEntry, hcGridEntry, "Press ENTER to store, ESC to leave as it was"},
+    {hcStatistics, hcStatistics, "Show how each assignment and the term went"},
+    {hcStatisticsWindow, hcStatisticsWindow, "Use cursor keys to scroll, ESC to go back"},
 };
 
 // Shown for no context, for the error box and for anything without a hint of its own: the

@@ -50,7 +50,8 @@ std::unique_ptr<TMenuBar> InitMenuBar() {
       {"~V~iew",
        hcViewMenu,
        {{"~C~lass grid", cmClassGrid, kbF4, hcClassGrid, "F4"},
-        {"~G~rade sheet", cmGradeSheet, kbNoKey, hcGradeSheet, "F4"}}},
+        {"~G~rade sheet", cmGradeSheet, kbNoKey, hcGradeSheet, "F4"},
+        {"~S~tatistics", cmStatistics, kbNoKey, hcStatistics, ""}}},
   };
   return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), std::move(menus));
 }

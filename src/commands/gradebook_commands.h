@@ -31,6 +31,8 @@ inline constexpr uint16_t cmRedo = 145;
 // 150, so that the menus after Reports keep room for theirs.
 inline constexpr uint16_t cmClassGrid = 150;
 inline constexpr uint16_t cmGradeSheet = 151;
+// The View menu's statistics of the term, from 165.
+inline constexpr uint16_t cmStatistics = 165;
 
 // The commands that need an open class: cmSaveClass up to cmMissingWork.
 inline constexpr uint16_t cmFirstClassCommand = cmSaveClass;
@@ -100,6 +102,9 @@ inline constexpr uint16_t hcClassGrid = 1061;
 inline constexpr uint16_t hcGradeSheet = 1062;
 inline constexpr uint16_t hcGridCells = 1063;
 inline constexpr uint16_t hcGridEntry = 1064;
+// The View menu's Statistics item and the statistics window; from 1095 on.
+inline constexpr uint16_t hcStatistics = 1095;
+inline constexpr uint16_t hcStatisticsWindow = 1096;
 // After a failed save: the offer to keep the changes in a .save file, and where they went.
 inline constexpr uint16_t hcKeepChanges = 1080;
 inline constexpr uint16_t hcKeptChanges = 1081;

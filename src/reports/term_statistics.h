@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/class_record.h"
@@ -63,5 +64,15 @@ struct TTermStatistics {
 };
 
 TTermStatistics TermStatistics(const TClassRecord& record, int16_t term);
+
+// Each letter from A+ down to F, its index and its name; one that the cutoffs do not give is
+// left out, since nobody has it.
+template <typename TEach>
+void ForEachGivenLetter(const TClassRecord& record, TEach each) {
+  for (int index = NumCutoffs; index >= 0; --index) {
+    if (index > 0 && record.Cutoff(index) == NoCutoff) continue;
+    each(index, UnpaddedLetter(LetterGradeNames(index)));
+  }
+}
 // The figures of assignment a of the term alone.
 TAssignmentStatistics AssignmentStatistics(const TClassRecord& record, int16_t term, int16_t a);

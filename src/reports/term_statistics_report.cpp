@@ -14,15 +14,6 @@ namespace {
 
 constexpr std::string_view TermRowName = "Term percentage";
 
-// Letters from A+ down to F; one that the cutoffs do not give is left out, since nobody has it.
-template <typename TEach>
-void ForEachLetter(const TClassRecord& record, TEach each) {
-  for (int index = NumCutoffs; index >= 0; --index) {
-    if (index > 0 && record.Cutoff(index) == NoCutoff) continue;
-    each(index, UnpaddedLetter(LetterGradeNames(index)));
-  }
-}
-
 // The table is made in the code page, so that a name fills its column by its characters, and
 // shown as the screen shows it.
 void TableLine(std::ostream& out, std::string_view codePageLine) {
@@ -75,7 +66,7 @@ bool WriteTermStatistics(const TClassRecord& record, int16_t term, std::ostream&
   TableLine(out, "");
   std::string letters = PadBlanks("Grade", 8);
   std::string counts = PadBlanks("Students", 8);
-  ForEachLetter(record, [&](int index, std::string_view letter) {
+  ForEachGivenLetter(record, [&](int index, std::string_view letter) {
     letters += Field(letter, 4);
     counts += Field(statistics.LetterCount(index), 4);
   });
@@ -98,7 +89,7 @@ bool WriteTermStatisticsCsv(const TClassRecord& record, int16_t term, std::ostre
   }
   out << CsvText(TermRowName) << ",," << CsvFigures(statistics.Percentages) << ',' << CsvRowEnd;
   out << CsvRowEnd << "Grade,Students" << CsvRowEnd;
-  ForEachLetter(record, [&](int index, std::string_view letter) {
+  ForEachGivenLetter(record, [&](int index, std::string_view letter) {
     out << CsvText(letter) << ',' << statistics.LetterCount(index) << CsvRowEnd;
   });
   out << "No grade," << statistics.LetterCount(-1) << CsvRowEnd;

@@ -43,6 +43,14 @@ TEST(HelpTopicsTest, TheViewMenuAndTheClassGridHaveTopics) {
   }
 }
 
+// The View menu's Statistics item and the window it opens.
+TEST(HelpTopicsTest, TheStatisticsHaveTopics) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context = hcStatistics; context <= hcStatisticsWindow; ++context) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
 // The boxes around rescued work: the offer after a failed save, where the changes went, the
 // offer of kept work before a class opens, and a .save file that holds no class.
 TEST(HelpTopicsTest, EveryBoxOfRescuedWorkHasATopic) {

@@ -1,7 +1,8 @@
 // A storm of random keys and clicks through the whole program on a full class, with the state
 // checked after every one of them: the counts within their limits, the enabled commands as the
 // enabling table and the history give them, the record as its history knows it, and every text
-// of the grade sheet, or of the class grid while it shows, as the grading code gives it.
+// of the grade sheet, or of the class grid or the statistics while they show, as the grading
+// code gives it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
 #include "grade_sheet_check.h"
+#include "statistics_check.h"
 #include "support/saved_variable.h"
 #include "support/scratch_dir.h"
 #include "support/screen_text.h"
@@ -73,7 +75,13 @@ class KeyStorm {
       if (often == 0) bytes = KeyEvent(kbEsc);
       if (often == 1) bytes = KeyEvent(kbCtrlZ);
       if (often == 2) bytes = KeyEvent(kbCtrlY);
-      TEventBytes(bytes).ScriptNext(term_);
+      // Now and then the View menu's Statistics, which random keys seldom reach: two keys, the
+      // menu and its item, as one event of the storm.
+      const bool statistics = often == 3 && (bytes[0] & 7) == 0;
+      if (statistics) bytes = KeyEvent(kbAltV) + TypedEvents("s");
+      TEventBytes events(bytes);
+      events.ScriptNext(term_);
+      if (statistics) events.ScriptNext(term_);
       term_.Then([this] { Check(); });
     }
   }
@@ -92,7 +100,13 @@ class KeyStorm {
     if (fault.empty() && betweenCommands) fault = CommandsFault(app.OpenClass());
     if (fault.empty() && betweenCommands) fault = HistoryFault(app);
     if (fault.empty() && betweenCommands) {
-      fault = app.ClassGrid() != nullptr ? ClassGridFault(app, term_) : GradeSheetFault(app, term_);
+      if (app.Statistics() != nullptr) {
+        fault = StatisticsFault(app, term_);
+      } else if (app.ClassGrid() != nullptr) {
+        fault = ClassGridFault(app, term_);
+      } else {
+        fault = GradeSheetFault(app, term_);
+      }
     }
     if (fault.empty()) return;
     failed_ = true;
@@ -104,6 +118,7 @@ class KeyStorm {
     const TOpenClass& open = app.OpenClass();
     const TClassRecord& record = open.ClassRec;
     if (!open.ClassOpen && app.ClassGrid() != nullptr) return "a class grid without a class";
+    if (!open.ClassOpen && app.Statistics() != nullptr) return "statistics without a class";
     if (!open.ClassOpen) return app.GradeSheet() == nullptr ? "" : "a grade sheet without a class";
     if (record.TermsPerYear != 3 && record.TermsPerYear != 4) return "terms per year";
     if (open.CurrentTerm < 1 || open.CurrentTerm > record.TermsPerYear) return "the current term";

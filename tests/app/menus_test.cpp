@@ -62,6 +62,15 @@ const std::vector<TMenuRow> Tree = {
       Rule,
       {"~S~tudent grades", "", 0, 142, "List student scores on every assignment"},
       {"~M~issing work", "", 0, 143, "List students missing assignments"}}},
+    {kbAltE,
+     "Undo and redo changes to the class",
+     {{"~U~ndo", "Ctrl-Z", kbCtrlZ, 144, "Nothing to undo"},
+      {"~R~edo", "Ctrl-Y", kbCtrlY, 145, "Nothing to redo"}}},
+    {kbAltV,
+     "Show the class one student or all at a time",
+     {{"~C~lass grid", "F4", kbF4, 150, "Show every student and score in one grid"},
+      {"~G~rade sheet", "F4", 0, 151, "Show one student at a time"},
+      {"~S~tatistics", "", 0, 165, "Show how each assignment and the term went"}}},
 };
 
 constexpr int StatusRow = 24;

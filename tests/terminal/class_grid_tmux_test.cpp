@@ -1,7 +1,8 @@
 // The class grid in a real terminal (a tmux pane of 80 x 25) on the sample class: the whole
 // class shown and scrolled, scores typed in and cleared, back to the grade sheet, the class saved
 // and read back by tallyra-report; a student found by letters; the grid's marks in colour, in
-// black and white and on a terminal without colours; a click on a cell.
+// black and white and on a terminal without colours; a click on a cell. The statistics of the
+// View menu over it, at 80 x 25 in every palette and in a larger window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -254,5 +255,75 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1, -1, false, true},
                   {-1, -1, false, false, true}}),
     [](const auto& instance) { return std::string(instance.param.Name); });
+
+// The statistics' places: the first line under the heading, and where a percentage's bar
+// begins.
+constexpr int StatisticsFirstRow = 3;
+constexpr int BarColumn = 73;
+
+struct TStatisticsRun {
+  const char* Name;
+  const char* Arguments;
+  const char* Environment;
+  TLook Text, Filled, Rest;
+};
+
+void PrintTo(const TStatisticsRun& run, std::ostream* os) {
+  *os << run.Name;
+}
+
+class StatisticsInTmux : public ClassGridInTmux,
+                         public testing::WithParamInterface<TStatisticsRun> {};
+
+// Homework 5 of the sample's 2nd quarter: 24 scores in, one missing, 81.3% of the points, which
+// fill five of the six cells of its bar. A click on the bar's lower arrow scrolls a line; Esc
+// goes back to the grade sheet.
+TEST_P(StatisticsInTmux, TheFiguresAndBarsShowInEachPaletteAndTheBarScrolls) {
+  const TStatisticsRun& run = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(run.Arguments, run.Environment));
+  ASSERT_NO_FATAL_FAILURE(Press("M-v s", "Statistics: Biology - Period 3 (2nd Quarter)"));
+  EXPECT_NE(screen.find("Use cursor keys to scroll, ESC to go back"), std::string::npos) << screen;
+  ReadCells();
+  EXPECT_EQ(Row(StatisticsFirstRow, 1, 78),
+            " Homework 5              10     24       1   8.1    8.0   6   10  81.3% "
+            "\u2588\u2588\u2588\u2588\u2588\u2591");
+  const std::vector<TPaneCell>& line = cells[StatisticsFirstRow];
+  EXPECT_TRUE(Is(line[2], run.Text)) << Described(line[2]);
+  EXPECT_TRUE(Is(line[BarColumn], run.Filled)) << Described(line[BarColumn]);
+  EXPECT_TRUE(Is(line[BarColumn + 5], run.Rest)) << Described(line[BarColumn + 5]);
+  pane->SendBytes("\033[<0;80;23M\033[<0;80;23m");
+  ASSERT_TRUE(Eventually([&] {
+    ReadCells();
+    return Row(StatisticsFirstRow, 1, 8) == " Quiz 4 ";
+  })) << Row(StatisticsFirstRow);
+  ASSERT_NO_FATAL_FAILURE(Press("Escape", "Press TAB to move into assignment list"));
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, StatisticsInTmux,
+    testing::Values(TStatisticsRun{"Colour", "", ColourTerminal, {7, 4}, {11, 4}, {6, 4}},
+                    TStatisticsRun{"BlackWhite", "bw", ColourTerminal, {7, 0}, {15, 0}, {7, 0}},
+                    TStatisticsRun{
+                        "Monochrome", "mono", "TERM=vt100", {-1, -1}, {-1, -1, true}, {-1, -1}}),
+    [](const auto& instance) { return std::string(instance.param.Name); });
+
+// In a window of 120 x 40 every line of the sample's statistics shows at once, the bars 46 cells
+// long, and the term keys take the window to the 1st quarter.
+TEST_F(ClassGridInTmux, TheStatisticsGrowWithTheWindowAndFollowTheTerm) {
+  ASSERT_NO_FATAL_FAILURE(Start("", ColourTerminal));
+  pane->Resize(120, 40);
+  ASSERT_NO_FATAL_FAILURE(Press("M-v s", "Statistics: Biology - Period 3 (2nd Quarter)"));
+  ASSERT_TRUE(pane->WaitFor(" No grade ", screen)) << screen;
+  ReadCells();
+  std::string bar;
+  for (int i = 0; i < 37; ++i) bar += "\u2588";
+  bar += "\u258C";
+  for (int i = 0; i < 8; ++i) bar += "\u2591";
+  EXPECT_EQ(Row(StatisticsFirstRow, BarColumn, 46), bar);
+  ASSERT_NO_FATAL_FAILURE(Press("C-PPage", "Statistics: Biology - Period 3 (1st Quarter)"));
+  ASSERT_NO_FATAL_FAILURE(Press("Escape", "Press TAB to move into assignment list"));
+  ASSERT_NO_FATAL_FAILURE(Press("M-x", "tallyra ended: status 0, tty restored"));
+}
 
 }  // namespace
