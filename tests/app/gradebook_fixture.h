@@ -15,13 +15,12 @@
 #include "fixtures/class_state.h"
 #include "support/saved_variable.h"
 #include "support/scratch_dir.h"
-#include "support/screen_text.h"
-#include "terminal/headless_terminal.h"
+#include "support/screen_bench.h"
 
 // The parts of the program a test drives, made before the test takes the names of its class.
 // The places for rescued work besides the class folder, the state folder and the home folder,
 // are the test's own: elsewhere/home and its .local/state/tallyra.
-struct TProgramUnderTest {
+struct TProgramUnderTest : TScreenBench {
   TScratchDir elsewhere{false};
   TSavedVariable savedHome{"HOME"};
   TSavedVariable savedState{"XDG_STATE_HOME"};
@@ -29,7 +28,6 @@ struct TProgramUnderTest {
                        unsetenv("XDG_STATE_HOME") == 0 &&
                        mkdir((elsewhere.Path + "/home").c_str(), 0700) == 0;
   TScratchDir dir;
-  THeadlessTerminal term;
   std::unique_ptr<TGradeApp> app = std::make_unique<TGradeApp>(term, "");
 };
 
@@ -60,12 +58,4 @@ class GradebookTest : public testing::Test, protected TProgramUnderTest, public 
     b.Assignment(1, "Quiz", 10, 1);
     WriteClass(file);
   }
-
-  ::testing::AssertionResult Shows(TPoint at, const std::vector<std::string>& rows) const {
-    return ShowsAt(term.Screen(), at, rows);
-  }
-  bool OnScreen(const std::string& utf8) const {
-    return term.Find(Utf8ToCodePage(utf8)) != TPoint{-1, -1};
-  }
-  std::string StatusHint() const { return CellsText(term.Screen(), 33, 24, 47); }
 };

@@ -12,24 +12,17 @@
 #include "data/recording_host.h"
 #include "fixtures/class_state.h"
 #include "support/key_script.h"
-#include "support/screen_text.h"
-#include "terminal/headless_terminal.h"
+#include "support/screen_bench.h"
 #include "ui/app_fixture.h"
 #include "ui/group.h"
 #include "ui/keys.h"
 
-class TDialogsBench : protected TOwnClass, public TClassUnderTest {
+class TDialogsBench : public TScreenBench, protected TOwnClass, public TClassUnderTest {
  public:
-  static constexpr int StatusRow = 24;
-  static constexpr int HintColumn = 33;
-
   TDialogsBench() : TClassUnderTest(Owned) {
     app.SetStatusLine(InitStatusLine());
     ClassOpen = true;
   }
-
-  TDialogsBench(const TDialogsBench&) = delete;
-  TDialogsBench& operator=(const TDialogsBench&) = delete;
 
   void Play(const std::vector<TStep>& script) { PlayKeys(term, script); }
 
@@ -37,8 +30,7 @@ class TDialogsBench : protected TOwnClass, public TClassUnderTest {
   std::vector<std::string> DialogRows(int width, int height) const {
     const TPoint at = DialogOrigin(width, height);
     std::vector<std::string> rows;
-    for (int y = at.y; y < at.y + height; ++y)
-      rows.push_back(CellsText(term.Screen(), at.x, y, width));
+    for (int y = at.y; y < at.y + height; ++y) rows.push_back(CellsAt({at.x, y}, width));
     return rows;
   }
 
@@ -66,17 +58,12 @@ class TDialogsBench : protected TOwnClass, public TClassUnderTest {
     return RecordBytes(before) == RecordBytes(ClassRec);
   }
 
-  // The hint after the status line's keys, without the blanks after it.
+  // The hint without the blanks after it.
   std::string Hint() const {
-    const std::string row = term.RowText(StatusRow);
-    const size_t end = row.find_last_not_of(' ');
-    return end < HintColumn ? std::string() : row.substr(HintColumn, end + 1 - HintColumn);
+    const std::string hint = StatusHint();
+    return hint.substr(0, hint.find_last_not_of(' ') + 1);
   }
 
-  // The whole screen, for a failure message.
-  std::string Screen() const { return "\n" + ScreenPicture(term.Screen()); }
-
-  THeadlessTerminal term;
   TTestApp app{term};
   TRecordingHost host;
 };

@@ -11,9 +11,8 @@
 #include "fixtures/class_state.h"
 #include "grid/class_grid_view.h"
 #include "grid/class_grid_window.h"
-#include "support/screen_text.h"
+#include "support/screen_bench.h"
 #include "support/stepped_clock.h"
-#include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
 #include "ui/desktop.h"
 #include "ui/palette.h"
@@ -39,11 +38,9 @@ inline TPoint GridCell(int shownRow, int shownColumn) {
   return {GridFirstColumn + 5 * shownColumn, GridFirstRow + shownRow};
 }
 
-class TGridBench : protected TOwnClass, public TClassUnderTest {
+class TGridBench : public TScreenBench, protected TOwnClass, public TClassUnderTest {
  public:
-  explicit TGridBench(uint16_t video = apColor) : TClassUnderTest(Owned), term(video) {}
-  TGridBench(const TGridBench&) = delete;
-  TGridBench& operator=(const TGridBench&) = delete;
+  explicit TGridBench(uint16_t video = apColor) : TScreenBench(video), TClassUnderTest(Owned) {}
 
   // The grid on student s and assignment a, until the script has run out.
   void Play(int16_t s = 1, int16_t a = 1) {
@@ -56,14 +53,10 @@ class TGridBench : protected TOwnClass, public TClassUnderTest {
   uint8_t Entry(int entry) const {
     return static_cast<uint8_t>(GradePalettes[AppPalette][static_cast<size_t>(entry - 1)]);
   }
-  ::testing::AssertionResult Shows(TPoint at, const std::vector<std::string>& rows) const {
-    return ShowsAt(term.Screen(), at, rows);
-  }
   // The text of a cell on the screen.
-  std::string CellText(TPoint at) const { return CellsText(term.Screen(), at.x, at.y, 5); }
+  std::string CellText(TPoint at) const { return CellsAt(at, 5); }
 
   TSteppedClock clock;
-  THeadlessTerminal term;
   TGridTestApp app{term};
   TClassGridWindow* window = nullptr;
 };

@@ -11,9 +11,8 @@
 #include "fixtures/class_state.h"
 #include "sheet/score_pane.h"
 #include "sheet/student_pane.h"
-#include "support/screen_text.h"
+#include "support/screen_bench.h"
 #include "support/stepped_clock.h"
-#include "terminal/headless_terminal.h"
 #include "ui/app_fixture.h"
 #include "ui/desktop.h"
 #include "ui/keys.h"
@@ -28,7 +27,10 @@ constexpr int ScoreColumnWidth = 37;
 
 // The grade sheet of the test's class on a headless application; a test scripts keys and looks,
 // then plays the script.
-class GradeSheetTest : public testing::Test, protected TOwnClass, public TClassUnderTest {
+class GradeSheetTest : public testing::Test,
+                       public TScreenBench,
+                       protected TOwnClass,
+                       public TClassUnderTest {
  protected:
   GradeSheetTest() : TClassUnderTest(Owned) {}
 
@@ -47,16 +49,15 @@ class GradeSheetTest : public testing::Test, protected TOwnClass, public TClassU
     for (int y = ScoreRows.y; y < ScoreRows.y + 15; ++y) {
       for (int col = 0; col < 2; ++col) {
         const int x = ScoreRows.x + col * ScoreColumnWidth + 1;
-        if (term.AttrAt(x, y) == Entry(14)) return CellsText(term.Screen(), x, y, 3);
+        if (term.AttrAt(x, y) == Entry(14)) return CellsAt({x, y}, 3);
       }
     }
     return "";
   }
 
-  std::string FirstShownScore() const { return CellsText(term.Screen(), ScoreRows.x + 1, 7, 3); }
-  std::string ShownStudent() const { return CellsText(term.Screen(), StudentLine.x + 1, 3, 3); }
+  std::string FirstShownScore() const { return CellsAt({ScoreRows.x + 1, 7}, 3); }
+  std::string ShownStudent() const { return CellsAt({StudentLine.x + 1, 3}, 3); }
 
-  THeadlessTerminal term;
   TTestApp app{term};
   TGradeSheetWindow* sheet = nullptr;
 };

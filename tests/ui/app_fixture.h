@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/headless_terminal.h"
+#include "support/screen_bench.h"
 #include "ui/application.h"
 #include "ui/desktop.h"
 
@@ -72,9 +72,8 @@ class TProbeView : public TView {
   std::vector<std::string>& log_;
 };
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test, public TScreenBench {
  protected:
-  THeadlessTerminal term;
   TTestApp app{term};
   std::vector<std::string> log;
 };

@@ -12,7 +12,7 @@
 // One dialog on the desktop of a headless application. A test inserts controls, scripts the
 // terminal, runs the dialog and reads the Screen in dialog coordinates. A script plays once, so
 // a table of cases takes a fresh bench per case.
-class TDialogBench {
+class TDialogBench : public TScreenBench {
  public:
   TDialogBench() : dialog(std::make_unique<TDialog>(TRect(0, 0, 60, 16), "Test")) {}
 
@@ -41,7 +41,6 @@ class TDialogBench {
     return static_cast<uint8_t>(app.GetPalette()[appEntry - 1u]);
   }
 
-  THeadlessTerminal term;
   TTestApp app{term};
   std::unique_ptr<TDialog> dialog;
 };

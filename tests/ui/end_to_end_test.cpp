@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "terminal/headless_terminal.h"
+#include "support/screen_bench.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/desktop.h"
@@ -171,13 +171,11 @@ uint16_t Terms(const unsigned char* record) {
   return v;
 }
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public ::testing::Test, public TScreenBench {
  protected:
-  std::string Hint() const { return term.RowText(24).substr(33); }
   std::string Text(int x, int y, size_t n) const { return term.RowText(y).substr(x, n); }
-  static std::string Padded(std::string s) { return s.append(47 - s.size(), ' '); }
+  static std::string Padded(std::string s) { return s.append(HintWidth - s.size(), ' '); }
 
-  THeadlessTerminal term;
   TDemoApp app{term};
 };
 
@@ -195,13 +193,13 @@ TEST_F(EndToEndTest, ScriptedSession) {
     EXPECT_EQ(term.CharAt(39, 7), 0xB3);
     EXPECT_EQ(term.AttrAt(4, 7), 0x17);  // no bar while the score pane is not selected
     EXPECT_EQ(Text(0, 24, 33), " F1 Help  F10 Menu  Alt-X Exit \xB3 ");
-    EXPECT_EQ(Hint(), Padded("Press TAB to move into assignment list"));
+    EXPECT_EQ(StatusHint(), Padded("Press TAB to move into assignment list"));
   });
 
   // Tab into the score pane: its bar shows and the hint follows.
   term.Key(kbTab);
   term.Then([&] {
-    EXPECT_EQ(Hint(), Padded("Press ENTER to edit highlighted score"));
+    EXPECT_EQ(StatusHint(), Padded("Press ENTER to edit highlighted score"));
     EXPECT_EQ(term.AttrAt(4, 7), 0x71);
     EXPECT_EQ(term.AttrAt(38, 7), 0x71);
     EXPECT_EQ(term.AttrAt(39, 7), 0x17);
@@ -233,7 +231,7 @@ TEST_F(EndToEndTest, ScriptedSession) {
   term.Click({78, 5});
   term.Then([&] {
     EXPECT_EQ(Text(4, 3, 10), "Baker, Bob");
-    EXPECT_EQ(Hint(), Padded("Press TAB to move into assignment list"));
+    EXPECT_EQ(StatusHint(), Padded("Press TAB to move into assignment list"));
     EXPECT_EQ(term.AttrAt(4, 7), 0x17);
   });
 
@@ -243,7 +241,7 @@ TEST_F(EndToEndTest, ScriptedSession) {
     EXPECT_EQ(Text(1, 1, 1), "\xDA");
     EXPECT_EQ(Text(3, 2, 13), "edit Class...");
     EXPECT_EQ(term.AttrAt(3, 2), 0x20);
-    EXPECT_EQ(Hint(), Padded("Change class name and various options"));
+    EXPECT_EQ(StatusHint(), Padded("Change class name and various options"));
   });
   term.Key(kbEnter);
 
@@ -261,7 +259,7 @@ TEST_F(EndToEndTest, ScriptedSession) {
     EXPECT_EQ(term.AttrAt(22, 21), 0x08);
     EXPECT_TRUE(term.Screen().Caret.Visible);
     EXPECT_EQ(term.Screen().Caret.Where.y, 6);
-    EXPECT_EQ(Hint(), Padded("Enter a name for this class"));
+    EXPECT_EQ(StatusHint(), Padded("Enter a name for this class"));
     EXPECT_EQ(term.Find("Cancel"), (TPoint{36, 17}));
     EXPECT_EQ(term.AttrAt(26, 17), 0x2B);  // O~K~, the default button
   });
@@ -271,10 +269,10 @@ TEST_F(EndToEndTest, ScriptedSession) {
 
   // Radio buttons: the hint follows the highlighted button; F1 asks for that context.
   term.Key(kbTab);
-  term.Then([&] { EXPECT_EQ(Hint(), Padded("3 trimesters per school year")); });
+  term.Then([&] { EXPECT_EQ(StatusHint(), Padded("3 trimesters per school year")); });
   term.Key(kbDown);
   term.Then([&] {
-    EXPECT_EQ(Hint(), Padded("4 quarters per school year"));
+    EXPECT_EQ(StatusHint(), Padded("4 quarters per school year"));
     EXPECT_EQ(term.AttrAt(26, 5), 0x70);  // its label no longer highlighted
   });
   term.Key(kbF1);
@@ -284,7 +282,7 @@ TEST_F(EndToEndTest, ScriptedSession) {
   term.Click({48, 17});
   term.Then([&] {
     EXPECT_EQ(app.helpContexts, (std::vector<uint16_t>{1029, 1022}));
-    EXPECT_EQ(Hint(), Padded("Press ENTER to accept, ESC to cancel"));
+    EXPECT_EQ(StatusHint(), Padded("Press ENTER to accept, ESC to cancel"));
   });
 
   // Alt-K presses O~K~ from any control.
@@ -295,7 +293,7 @@ TEST_F(EndToEndTest, ScriptedSession) {
     EXPECT_EQ(Terms(app.record), 1);
     EXPECT_EQ(term.CharAt(20, 3), ' ');  // the window's inside again
     EXPECT_EQ(term.AttrAt(60, 7), 0x17);
-    EXPECT_EQ(Hint(), Padded("Press TAB to move into assignment list"));
+    EXPECT_EQ(StatusHint(), Padded("Press TAB to move into assignment list"));
   });
 
   // A second run, left with Esc, keeps the record.
