@@ -8,6 +8,7 @@
 #include "app/grade_app.h"
 #include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
+#include "support/screen_bench.h"
 #include "terminal/headless_terminal.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
@@ -73,9 +74,6 @@ const std::vector<TMenuRow> Tree = {
       {"~S~tatistics", "", 0, 165, "Show how each assignment and the term went"}}},
 };
 
-constexpr int StatusRow = 24;
-constexpr int HintColumn = 33;
-
 // The gradebook's menus and status line, recording the commands they give instead of carrying
 // them out; the commands a test enables stay so, with no history to follow.
 class TRecordingApp : public TGradeApp {
@@ -103,15 +101,13 @@ std::string Plain(const std::string& name) {
   return text;
 }
 
-class MenuTree : public testing::Test {
+class MenuTree : public testing::Test, public TScreenBench {
  protected:
-  std::string Hint() const { return term.RowText(StatusRow).substr(HintColumn); }
   void Play() {
     app.StartUp();
     app.Run();
   }
 
-  THeadlessTerminal term;
   TRecordingApp app{term, ""};
 };
 
@@ -134,7 +130,7 @@ TEST_F(MenuTree, EveryItemReadsAndActsAsTheTreeSays) {
         const std::string text = Plain(item.Name);
         const TPoint at = term.Find(text);
         ASSERT_NE(at.y, -1) << text;
-        EXPECT_EQ(Hint().rfind(item.Hint, 0), 0u) << text;
+        EXPECT_EQ(StatusHint().rfind(item.Hint, 0), 0u) << text;
         const std::string row = term.RowText(at.y);
         EXPECT_NE(row.find(item.Label, at.x + text.size()), std::string::npos) << text;
         // The hot letter of the highlighted item stands out in its own colour.
@@ -160,7 +156,7 @@ TEST_F(MenuTree, TitlesHintTheirMenusInBarOrder) {
   term.Key(kbF10);
   for (size_t m = 0; m < Tree.size(); ++m) {
     if (m > 0) term.Key(kbRight);
-    term.Then([&, m] { EXPECT_EQ(Hint().rfind(Tree[m].Hint, 0), 0u) << "menu " << m + 1; });
+    term.Then([&, m] { EXPECT_EQ(StatusHint().rfind(Tree[m].Hint, 0), 0u) << "menu " << m + 1; });
   }
   term.Key(kbEsc);
   Play();
@@ -192,7 +188,7 @@ TEST_F(MenuTree, EditItemsAndTheirKeysGiveUndoAndRedo) {
   });
   term.Key(kbF10);
   for (int m = 0; m < 4; ++m) term.Key(kbRight);
-  term.Then([&] { EXPECT_EQ(Hint().rfind("Undo and redo changes to the class", 0), 0u); });
+  term.Then([&] { EXPECT_EQ(StatusHint().rfind("Undo and redo changes to the class", 0), 0u); });
   term.Key(kbEsc);
   term.Key(kbAltE);
   term.Then([&] {
