@@ -61,7 +61,8 @@ const std::vector<TMenuRow> Tree = {
       {"~Y~ear summary", "", 0, 141, "Summarize grades for the school year"},
       Rule,
       {"~S~tudent grades", "", 0, 142, "List student scores on every assignment"},
-      {"~M~issing work", "", 0, 143, "List students missing assignments"}}},
+      {"~M~issing work", "", 0, 143, "List students missing assignments"},
+      {"~P~rogress report...", "", 0, 160, "A page for each student, printed or as PDF"}}},
 };
 
 constexpr int StatusRow = 24;
