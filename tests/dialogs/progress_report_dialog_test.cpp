@@ -13,6 +13,7 @@
 #include "commands/gradebook_commands.h"
 #include "dialog_fixture.h"
 #include "fixtures/biology_class.h"
+#include "fixtures/class_builder.h"
 #include "reports/locale_paper.h"
 #include "reports/progress_report.h"
 #include "support/saved_variable.h"
@@ -147,6 +148,21 @@ TEST(ProgressDialog, EachChoiceGoesWhereItSaysAndTheMessageLineSaysSo) {
               (std::map<std::string, std::string>{{c.file, bench.Pdf(c.student)}}));
     EXPECT_EQ(bench.host.Log, std::vector<std::string>{c.log});
   }
+}
+
+// The code page's letters of a name are shown as the screen shows them and saved in UTF-8, the
+// file named as the families' files are.
+TEST(ProgressDialog, AnAccentedNameGivesTheFileItsOwnLetters) {
+  TProgressBench bench;
+  TClassBuilder(bench.ClassRec).Student("M\x81ller, J\x81rgen");
+  bench.CurrentTerm = 2;
+  bench.term.Then([&] {
+    EXPECT_EQ(bench.DialogRows(44, 17)[11], "║     Müller_Jürgen.pdf                    ║");
+  });
+  bench.term.Key(kbEnter);
+  ProgressReport(bench.host, bench.Open, 3, Day);
+  EXPECT_EQ(FilesIn(bench.Scratch.Path),
+            (std::map<std::string, std::string>{{"Müller_Jürgen.pdf", bench.Pdf(3)}}));
 }
 
 // A name that is no file of the class's folder is refused with the dialog open as it was; Esc
