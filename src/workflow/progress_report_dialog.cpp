@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,18 @@ std::string Plural(int count, std::string_view thing) {
 std::string WithoutHotMarks(std::string text) {
   std::erase(text, '~');
   return text;
+}
+
+// The PDF file offered: for one student (counted from 1) the student's own file name, as a
+// family's copy is named, and for the whole class (0) the class file's name, or "Progress" for
+// a class never saved; each with ".pdf", in the code page as the field shows it.
+std::string ProgressFileName(const TOpenClass& open, int16_t student) {
+  if (student >= 1 && student <= open.ClassRec.NumStudents) {
+    return Utf8ToCodePage(
+        StudentFileNames(open.ClassRec, ".pdf")[static_cast<std::size_t>(student - 1)]);
+  }
+  if (open.ClassFileName.empty()) return "Progress.pdf";
+  return Utf8ToCodePage(SplitPath(open.ClassFileName).Name) + ".pdf";
 }
 
 class TProgressDialog : public TDialog {
@@ -137,15 +150,6 @@ class TProgressDialog : public TDialog {
 };
 
 }  // namespace
-
-std::string ProgressFileName(const TOpenClass& open, int16_t student) {
-  if (student >= 1 && student <= open.ClassRec.NumStudents) {
-    return Utf8ToCodePage(
-        StudentFileNames(open.ClassRec, ".pdf")[static_cast<std::size_t>(student - 1)]);
-  }
-  if (open.ClassFileName.empty()) return "Progress.pdf";
-  return Utf8ToCodePage(SplitPath(open.ClassFileName).Name) + ".pdf";
-}
 
 void ProgressReport(TClassHost& host, const TOpenClass& open, int16_t student,
                     const std::chrono::year_month_day& date) {

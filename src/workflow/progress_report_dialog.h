@@ -4,15 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 #include "data/class_host.h"
 #include "data/open_class.h"
-
-// The PDF file the dialog offers: for one student (counted from 1) the student's own file name,
-// as a family's copy is named, and for the whole class (0) the class file's name; each with
-// ".pdf", in the code page as the field shows it.
-std::string ProgressFileName(const TOpenClass& open, int16_t student);
 
 // Asks whom the report is on, `student` (counted from 1) or the whole class, and where it goes;
 // OK reports on the current term, dated `date`, on the paper of the teacher's locale, and the

@@ -150,6 +150,19 @@ TEST(ProgressDialog, EachChoiceGoesWhereItSaysAndTheMessageLineSaysSo) {
   }
 }
 
+// A class never saved has no file name to give the whole class's report.
+TEST(ProgressDialog, AClassNeverSavedOffersProgressForTheWholeClass) {
+  TProgressBench bench;
+  bench.ClassFileName.clear();
+  bench.term.Key(kbDown);
+  bench.term.Then([&] {
+    EXPECT_EQ(bench.DialogRows(44, 17)[11], "║     Progress.pdf                         ║");
+  });
+  bench.term.Key(kbEsc);
+  bench.Ask();
+  bench.ExpectScriptDone();
+}
+
 // The code page's letters of a name are shown as the screen shows them and saved in UTF-8, the
 // file named as the families' files are.
 TEST(ProgressDialog, AnAccentedNameGivesTheFileItsOwnLetters) {
