@@ -13,10 +13,13 @@ TCommandSet Range(uint16_t first, uint16_t last) {
   return commands;
 }
 
-// The View menu needs an open class and nothing more.
-TCommandSet ViewCommands() {
+// The commands numbered past the class range that need an open class too: the View menu's,
+// which need nothing more, and the progress report.
+TCommandSet LaterClassCommands() {
   TCommandSet commands = Range(cmClassGrid, cmGradeSheet);
   commands.Enable(cmStatistics);
+  commands.Enable(cmProgressReport);
+
   return commands;
 }
 
@@ -24,7 +27,7 @@ TCommandSet ViewCommands() {
 
 void DisableClassCommands() {
   TCommandSet off = Range(cmFirstClassCommand, cmLastClassCommand);
-  off.Enable(ViewCommands());
+  off.Enable(LaterClassCommands());
   TView::DisableCommands(off);
 }
 
@@ -37,7 +40,7 @@ void UpdateCommands(const TOpenClass& open) {
   if (record.NumStudents == MaxStudents) off.Enable(cmAddStudent);
   if (record.NumStudents == 0) {
     for (uint16_t c : {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary, cmYearSummary,
-                       cmStudentGrades, cmMissingWork}) {
+                       cmStudentGrades, cmMissingWork, cmProgressReport}) {
       off.Enable(c);
     }
   }
@@ -50,7 +53,7 @@ void UpdateCommands(const TOpenClass& open) {
   }
   TCommandSet commands = TView::GetCommands();
   commands.Enable(Range(cmOpenClass, cmLastClassCommand));
-  commands.Enable(ViewCommands());
+  commands.Enable(LaterClassCommands());
   commands.Disable(off);
   // One change of the set, so the menus hear of it once.
   TView::SetCommands(commands);

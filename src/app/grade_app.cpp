@@ -21,6 +21,7 @@
 #include "grid/class_grid_window.h"
 #include "platform/io_error_text.h"
 #include "reports/missing_work.h"
+#include "reports/progress_report.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
@@ -39,6 +40,7 @@
 #include "workflow/new_class.h"
 #include "workflow/open_class_dialog.h"
 #include "workflow/open_class_file.h"
+#include "workflow/progress_report_dialog.h"
 #include "workflow/replace_confirm.h"
 #include "workflow/save_warning.h"
 
@@ -213,6 +215,9 @@ void TGradeApp::RunCommand(uint16_t command) {
       break;
     case cmMissingWork:
       PrintMissingWork(*this, open.ClassRec, open.CurrentTerm);
+      break;
+    case cmProgressReport:
+      ProgressReport(*this, open, HighlightedStudent(), Today());
       break;
     case cmUndo:
     case cmRedo:

@@ -38,7 +38,8 @@ std::unique_ptr<TMenuBar> InitMenuBar() {
         {"~Y~ear summary", cmYearSummary, kbNoKey, hcYearSummary, ""},
         MenuSeparator(),
         {"~S~tudent grades", cmStudentGrades, kbNoKey, hcStudentGrades, ""},
-        {"~M~issing work", cmMissingWork, kbNoKey, hcMissingWork, ""}}},
+        {"~M~issing work", cmMissingWork, kbNoKey, hcMissingWork, ""},
+        {"~P~rogress report...", cmProgressReport, kbNoKey, hcProgressReport, ""}}},
       // Ctrl-Y is a hot key only where the menu bar sees keys: in a dialog's input line it
       // still empties the line.
       {"~E~dit",

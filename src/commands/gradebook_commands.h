@@ -34,6 +34,10 @@ inline constexpr uint16_t cmGradeSheet = 151;
 // The View menu's statistics of the term, from 165.
 inline constexpr uint16_t cmStatistics = 165;
 
+// The last item of the Reports menu: a page for each student, printed or as a PDF file. Numbered
+// from 160, apart from the View menu's grid (150) and statistics (165).
+inline constexpr uint16_t cmProgressReport = 160;
+
 // The commands that need an open class: cmSaveClass up to cmMissingWork.
 inline constexpr uint16_t cmFirstClassCommand = cmSaveClass;
 inline constexpr uint16_t cmLastClassCommand = cmMissingWork;
@@ -112,6 +116,13 @@ inline constexpr uint16_t hcKeptChanges = 1081;
 // no class.
 inline constexpr uint16_t hcRescuedWork = 1082;
 inline constexpr uint16_t hcRescueDamaged = 1083;
+// The Progress report item and its dialog: whom it is on (the highlighted student, the whole
+// class) and where it goes (the printer, a PDF file). The file's name belongs to the PDF file
+// button and shares its context.
+inline constexpr uint16_t hcProgressReport = 1090;
+inline constexpr uint16_t hcProgressWho = 1091;
+inline constexpr uint16_t hcProgressWhere = 1093;
+inline constexpr uint16_t hcProgressFileName = 1094;
 // The help's own topics: the first one a newcomer meets, on the sign-on box and the empty
 // desktop, and the list of every topic. Numbered apart, so that new places go below them.
 inline constexpr uint16_t hcGettingStarted = 1100;

@@ -15,7 +15,8 @@ class TClassHost {
   virtual void OpenGradeSheet() = 0;
   // Closes the grade sheet window, if there is one, and forgets it and its panes.
   virtual void CloseGradeSheet() = 0;
-  // Disables the class commands 112 to 143: no class is open.
+  // Disables the class commands, 112 to 143 and those of the View menu and the progress
+  // report: no class is open.
   virtual void DisableClassCommands() = 0;
   // Enables and disables the class commands from the state of the open class.
   virtual void UpdateCommands() = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -538,6 +539,15 @@ std::string IsoDate(const std::chrono::year_month_day& date) {
 }
 
 }  // namespace
+
+std::chrono::year_month_day Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
 
 std::string ReportDateText(const std::chrono::year_month_day& date) {
   return std::to_string(static_cast<unsigned>(date.day())) + " " +

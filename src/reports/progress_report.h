@@ -25,6 +25,9 @@ struct TProgressOptions {
   std::chrono::year_month_day Date{};
 };
 
+// Today, as the clock of the place says it: the day a report made now carries.
+std::chrono::year_month_day Today();
+
 // "22 December 2026".
 std::string ReportDateText(const std::chrono::year_month_day& date);
 

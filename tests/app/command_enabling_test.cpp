@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "commands/gradebook_commands.h"
 #include "data/scores.h"
@@ -13,6 +14,17 @@
 namespace {
 
 class CommandEnabling : public ClassTest {};
+
+// The commands of the menus that follow the class: those that need one open, and the two of
+// the Classes menu that do not.
+std::vector<uint16_t> ClassMenuCommands() {
+  std::vector<uint16_t> commands;
+  for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
+    commands.push_back(command);
+  }
+  commands.push_back(cmProgressReport);
+  return commands;
+}
 
 struct EnablingCase {
   const char* What;
@@ -37,7 +49,7 @@ TEST_F(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
        0,
        3,
        {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary, cmYearSummary,
-        cmStudentGrades, cmMissingWork}},
+        cmStudentGrades, cmMissingWork, cmProgressReport}},
       {"a full term", 4, 2, 5, 60, {cmNewAssignment}},
       {"no assignments",
        4,
@@ -51,7 +63,7 @@ TEST_F(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
        0,
        0,
        {cmPrevTerm, cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary, cmYearSummary,
-        cmStudentGrades, cmMissingWork, cmDropAssignment, cmEditAssignment}},
+        cmStudentGrades, cmMissingWork, cmDropAssignment, cmEditAssignment, cmProgressReport}},
       {"a full class in its last trimester",
        3,
        3,
@@ -66,7 +78,7 @@ TEST_F(CommandEnabling, EachConditionDisablesItsCommandsAndNothingElse) {
     CurrentTerm = c.Term;
     DisableClassCommands();
     UpdateCommands(Open);
-    for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
+    for (uint16_t command : ClassMenuCommands()) {
       EXPECT_EQ(TView::CommandEnabled(command), c.Disabled.count(command) == 0)
           << c.What << ", command " << command;
     }
@@ -80,7 +92,7 @@ TEST_F(CommandEnabling, WithNoClassOnlyMakeAndOpenRemain) {
   CurrentTerm = 2;
   UpdateCommands(Open);
   DisableClassCommands();
-  for (uint16_t command = cmMakeClass; command <= cmLastClassCommand; ++command) {
+  for (uint16_t command : ClassMenuCommands()) {
     EXPECT_EQ(TView::CommandEnabled(command), command == cmMakeClass || command == cmOpenClass)
         << command;
   }

@@ -51,6 +51,14 @@ TEST(HelpTopicsTest, TheStatisticsHaveTopics) {
   }
 }
 
+// The Progress report item, both choices of whom and of where, and the file's name.
+TEST(HelpTopicsTest, TheProgressReportAndEachOfItsControlsHaveTopics) {
+  THelpFile help = BuiltHelp();
+  for (uint16_t context = hcProgressReport; context <= hcProgressFileName; ++context) {
+    EXPECT_TRUE(help.HasTopic(context)) << context;
+  }
+}
+
 // The boxes around rescued work: the offer after a failed save, where the changes went, the
 // offer of kept work before a class opens, and a .save file that holds no class.
 TEST(HelpTopicsTest, EveryBoxOfRescuedWorkHasATopic) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/grade_app.h"
 #include "class_grid_check.h"
@@ -44,7 +45,7 @@ TCommandSet DisabledByTheTable(const TOpenClass& open) {
   if (record.NumStudents == MaxStudents) off.Enable(cmAddStudent);
   if (record.NumStudents == 0) {
     for (const uint16_t c : {cmDropStudent, cmEditStudent, cmNewAssignment, cmTermSummary,
-                             cmYearSummary, cmStudentGrades, cmMissingWork}) {
+                             cmYearSummary, cmStudentGrades, cmMissingWork, cmProgressReport}) {
       off.Enable(c);
     }
   }
@@ -133,7 +134,9 @@ class KeyStorm {
     if (!TView::CommandEnabled(cmMakeClass)) return "make class disabled";
     if (!TView::CommandEnabled(cmOpenClass)) return "open class disabled";
     const TCommandSet off = open.ClassOpen ? DisabledByTheTable(open) : TCommandSet();
-    for (uint16_t c = cmFirstClassCommand; c <= cmLastClassCommand; ++c) {
+    std::vector<uint16_t> commands = {cmProgressReport};
+    for (uint16_t c = cmFirstClassCommand; c <= cmLastClassCommand; ++c) commands.push_back(c);
+    for (const uint16_t c : commands) {
       const bool enabled = open.ClassOpen && !off.Has(c);
       if (TView::CommandEnabled(c) != enabled) {
         return "command " + std::to_string(c) + (enabled ? " disabled" : " enabled");

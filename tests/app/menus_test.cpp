@@ -62,7 +62,8 @@ const std::vector<TMenuRow> Tree = {
       {"~Y~ear summary", "", 0, 141, "Summarize grades for the school year"},
       Rule,
       {"~S~tudent grades", "", 0, 142, "List student scores on every assignment"},
-      {"~M~issing work", "", 0, 143, "List students missing assignments"}}},
+      {"~M~issing work", "", 0, 143, "List students missing assignments"},
+      {"~P~rogress report...", "", 0, 160, "A page for each student, printed or as PDF"}}},
     {kbAltE,
      "Undo and redo changes to the class",
      {{"~U~ndo", "Ctrl-Z", kbCtrlZ, 144, "Nothing to undo"},
@@ -72,6 +73,7 @@ const std::vector<TMenuRow> Tree = {
      {{"~C~lass grid", "F4", kbF4, 150, "Show every student and score in one grid"},
       {"~G~rade sheet", "F4", 0, 151, "Show one student at a time"},
       {"~S~tatistics", "", 0, 165, "Show how each assignment and the term went"}}},
+
 };
 
 // The gradebook's menus and status line, recording the commands they give instead of carrying

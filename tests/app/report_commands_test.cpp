@@ -2,13 +2,17 @@
 // printer that fails gives its message while the program goes on.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "data/class_record.h"
 #include "data/quiet_host.h"
 #include "fixtures/biology_class.h"
 #include "gradebook_fixture.h"
+#include "reports/locale_paper.h"
 #include "reports/missing_work.h"
+#include "reports/progress_report.h"
 #include "reports/student_grades.h"
 #include "reports/term_summary.h"
 #include "reports/year_summary.h"
@@ -90,6 +94,40 @@ TEST_F(GradebookTest, AFailingPrinterGivesItsMessageAndTheProgramGoesOn) {
     EXPECT_FALSE(OnScreen("Printer"));
     EXPECT_TRUE(OnScreen(" Biology (2nd Quarter) "));
     EXPECT_TRUE(ClassOpen);
+    EXPECT_FALSE(ClassChanged);
+  });
+  Play();
+}
+
+// The progress report of the student highlighted on the grade sheet, and of the whole class
+// from the grid, each the very PDF the report writes, beside the class file.
+TEST_F(GradebookTest, TheProgressReportItemSavesThePdfOfWhomItWasAskedFor) {
+  BuildBiology(Open);
+  WriteClass("BIO.TY");
+  const auto pdf = [&](std::optional<int16_t> student) {
+    std::ostringstream out;
+    EXPECT_TRUE(WriteProgressReport(ClassRec, CurrentTerm,
+                                    TProgressOptions{student, LocalePaper(), Today()}, out));
+    return out.str();
+  };
+  term.Key(kbEnter);
+  term.Key(kbEnter);
+  term.Key(kbDown);
+  term.Key(kbAltR);
+  term.Type("p");
+  term.Then([&] { EXPECT_TRUE(OnScreen("(•) Student  Brook, Ben")); });
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_EQ(ReadFile("Brook_Ben.pdf"), pdf(2));
+    EXPECT_TRUE(OnScreen("Saved Brook_Ben.pdf (1 page)"));
+  });
+  term.Key(kbF4);
+  term.Key(kbAltR);
+  term.Type("pw");
+  term.Key(kbEnter);
+  term.Then([&] {
+    EXPECT_EQ(ReadFile("BIO.pdf"), pdf(std::nullopt));
+    EXPECT_TRUE(OnScreen("Saved BIO.pdf (2 pages)"));
     EXPECT_FALSE(ClassChanged);
   });
   Play();

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -285,16 +284,6 @@ std::variant<TRequest, int> ParseRequest(int argc, char** argv) {
     return toolConsole_.UsageError("--details is for csv, not " + report);
   }
   return request;
-}
-
-// Today, as the clock of the place says it.
-std::chrono::year_month_day Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
-                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
-                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 // The student the name stands for: as the roster spells it, or else the one student whose name
