@@ -1,6 +1,7 @@
 #include "workflow/progress_report_dialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,16 @@ std::string Plural(int count, std::string_view thing) {
 std::string WithoutHotMarks(std::string text) {
   std::erase(text, '~');
   return text;
+}
+
+// The name the report is saved under: as typed, with ".pdf" after it unless it ends so in any
+// letter case, so that no name typed can put a report in place of a class file or its kept work.
+std::string WithPdfEnding(const std::string& name) {
+  const bool ends =
+      name.size() >= 4 && std::equal(name.end() - 4, name.end(), ".pdf", [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+      });
+  return ends ? name : name + ".pdf";
 }
 
 // The PDF file offered: for one student (counted from 1) the student's own file name, as a
@@ -118,7 +129,7 @@ class TProgressDialog : public TDialog {
       host_.ShowErrorBox(name.empty() ? NameMissing : NameRefused);
       return false;
     }
-    if (PathExists(Path()) && !host_.ConfirmReplace(name)) {
+    if (PathExists(Path()) && !host_.ConfirmReplace(Name())) {
       name_->Select();
       return false;
     }
@@ -129,10 +140,10 @@ class TProgressDialog : public TDialog {
     return who_->Value() == OneStudent ? std::optional(student_) : std::nullopt;
   }
   bool Printed() const { return where_->Value() == ToPrinter; }
-  const std::string& Name() const { return name_->Text(); }
+  std::string Name() const { return WithPdfEnding(name_->Text()); }
   // The file in the class file's folder; a class never saved has its folder in the current one.
   std::string Path() const {
-    return SplitPath(open_.ClassFileName).Dir + CodePageGlyphsToUtf8(name_->Text());
+    return SplitPath(open_.ClassFileName).Dir + CodePageGlyphsToUtf8(Name());
   }
 
  private:

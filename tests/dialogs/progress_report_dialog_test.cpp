@@ -204,6 +204,25 @@ TEST(ProgressDialog, ANameWithAFolderInItIsRefusedAndKept) {
   }
 }
 
+// A name typed without ".pdf" at its end gets it, so that a report never takes the place of the
+// class file or of anything else in the folder that is no PDF.
+TEST(ProgressDialog, ANameWithoutThePdfEndingGetsIt) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"BIO.TY", "BIO.TY.pdf"}, {"Notes", "Notes.pdf"}, {"TERM.PDF", "TERM.PDF"}};
+  for (const auto& [typed, saved] : cases) {
+    SCOPED_TRACE(typed);
+    TProgressBench bench;
+    WriteFile(bench.Path("BIO.TY"), "the class");
+    bench.Play({K(kbTab), K(kbTab), K(kbDel), T(typed), K(kbEnter)});
+    bench.Ask();
+    bench.ExpectScriptDone();
+    EXPECT_EQ(bench.host.Log,
+              std::vector<std::string>{"SetSheetMessage:Saved " + saved + " (1 page)"});
+    EXPECT_EQ(ReadFile(bench.Path(saved)), bench.Pdf(2));
+    EXPECT_EQ(ReadFile(bench.Path("BIO.TY")), "the class");
+  }
+}
+
 // A file already there is replaced only on Yes; No goes back to the dialog with the file as it
 // was.
 TEST(ProgressDialog, AFileThereIsReplacedOnlyWhenTheTeacherSaysSo) {
