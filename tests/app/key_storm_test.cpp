@@ -134,7 +134,7 @@ class KeyStorm {
     if (!TView::CommandEnabled(cmMakeClass)) return "make class disabled";
     if (!TView::CommandEnabled(cmOpenClass)) return "open class disabled";
     const TCommandSet off = open.ClassOpen ? DisabledByTheTable(open) : TCommandSet();
-    std::vector<uint16_t> commands = {cmProgressReport};
+    std::vector<uint16_t> commands = {cmProgressReport, cmClassGrid, cmGradeSheet, cmStatistics};
     for (uint16_t c = cmFirstClassCommand; c <= cmLastClassCommand; ++c) commands.push_back(c);
     for (const uint16_t c : commands) {
       const bool enabled = open.ClassOpen && !off.Has(c);
