@@ -28,7 +28,7 @@ namespace {
 // How many events one session of the storm plays.
 constexpr int SessionEvents = 1'000;
 
-// A million events, unless TALLYRA_STORM_EVENTS asks for another number.
+// A million events in all, unless TALLYRA_STORM_EVENTS asks for another number.
 int StormEvents() {
   const char* events = std::getenv("TALLYRA_STORM_EVENTS");
   return events != nullptr ? std::atoi(events) : 1'000'000;
@@ -168,15 +168,18 @@ class KeyStorm {
 
 // The storm comes in sessions: each starts the program afresh in a class folder that holds only
 // the full class, opens it, then plays its share of random events. Leaving is one of the keys; the
-// program then starts again, as a new run with no class open, and the session goes on.
-TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
+// program then starts again, as a new run with no class open, and the session goes on. It is
+// played in two halves, each from a seed of its own, so that two processors can share it.
+class KeyStormTest : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(KeyStormTest, HalfOfAMillionRandomKeysAndClicksKeepTheStateWhole) {
   const TSavedVariable printer("TALLYRA_PRINTER");
   setenv("TALLYRA_PRINTER", "/dev/null", 1);
   TOpenClass fullClass;
   BuildFullClass(fullClass);
   const std::string full = RecordBytes(fullClass.ClassRec);
-  std::mt19937 random(20261222);
-  const int events = StormEvents();
+  std::mt19937 random(GetParam());
+  const int events = StormEvents() / 2;
   int checked = 0;
   for (int played = 0; played < events; played += SessionEvents) {
     const TScratchDir dir;
@@ -197,5 +200,7 @@ TEST(KeyStormTest, AMillionRandomKeysAndClicksKeepTheStateWhole) {
   }
   EXPECT_EQ(checked, events);
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, KeyStormTest, testing::Values(20261222u, 20261225u));
 
 }  // namespace
