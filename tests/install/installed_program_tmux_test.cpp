@@ -12,27 +12,20 @@
 #include "installed_tree.h"
 #include "support/scratch_dir.h"
 #include "support/shell_command.h"
-#include "terminal/tmux_pane.h"
+#include "terminal/pane_session.h"
 
 namespace {
 
 constexpr const char* ColourTerminal = "TERM=tmux-256color";
 const std::string SignOn = "Version 1.1";
 
-class InstalledProgram : public testing::Test {
+class InstalledProgram : public testing::Test, public TPaneSession {
  protected:
   void Start(const std::string& program, const std::string& arguments,
              const std::function<void(const std::string&)>& prepare = nullptr) {
     pane = std::make_unique<TTmuxPane>(80, 25, program, arguments, ColourTerminal, prepare);
     ASSERT_EQ(pane->Problem(), "");
     ASSERT_TRUE(pane->WaitFor(SignOn, screen)) << screen;
-  }
-
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
   }
 
   // The rows of the pane from `first` on, as many as `expected` holds.
@@ -56,9 +49,6 @@ class InstalledProgram : public testing::Test {
               " Tallyra",
           prepare);
   }
-
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
 };
 
 TEST_F(InstalledProgram, FirstRunMakesTheClassFolderWithTheSampleClassToOpen) {

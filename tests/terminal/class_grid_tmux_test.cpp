@@ -15,9 +15,9 @@
 
 #include "data/class_record.h"
 #include "fixtures/class_test.h"
+#include "pane_session.h"
 #include "support/scratch_dir.h"
 #include "support/shell_command.h"
-#include "tmux_pane.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool Eventually(const std::function<bool()>& done) {
   return true;
 }
 
-class ClassGridInTmux : public ClassTest {
+class ClassGridInTmux : public ClassTest, public TPaneSession {
  protected:
   // Tallyra on the sample class, open in the grade sheet.
   void Start(const std::string& arguments, const std::string& environment) {
@@ -49,13 +49,6 @@ class ClassGridInTmux : public ClassTest {
     ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology - Period 3 (2nd Quarter)"));
-  }
-
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
   }
 
   void Type(const std::string& text, const std::string& shown) {
@@ -93,8 +86,6 @@ class ClassGridInTmux : public ClassTest {
 
   std::string File(const std::string& name) const { return ReadFile(pane->Folder() + "/" + name); }
 
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
   std::vector<std::vector<TPaneCell>> cells;
   std::string sample;
 };

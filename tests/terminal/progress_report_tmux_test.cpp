@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "pane_session.h"
 #include "support/scratch_dir.h"
-#include "tmux_pane.h"
 
 namespace {
 
@@ -21,17 +21,12 @@ constexpr int WholeClassY = DialogY + 4;
 constexpr int NameY = DialogY + 11;
 constexpr int OkY = DialogY + 13;
 
-std::string ClickAt(int x, int y) {
-  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
-  return "\x1b[<0;" + where + "M\x1b[<0;" + where + "m";
-}
-
 bool SameLook(const TPaneCell& a, const TPaneCell& b) {
   return a.Foreground == b.Foreground && a.Background == b.Background && a.Bold == b.Bold &&
          a.Reverse == b.Reverse;
 }
 
-class ProgressDialogInTmux : public testing::TestWithParam<const char*> {
+class ProgressDialogInTmux : public testing::TestWithParam<const char*>, public TPaneSession {
  protected:
   void SetUp() override {
     const std::string sample = ReadFile(TALLYRA_SAMPLE_CLASS);
@@ -45,26 +40,9 @@ class ProgressDialogInTmux : public testing::TestWithParam<const char*> {
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology - Period 3 (2nd Quarter)"));
   }
 
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
-  }
-
-  void Click(int x, int y, const std::string& text) {
-    pane->SendBytes(ClickAt(x, y));
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after a click at " << x << "," << y << ", no \"" << text << "\" on the pane:\n"
-        << screen;
-  }
-
   TPaneCell CellAt(int x, int y) {
     return pane->Cells().at(static_cast<size_t>(y)).at(static_cast<size_t>(x));
   }
-
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
 };
 
 // Alt-R P opens the dialog on the highlighted student, in the dialog colours with the file name

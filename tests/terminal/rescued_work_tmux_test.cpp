@@ -12,18 +12,12 @@
 #include "data/class_record.h"
 #include "fixtures/biology_class.h"
 #include "fixtures/class_state.h"
+#include "pane_session.h"
 #include "support/scratch_dir.h"
-#include "tmux_pane.h"
 
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-// A press and release of the left button at a cell (counted from 0), as SGR reports.
-std::string ClickAt(int x, int y) {
-  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
-  return "\x1b[<0;" + where + "M\x1b[<0;" + where + "m";
-}
 
 class RescuedWork : public testing::Test {
  protected:

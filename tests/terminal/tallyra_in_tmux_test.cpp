@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tmux_pane.h"
+#include "pane_session.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ enum { Black, Red, Green, Yellow, Blue, Magenta, Cyan, White, DarkGrey, BrightWh
 const std::string SignOn = "Version 1.1";
 const std::string StatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
 
-class TallyraInTmux : public testing::Test {
+class TallyraInTmux : public testing::Test, public TPaneSession {
  protected:
   // The program in a fresh pane, with its pane text once `text` shows.
   void Start(const std::string& text, const std::string& arguments = "",
@@ -31,13 +31,6 @@ class TallyraInTmux : public testing::Test {
   }
 
   // Sends keys and waits for `text`.
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
-  }
-
   // Closes the sign-on box with `key`, then cancels the Open Class dialog that follows, and
   // waits for the empty desktop.
   void CloseSignOn(const std::string& key = "Enter") {
@@ -75,9 +68,6 @@ class TallyraInTmux : public testing::Test {
     ADD_FAILURE() << "not on the pane:\n" << screen;
     return {};
   }
-
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
 };
 
 TEST_F(TallyraInTmux, SignOnBoxMenuBarAndStatusLine) {
@@ -278,12 +268,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TallyraInTmux, AnUnknownOptionIsRefusedBeforeTheTerminalIsTaken) {
   ASSERT_NO_FATAL_FAILURE(Start("tallyra ended: status 2, tty restored", "--no-mose"));
   EXPECT_NE(screen.find("tallyra: unknown option --no-mose"), std::string::npos) << screen;
-}
-
-// A press and release of the left button at a cell (counted from 0), as SGR reports.
-std::string ClickAt(int x, int y) {
-  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
-  return "\x1b[<0;" + where + "M\x1b[<0;" + where + "m";
 }
 
 TEST_F(TallyraInTmux, ClicksPressTheButtonAndOpenAMenu) {

@@ -18,9 +18,9 @@
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
 #include "fixtures/class_test.h"
+#include "pane_session.h"
 #include "support/scratch_dir.h"
 #include "support/shell_command.h"
-#include "tmux_pane.h"
 
 namespace {
 
@@ -50,20 +50,13 @@ bool Eventually(const std::function<bool()>& done) {
   return true;
 }
 
-class TeacherSession : public ClassTest {
+class TeacherSession : public ClassTest, public TPaneSession {
  protected:
   void Start(const std::string& environment,
              const std::function<void(const std::string&)>& prepare) {
     pane = std::make_unique<TTmuxPane>(80, 25, TALLYRA_PROGRAM, "", environment, prepare);
     ASSERT_EQ(pane->Problem(), "");
     ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
-  }
-
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
   }
 
   void Type(const std::string& text, const std::string& shown) {
@@ -74,9 +67,6 @@ class TeacherSession : public ClassTest {
   }
 
   std::string File(const std::string& name) const { return ReadFile(pane->Folder() + "/" + name); }
-
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
 };
 
 // A class named on the command line opens at once after the sign-on box.

@@ -6,19 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "pane_session.h"
 #include "support/scratch_dir.h"
-#include "tmux_pane.h"
 
 namespace {
 
 constexpr const char* ColourTerminal = "TERM=tmux-256color";
 const std::string StatusKeys = " F1 Help  F10 Menu  Alt-X Exit \u2502 ";
-
-// A press and release of the left button at a cell (counted from 0), as SGR reports.
-std::string ClickAt(int x, int y) {
-  const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
-  return "\x1b[<0;" + where + "M\x1b[<0;" + where + "m";
-}
 
 // The Edit menu's title on the menu bar, and its two items in the box below it, past their hot
 // letters.
@@ -27,7 +21,7 @@ constexpr int ItemX = 45;
 constexpr int UndoY = 2;
 constexpr int RedoY = 3;
 
-class UndoInTmux : public testing::Test {
+class UndoInTmux : public testing::Test, public TPaneSession {
  protected:
   void Start(const std::string& arguments = "") {
     sample = ReadFile(TALLYRA_SAMPLE_CLASS);
@@ -42,20 +36,6 @@ class UndoInTmux : public testing::Test {
   void OpenSample() {
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology - Period 3 (2nd Quarter)"));
-  }
-
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
-  }
-
-  void Click(int x, int y, const std::string& text) {
-    pane->SendBytes(ClickAt(x, y));
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after a click at " << x << "," << y << ", no \"" << text << "\" on the pane:\n"
-        << screen;
   }
 
   // Waits until `text` has gone from the pane.
@@ -80,8 +60,6 @@ class UndoInTmux : public testing::Test {
   std::string File() const { return ReadFile(pane->Folder() + "/SAMPLE.TY"); }
 
   std::string sample;
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
 };
 
 bool SameLook(const TPaneCell& a, const TPaneCell& b) {

@@ -13,8 +13,8 @@
 #include "fixtures/class_builder.h"
 #include "fixtures/class_state.h"
 #include "fixtures/full_class.h"
+#include "pane_session.h"
 #include "support/scratch_dir.h"
-#include "tmux_pane.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ bool Eventually(const std::function<bool()>& done) {
   return true;
 }
 
-class WholeWindowInTmux : public testing::Test {
+class WholeWindowInTmux : public testing::Test, public TPaneSession {
  protected:
   // The program in an 80 x 25 window, with the class open in the grade sheet.
   void StartOnTheClass() {
@@ -66,13 +66,6 @@ class WholeWindowInTmux : public testing::Test {
     ASSERT_TRUE(pane->WaitFor("Version 1.1", screen)) << screen;
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Open Class"));
     ASSERT_NO_FATAL_FAILURE(Press("Enter", "Biology (1st Quarter)"));
-  }
-
-  void Press(const std::string& keys, const std::string& text) {
-    pane->SendKeys(keys);
-    ASSERT_TRUE(pane->WaitFor(text, screen))
-        << "after " << keys << ", no \"" << text << "\" on the pane:\n"
-        << screen;
   }
 
   // Waits until the program has laid itself out at the window's size: the notice of a small
@@ -105,8 +98,6 @@ class WholeWindowInTmux : public testing::Test {
   }
 
   const std::string original = QuizClass();
-  std::unique_ptr<TTmuxPane> pane;
-  std::string screen;
 };
 
 TEST_F(WholeWindowInTmux, KeysClicksAndTheQuestionOfAltXDoNothingBehindTheNotice) {
