@@ -1,6 +1,6 @@
-// The questions before a save replaces a file that is already there: another class's file that a
-// class saved for the first time would take the name of, and the class's own file when another
-// program has written or replaced it since.
+// The questions before a save replaces a file that is already there: a file that a class saved
+// for the first time, or a progress report, would take the name of, and the class's own file when
+// another program has written or replaced it since.
 #pragma once
 
 #include <string_view>
