@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/grade_palettes.h"
 #include "app/hint_status_line.h"
 #include "commands/gradebook_commands.h"
 #include "fixtures/biology_class.h"
 #include "gradebook_fixture.h"
 #include "grid/class_grid_view.h"
 #include "grid/class_grid_window.h"
+#include "support/grade_palette.h"
 #include "support/key_script.h"
 #include "support/saved_variable.h"
 #include "support/stepped_clock.h"
@@ -42,9 +42,6 @@ class ClassGridApp : public GradebookTest {
   const TClassGridView* Grid() const {
     return app->ClassGrid() == nullptr ? nullptr : &app->ClassGrid()->Grid();
   }
-  uint8_t Entry(int entry) const {
-    return static_cast<uint8_t>(GradePalettes[AppPalette][static_cast<size_t>(entry - 1)]);
-  }
 
   TSteppedClock clock;
   std::string original;
@@ -72,7 +69,7 @@ TEST_F(ClassGridApp, F4ShowsTheGridOnTheSheetsHighlightsAndBringsTheSheetBackOnT
     EXPECT_EQ(app->ClassGrid(), nullptr);
     EXPECT_TRUE(Shows(SheetStudent, {"Abel, Ann             95%  A "}));
     // The score pane kept the focus, its bar now on Worksheet 1.
-    EXPECT_EQ(term.AttrAt(SheetStudent.x, SheetFirstScoreRow + 1), Entry(14));
+    EXPECT_EQ(term.AttrAt(SheetStudent.x, SheetFirstScoreRow + 1), GradeEntry(14));
     EXPECT_TRUE(Shows({SheetStudent.x, SheetFirstScoreRow + 1}, {"Worksheet 1"}));
     EXPECT_EQ(app->TopView()->GetHelpCtx(), hcScorePane);
   });
@@ -128,7 +125,7 @@ TEST_F(GradebookTest, WithoutAClassTheViewItemsAreDimmedAndF4DoesNothing) {
     // The second item, past the highlight on the first.
     const TPoint sheet = term.Find("rade sheet");
     ASSERT_NE(sheet, (TPoint{-1, -1}));
-    EXPECT_EQ(term.AttrAt(sheet.x, sheet.y), static_cast<uint8_t>(GradePalettes[AppPalette][2]));
+    EXPECT_EQ(term.AttrAt(sheet.x, sheet.y), GradeEntry(3));
     EXPECT_FALSE(TView::CommandEnabled(cmClassGrid));
     EXPECT_FALSE(TView::CommandEnabled(cmGradeSheet));
   });

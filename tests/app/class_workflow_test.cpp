@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
 #include "data/class_record.h"
 #include "fixtures/class_builder.h"
 #include "gradebook_fixture.h"
 #include "sheet/grade_sheet.h"
+#include "support/grade_palette.h"
 #include "ui/desktop.h"
 #include "ui/keys.h"
-#include "ui/palette.h"
 #include "ui/view.h"
 
 namespace {
@@ -26,10 +25,6 @@ using ClassWorkflowTest = GradebookTest;
 constexpr TPoint OpenDialog{22, 6};
 constexpr TPoint ClassList{OpenDialog.x + 6, OpenDialog.y + 2};
 
-uint8_t Entry(int entry) {
-  return static_cast<uint8_t>(GradePalettes[AppPalette][entry - 1]);
-}
-
 TEST_F(ClassWorkflowTest, StartUpListsTheClassFilesInOrderAndEnterOpensTheFirst) {
   WriteSmallClass("GEOM.TY", "Geometry");
   WriteSmallClass("ALG.TY", "Algebra");
@@ -39,12 +34,12 @@ TEST_F(ClassWorkflowTest, StartUpListsTheClassFilesInOrderAndEnterOpensTheFirst)
     EXPECT_TRUE(Shows(OpenDialog, {"╔═[■]══════ Open Class ═══════════╗"}));
     EXPECT_TRUE(Shows(ClassList, {"ALG      ", "GEOM     ", "bio      ", "         "}));
     // The first entry has the focus and Open is the default button.
-    EXPECT_EQ(term.AttrAt(ClassList.x, ClassList.y), Entry(58));
-    EXPECT_EQ(term.AttrAt(ClassList.x, ClassList.y + 1), Entry(57));
+    EXPECT_EQ(term.AttrAt(ClassList.x, ClassList.y), GradeEntry(58));
+    EXPECT_EQ(term.AttrAt(ClassList.x, ClassList.y + 1), GradeEntry(57));
     EXPECT_TRUE(Shows({OpenDialog.x + 20, OpenDialog.y + 2}, {"  Open   "}));
     EXPECT_TRUE(Shows({OpenDialog.x + 20, OpenDialog.y + 5}, {"   New   "}));
     EXPECT_TRUE(Shows({OpenDialog.x + 20, OpenDialog.y + 8}, {" Cancel  "}));
-    EXPECT_EQ(term.AttrAt(OpenDialog.x + 21, OpenDialog.y + 2), Entry(42));
+    EXPECT_EQ(term.AttrAt(OpenDialog.x + 21, OpenDialog.y + 2), GradeEntry(42));
     EXPECT_EQ(StatusHint(), "Press O to open, or N for a new class          ");
     EXPECT_EQ(app->GradeSheet(), nullptr);
   });
@@ -89,7 +84,7 @@ TEST_F(ClassWorkflowTest, WithoutClassFilesThereIsNoOpenAndNewIsTheDefault) {
   term.Key(kbEnter);
   term.Then([&] {
     EXPECT_TRUE(Shows({OpenDialog.x + 20, OpenDialog.y + 2}, {"         "}));
-    EXPECT_EQ(term.AttrAt(OpenDialog.x + 21, OpenDialog.y + 5), Entry(42));
+    EXPECT_EQ(term.AttrAt(OpenDialog.x + 21, OpenDialog.y + 5), GradeEntry(42));
   });
   term.Key(kbEnter);
   term.Then([&] { EXPECT_TRUE(OnScreen(" Class ")); });

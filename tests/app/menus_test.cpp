@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "app/grade_app.h"
-#include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
+#include "support/grade_palette.h"
 #include "support/screen_bench.h"
 #include "terminal/headless_terminal.h"
 #include "ui/keys.h"
-#include "ui/palette.h"
 
 namespace {
 
@@ -137,11 +136,8 @@ TEST_F(MenuTree, EveryItemReadsAndActsAsTheTreeSays) {
         EXPECT_NE(row.find(item.Label, at.x + text.size()), std::string::npos) << text;
         // The hot letter of the highlighted item stands out in its own colour.
         const int hot = static_cast<int>(item.Name.find('~'));
-        EXPECT_EQ(term.AttrAt(at.x + hot, at.y), static_cast<uint8_t>(GradePalettes[AppPalette][6]))
-            << text;
-        EXPECT_EQ(term.AttrAt(at.x + text.size() - 1, at.y),
-                  static_cast<uint8_t>(GradePalettes[AppPalette][4]))
-            << text;
+        EXPECT_EQ(term.AttrAt(at.x + hot, at.y), GradeEntry(7)) << text;
+        EXPECT_EQ(term.AttrAt(at.x + text.size() - 1, at.y), GradeEntry(5)) << text;
       });
       term.Key(kbEnter);
       chosen.push_back(item.Command);

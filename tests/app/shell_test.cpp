@@ -6,6 +6,7 @@
 #include "app/grade_app.h"
 #include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
+#include "support/grade_palette.h"
 #include "terminal/headless_terminal.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
@@ -26,10 +27,6 @@ class ShellTest : public testing::Test {
   void Play() {
     app->StartUp();
     app->Run();
-  }
-
-  uint8_t Entry(int entry) const {
-    return static_cast<uint8_t>(GradePalettes[AppPalette][entry - 1]);
   }
 
   THeadlessTerminal term;
@@ -100,12 +97,12 @@ TEST_F(ShellTest, ClassesMenuDimsWhatNeedsAClassAndHintsTheHighlight) {
     const TPoint make = term.Find("Make class...");
     ASSERT_NE(make, Nowhere);
     // Past the hot letters: the highlighted item, the enabled one below it, the dimmed rest.
-    EXPECT_EQ(term.AttrAt(make.x + 1, make.y), Entry(5));
-    EXPECT_EQ(term.AttrAt(make.x + 1, make.y + 1), Entry(2));
+    EXPECT_EQ(term.AttrAt(make.x + 1, make.y), GradeEntry(5));
+    EXPECT_EQ(term.AttrAt(make.x + 1, make.y + 1), GradeEntry(2));
     for (const char* dimmed : {"ave class", "dit Class", "dit Grading", "ext term", "rev term"}) {
       const TPoint at = term.Find(dimmed);
       ASSERT_NE(at, Nowhere) << dimmed;
-      EXPECT_EQ(term.AttrAt(at.x, at.y), Entry(3)) << dimmed;
+      EXPECT_EQ(term.AttrAt(at.x, at.y), GradeEntry(3)) << dimmed;
     }
   });
   term.Key(kbDown);

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/grade_palettes.h"
 #include "commands/gradebook_commands.h"
 #include "gradebook_fixture.h"
 #include "sheet/grade_sheet.h"
 #include "sheet/score_pane.h"
 #include "sheet/student_pane.h"
+#include "support/grade_palette.h"
 #include "ui/keys.h"
-#include "ui/palette.h"
 
 namespace {
 
@@ -26,10 +25,6 @@ constexpr TPoint Note{41, 3};
 // The hint as the status line shows it, filled out to the line's end.
 std::string Hint(const std::string& text) {
   return text + std::string(47 - text.size(), ' ');
-}
-
-uint8_t Entry(int entry) {
-  return static_cast<uint8_t>(GradePalettes[AppPalette][entry - 1]);
 }
 
 class UndoTest : public GradebookTest {
@@ -74,7 +69,7 @@ TEST_F(UndoTest, TheEditMenuStandsAfterReportsAndDimsWhatThereIsNothingOf) {
     EXPECT_TRUE(Shows(EditBox, {"┌───────────────┐", "│ Undo   Ctrl-Z │", "│ Redo   Ctrl-Y │",
                                 "└───────────────┘"}));
     EXPECT_EQ(StatusHint(), Hint("Nothing to undo"));
-    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 2), Entry(3));
+    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 2), GradeEntry(3));
   });
   term.Key(kbEsc);
   term.Key(kbEsc);
@@ -83,12 +78,12 @@ TEST_F(UndoTest, TheEditMenuStandsAfterReportsAndDimsWhatThereIsNothingOf) {
   term.Key(kbAltE);
   term.Then([&] {
     EXPECT_EQ(StatusHint(), Hint("Undo: score of Abel, Ann on Test"));
-    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 2), Entry(3));
+    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 2), GradeEntry(3));
   });
   term.Key(kbDown);
   term.Then([&] {
     EXPECT_EQ(StatusHint(), Hint("Nothing to redo"));
-    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 1), Entry(2));
+    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 1), GradeEntry(2));
   });
   // A dimmed item cannot be chosen; the letter of the other one chooses it.
   term.Key(kbEnter);
@@ -101,7 +96,7 @@ TEST_F(UndoTest, TheEditMenuStandsAfterReportsAndDimsWhatThereIsNothingOf) {
   term.Key(kbDown);
   term.Then([&] {
     EXPECT_EQ(StatusHint(), Hint("Redo: score of Abel, Ann on Test"));
-    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 1), Entry(3));
+    EXPECT_EQ(term.AttrAt(EditBox.x + 3, EditBox.y + 1), GradeEntry(3));
   });
   Play();
 }

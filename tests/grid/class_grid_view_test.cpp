@@ -94,13 +94,13 @@ TEST_P(GridMarks, EachKindOfScoreHasItsOwnLookInEveryMode) {
     std::vector<uint8_t> looks;
     for (size_t i = 0; i < std::size(Marks); ++i) {
       const TPoint at = GridCell(0, static_cast<int>(i));
-      EXPECT_EQ(term.AttrAt(at.x + 2, at.y), Entry(Marks[i].Entry)) << Marks[i].What;
+      EXPECT_EQ(term.AttrAt(at.x + 2, at.y), GradeEntry(Marks[i].Entry)) << Marks[i].What;
       looks.push_back(term.AttrAt(at.x + 2, at.y));
     }
     // The missing score is marked by what stands in its cell.
     EXPECT_EQ(CellText(GridCell(0, 1)), "  -- ");
     const TPoint current = GridCell(0, static_cast<int>(std::size(Marks)));
-    EXPECT_EQ(term.AttrAt(current.x + 2, current.y), Entry(14));
+    EXPECT_EQ(term.AttrAt(current.x + 2, current.y), GradeEntry(14));
     // Monochrome puts the list markers round the current cell as well.
     EXPECT_EQ(CellText(current), GetParam().Video == apMonochrome ? "► --◄" : "  -- ");
     looks.push_back(term.AttrAt(current.x + 2, current.y));
@@ -142,7 +142,7 @@ void ExpectCurrentShown(const TGridBench& bench, int student, int assignment) {
   const TClassGridView& grid = bench.Grid();
   const TPoint at =
       GridCell(student - 1 - grid.TopStudent(), assignment - 1 - grid.LeftAssignment());
-  EXPECT_EQ(bench.term.AttrAt(at.x + 2, at.y), bench.Entry(14));
+  EXPECT_EQ(bench.term.AttrAt(at.x + 2, at.y), GradeEntry(14));
   const std::string s = "S" + std::to_string(100 + student).substr(1);
   const std::string a = "A" + std::to_string(100 + assignment).substr(1);
   EXPECT_EQ(CellsText(bench.term.Screen(), 2, at.y, 3), s);
@@ -389,7 +389,7 @@ TEST_F(ClassGridTest, ALargerWindowShowsMoreStudentsAndAssignments) {
     // on the right edge; the last student's last score is current.
     EXPECT_TRUE(Shows({GridFirstColumn, GridPointsRow}, {" 100   20 "}));
     EXPECT_TRUE(Shows({193, GridPointsRow}, {" 100  ▒"}));
-    EXPECT_EQ(term.AttrAt(195, GridFirstRow + 39), Entry(14));
+    EXPECT_EQ(term.AttrAt(195, GridFirstRow + 39), GradeEntry(14));
     EXPECT_TRUE(Shows({2, 59}, {"Class mean"}));
     // The assignment bar's thumb at its end, as the last assignment is current.
     EXPECT_TRUE(Shows({197, 59}, {"% ▼", "■►╝"}));

@@ -7,21 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "app/grade_palettes.h"
 #include "fixtures/class_state.h"
 #include "grid/class_grid_view.h"
 #include "grid/class_grid_window.h"
+#include "support/grade_palette.h"
 #include "support/screen_bench.h"
 #include "support/stepped_clock.h"
-#include "ui/app_fixture.h"
 #include "ui/desktop.h"
 #include "ui/palette.h"
-
-class TGridTestApp : public TTestApp {
- public:
-  using TTestApp::TTestApp;
-  TPalette GetPalette() const override { return GradePalettes[AppPalette]; }
-};
 
 // Screen places of the grid in the window that fills the desktop from row 1.
 constexpr int GridMessageRow = 2;
@@ -50,14 +43,11 @@ class TGridBench : public TScreenBench, protected TOwnClass, public TClassUnderT
   }
 
   TClassGridView& Grid() const { return window->Grid(); }
-  uint8_t Entry(int entry) const {
-    return static_cast<uint8_t>(GradePalettes[AppPalette][static_cast<size_t>(entry - 1)]);
-  }
   // The text of a cell on the screen.
   std::string CellText(TPoint at) const { return CellsAt(at, 5); }
 
   TSteppedClock clock;
-  TGridTestApp app{term};
+  TGradebookTestApp app{term};
   TClassGridWindow* window = nullptr;
 };
 

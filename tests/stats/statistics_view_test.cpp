@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/grade_palettes.h"
 #include "data/class_file.h"
 #include "data/recording_host.h"
 #include "fixtures/class_builder.h"
@@ -17,22 +16,17 @@
 #include "fixtures/full_class.h"
 #include "reports/term_statistics_report.h"
 #include "stats/statistics_window.h"
+#include "support/grade_palette.h"
+#include "support/screen_bench.h"
 #include "support/screen_text.h"
 #include "terminal/cell_colours.h"
 #include "terminal/headless_terminal.h"
 #include "text/code_page.h"
-#include "ui/app_fixture.h"
 #include "ui/desktop.h"
 #include "ui/keys.h"
 #include "ui/palette.h"
 
 namespace {
-
-class TStatisticsTestApp : public TTestApp {
- public:
-  using TTestApp::TTestApp;
-  TPalette GetPalette() const override { return GradePalettes[AppPalette]; }
-};
 
 // Screen places of the window that fills the desktop from row 1: the heading, then the lines.
 constexpr int HeadingRow = 2;
@@ -41,11 +35,10 @@ constexpr int ShownLines = 20;
 // Where a percentage's bar begins; at 80 columns it is six cells long.
 constexpr int BarX = 73;
 
-class TStatisticsBench : protected TOwnClass, public TClassUnderTest {
+class TStatisticsBench : public TScreenBench, protected TOwnClass, public TClassUnderTest {
  public:
-  explicit TStatisticsBench(uint16_t video = apColor) : TClassUnderTest(Owned), term(video) {}
-  TStatisticsBench(const TStatisticsBench&) = delete;
-  TStatisticsBench& operator=(const TStatisticsBench&) = delete;
+  explicit TStatisticsBench(uint16_t video = apColor)
+      : TScreenBench(video), TClassUnderTest(Owned) {}
 
   void Play() {
     window = app.DeskTop()->Insert(
@@ -54,10 +47,9 @@ class TStatisticsBench : protected TOwnClass, public TClassUnderTest {
   }
 
   TStatisticsView& View() const { return window->View(); }
-  std::string Row(int y) const { return CellsText(term.Screen(), 1, y, 78); }
+  std::string Row(int y) const { return CellsAt({1, y}, 78); }
 
-  THeadlessTerminal term;
-  TStatisticsTestApp app{term};
+  TGradebookTestApp app{term};
   TStatisticsWindow* window = nullptr;
 };
 
@@ -150,25 +142,23 @@ TEST_F(StatisticsTest, EachPercentageHasItsBarAndABonusWithoutScoresIsNotMissing
   BuildBars(Open);
   term.Then([&] {
     EXPECT_TRUE(
-        ShowsAt(term.Screen(), {1, HeadingRow},
-                {" Assignment          Points Scores Missing  Mean Median Low High Mean %       ",
-                 " None                   100      1       0   0.0    0.0   0    0   0.0% ░░░░░░",
-                 " Tiny                   100      1       0   8.0    8.0   8    8   8.0% ▌░░░░░",
-                 " Half                   100      1       0  50.0   50.0  50   50  50.0% ███░░░",
-                 " Full                   100      1       0 100.0  100.0 100  100 100.0% ██████",
-                 " Over                   100      1       0 125.0  125.0 125  125 125.0% ██████",
-                 " Not done                10      0       1                              ",
-                 " Bonus                bonus      0       0                              ",
-                 " Term percentage                 1       0  55.0   55.0  55   55        ███▌░░",
-                 "      ", " Grade    Students    ", " A+              0    "}));
+        Shows({1, HeadingRow},
+              {" Assignment          Points Scores Missing  Mean Median Low High Mean %       ",
+               " None                   100      1       0   0.0    0.0   0    0   0.0% ░░░░░░",
+               " Tiny                   100      1       0   8.0    8.0   8    8   8.0% ▌░░░░░",
+               " Half                   100      1       0  50.0   50.0  50   50  50.0% ███░░░",
+               " Full                   100      1       0 100.0  100.0 100  100 100.0% ██████",
+               " Over                   100      1       0 125.0  125.0 125  125 125.0% ██████",
+               " Not done                10      0       1                              ",
+               " Bonus                bonus      0       0                              ",
+               " Term percentage                 1       0  55.0   55.0  55   55        ███▌░░",
+               "      ", " Grade    Students    ", " A+              0    "}));
   });
   // A wider window draws longer bars, 126 cells of 200 columns: 8% is ten cells and 55% 69 and
   // a half.
   term.Resize({200, 25});
   term.Then([&] {
-    const auto bar = [&](int line) {
-      return CellsText(term.Screen(), BarX, FirstLineRow + line, 127);
-    };
+    const auto bar = [&](int line) { return CellsAt({BarX, FirstLineRow + line}, 127); };
     EXPECT_EQ(bar(1), Blocks("█", 10) + Blocks("░", 116) + "▒");
     EXPECT_EQ(bar(2), Blocks("█", 63) + Blocks("░", 63) + "▒");
     EXPECT_EQ(bar(4), Blocks("█", 126) + "▒");
@@ -239,10 +229,10 @@ TEST_F(StatisticsTest, ALargerWindowShowsMoreLinesAndLongerBars) {
     EXPECT_EQ(View().Rows(), 57);
     EXPECT_EQ(View().TopLine(), 20);
     EXPECT_TRUE(Row(FirstLineRow).starts_with(" Work 21 "));
-    EXPECT_EQ(CellsText(term.Screen(), 1, FirstLineRow + 56, 10), " No grade ");
+    EXPECT_EQ(CellsAt({1, FirstLineRow + 56}, 10), " No grade ");
     // The bar runs to the scroll bar on the right edge.
-    EXPECT_NE(CellsText(term.Screen(), 197, FirstLineRow, 1), " ");
-    EXPECT_EQ(CellsText(term.Screen(), 199, FirstLineRow, 1), "▒");
+    EXPECT_NE(CellsAt({197, FirstLineRow}, 1), " ");
+    EXPECT_EQ(CellsAt({199, FirstLineRow}, 1), "▒");
   });
   term.Resize({80, 25});
   term.Then([&] {
@@ -271,13 +261,10 @@ class BarLooks : public ::testing::TestWithParam<TModeCase>, public TStatisticsB
 TEST_P(BarLooks, TheBarsStandOutInEveryMode) {
   BuildBars(Open);
   term.Then([&] {
-    const auto entry = [](int e) {
-      return static_cast<uint8_t>(GradePalettes[AppPalette][static_cast<size_t>(e - 1)]);
-    };
     const int half = FirstLineRow + 2;
-    EXPECT_EQ(term.AttrAt(BarX, half), entry(75));
-    EXPECT_EQ(term.AttrAt(BarX + 5, half), entry(76));
-    EXPECT_EQ(term.AttrAt(2, half), entry(8));
+    EXPECT_EQ(term.AttrAt(BarX, half), GradeEntry(75));
+    EXPECT_EQ(term.AttrAt(BarX + 5, half), GradeEntry(76));
+    EXPECT_EQ(term.AttrAt(2, half), GradeEntry(8));
     for (const TColourDepth depth : GetParam().Depths) {
       EXPECT_NE(LookOf(term.AttrAt(BarX, half), depth), LookOf(term.AttrAt(2, half), depth));
     }

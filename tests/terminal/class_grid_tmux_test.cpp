@@ -5,12 +5,9 @@
 // View menu over it, at 80 x 25 in every palette and in a larger window.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/class_record.h"
@@ -26,15 +23,6 @@ constexpr const char* ColourTerminal = "TERM=tmux-256color";
 // The grid's screen places: the first student row, the first assignment column, five wide.
 constexpr int FirstRow = 5;
 constexpr int FirstColumn = 33;
-
-bool Eventually(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
 
 class ClassGridInTmux : public ClassTest, public TPaneSession {
  protected:

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "terminal/tmux_pane.h"
 
@@ -13,6 +16,17 @@
 inline std::string ClickAt(int x, int y) {
   const std::string where = std::to_string(x + 1) + ";" + std::to_string(y + 1);
   return "\x1b[<0;" + where + "M\x1b[<0;" + where + "m";
+}
+
+// Waits, boundedly, until `done` holds: the screen settles before the program's files are
+// written out and read back from this other process.
+inline bool Eventually(const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 class TPaneSession {

@@ -39,17 +39,6 @@ std::string BiologyClass(TClassRecord& record) {
   return RecordBytes(record);
 }
 
-// Waits, boundedly, until `done` holds; saving and printing finish before the screen settles,
-// but the test reads their files from another process.
-bool Eventually(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
 class TeacherSession : public ClassTest, public TPaneSession {
  protected:
   void Start(const std::string& environment,

@@ -2,11 +2,8 @@
 // size of at least 80 x 25, and behind the notice of a smaller one, deaf to every key and click.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/class_record.h"
@@ -43,16 +40,6 @@ std::vector<std::string> Rows(const std::string& pane) {
 
 bool Has(const std::string& pane, const std::string& text) {
   return pane.find(text) != std::string::npos;
-}
-
-// Waits, boundedly, until `done` holds; a saved file is read from another process.
-bool Eventually(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
 }
 
 class WholeWindowInTmux : public testing::Test, public TPaneSession {
