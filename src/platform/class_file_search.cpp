@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
+
 namespace {
 
 // Whether the entry at `i` of the sorted list lists as nothing or as its neighbour does.
@@ -16,9 +18,7 @@ bool ListsAmbiguously(const std::vector<TClassFileEntry>& entries, std::size_t i
 }  // namespace
 
 bool HasClassExtension(std::string_view name) {
-  if (name.size() < 3) return false;
-  const std::string_view ext = name.substr(name.size() - 3);
-  return ext[0] == '.' && (ext[1] == 'T' || ext[1] == 't') && (ext[2] == 'Y' || ext[2] == 'y');
+  return UpperAscii(name).ends_with(".TY");
 }
 
 std::vector<TClassFileEntry> FindClassFiles() {

@@ -1,7 +1,6 @@
 #include "workflow/progress_report_dialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "reports/locale_paper.h"
 #include "reports/progress_report.h"
 #include "reports/student_file_name.h"
+#include "text/ascii_case.h"
 #include "text/code_page.h"
 #include "ui/radio_buttons.h"
 
@@ -50,11 +50,7 @@ std::string WithoutHotMarks(std::string text) {
 // The name the report is saved under: as typed, with ".pdf" after it unless it ends so in any
 // letter case, so that no name typed can put a report in place of a class file or its kept work.
 std::string WithPdfEnding(const std::string& name) {
-  const bool ends =
-      name.size() >= 4 && std::equal(name.end() - 4, name.end(), ".pdf", [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-      });
-  return ends ? name : name + ".pdf";
+  return UpperAscii(name).ends_with(".PDF") ? name : name + ".pdf";
 }
 
 // The PDF file offered: for one student (counted from 1) the student's own file name, as a
